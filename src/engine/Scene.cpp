@@ -1,0 +1,313 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+Scene::Scene(World& world, std::string name, int buildIndex, const Container* parentContainer)
+    : _world(world), _name(std::move(name)), _buildIndex(buildIndex), _container(parentContainer) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *object;
+    if (parent) {
+        ref._parent = parent;
+        ref._activeInHierarchy = parent->_activeInHierarchy;
+        parent->_children.push_back(std::move(object));
+    } else {
+        _roots.push_back(std::move(object));
+    }
+    return ref;
+}
+
+void Scene::TakeRoot(std::unique_ptr<GameObject> object) { _roots.push_back(std::move(object)); }
+
+void Scene::Register(Component& component) { _registry.push_back(&component); }
+
+void Scene::QueueStart(Component& component) {
+    if (!component._startQueued) {
+        component._startQueued = true;
+        _pendingStarts.push_back(&component);
+    }
+}
+
+void Scene::BeginBuild() { _building = true; }
+
+void Scene::EndBuild() {
+    _building = false;
+    // Inject every component first, in creation order, then wake the active ones.
+    for (std::size_t i = 0; i < _registry.size(); ++i) {
+        Component* component = _registry[i];
+        if (component && !component->_constructed) {
+            component->_constructed = true;
+            component->Construct(_container);
+        }
+    }
+    std::function<void(GameObject&, bool)> wake = [&](GameObject& object, bool parentActive) {
+        object._activeInHierarchy = parentActive && object._activeSelf;
+        if (object._activeInHierarchy) {
+            for (std::size_t i = 0; i < object._components.size(); ++i) {
+                object.EnableComponent(*object._components[i]);
+            }
+        }
+        for (std::size_t i = 0; i < object._children.size(); ++i) {
+            wake(*object._children[i], object._activeInHierarchy);
+        }
+    };
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        wake(*_roots[i], true);
+    }
+}
+
+void Scene::RunStarts() {
+    // Components started here may add others; they start in the same pass.
+    while (!_pendingStarts.empty()) {
+        auto batch = std::move(_pendingStarts);
+        _pendingStarts.clear();
+        for (Component* component : batch) {
+            component->_startQueued = false;
+            if (component->_activeAndEnabled && !component->_started && !component->_destroyed) {
+                component->_started = true;
+                component->Start();
+            }
+        }
+    }
+}
+
+void Scene::RunFixedUpdate() {
+    _inPass = true;
+    const std::size_t count = _registry.size();
+    for (std::size_t i = 0; i < count && i < _registry.size(); ++i) {
+        Component* component = _registry[i];
+        if (component && component->_activeAndEnabled && component->_started) {
+            component->FixedUpdate();
+        }
+    }
+    _inPass = false;
+}
+
+void Scene::RunUpdate() {
+    _inPass = true;
+    const std::size_t count = _registry.size();
+    for (std::size_t i = 0; i < count && i < _registry.size(); ++i) {
+        Component* component = _registry[i];
+        if (component && component->_activeAndEnabled && component->_started) {
+            component->Update();
+        }
+    }
+    _inPass = false;
+}
+
+void Scene::RunLateUpdate() {
+    _inPass = true;
+    const std::size_t count = _registry.size();
+    for (std::size_t i = 0; i < count && i < _registry.size(); ++i) {
+        Component* component = _registry[i];
+        if (component && component->_activeAndEnabled && component->_started) {
+            component->LateUpdate();
+        }
+    }
+    _inPass = false;
+}
+
+void Scene::ForEachComponent(const std::function<void(Component&)>& action) {
+    const std::size_t count = _registry.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (Component* component = _registry[i]; component && !component->_destroyed) {
+            action(*component);
+        }
+    }
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object._destroyPending) {
+        return;
+    }
+    object._destroyPending = true;
+    _destroyObjects.push_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (component._destroyed || std::find(_destroyComponents.begin(), _destroyComponents.end(), &component) !=
+                                    _destroyComponents.end()) {
+        return;
+    }
+    _destroyComponents.push_back(&component);
+}
+
+void Scene::Teardown(GameObject& object) {
+    // Disable top-down, then destroy bottom-up: children are gone before their parent's OnDestroy.
+    object._destroyPending = true;
+    for (std::size_t i = 0; i < object._components.size(); ++i) {
+        Component& component = *object._components[i];
+        if (component._activeAndEnabled) {
+            component._activeAndEnabled = false;
+            component.OnDisable();
+        }
+        _world.ForgetComponent(&component);
+    }
+    for (std::size_t i = 0; i < object._children.size(); ++i) {
+        Teardown(*object._children[i]);
+    }
+    for (auto& component : object._components) {
+        if (!component->_destroyed) {
+            component->_destroyed = true;
+            if (component->_awoken) {
+                component->OnDestroy();
+            }
+            _world.ForgetComponent(component.get());
+        }
+    }
+}
+
+void Scene::DetachFromOwner(GameObject& object, std::unique_ptr<GameObject>& out) {
+    auto& siblings = object._parent ? object._parent->_children : _roots;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+        if (it->get() == &object) {
+            out = std::move(*it);
+            siblings.erase(it);
+            return;
+        }
+    }
+}
+
+namespace {
+void CollectComponents(GameObject& object, std::vector<Component*>& out) {
+    for (const auto& component : object.Components()) {
+        out.push_back(component.get());
+    }
+    for (const auto& child : object.Children()) {
+        CollectComponents(*child, out);
+    }
+}
+}  // namespace
+
+void Scene::DestroyImmediate(GameObject& object) {
+    Teardown(object);
+    std::vector<Component*> deadList;
+    CollectComponents(object, deadList);
+    const std::unordered_set<Component*> dead(deadList.begin(), deadList.end());
+    for (auto*& slot : _registry) {
+        if (slot && dead.contains(slot)) {
+            slot = nullptr;
+            _registryDirty = true;
+        }
+    }
+    std::erase_if(_pendingStarts, [&](Component* c) { return dead.contains(c); });
+    std::erase_if(_destroyComponents, [&](Component* c) { return dead.contains(c); });
+    std::unique_ptr<GameObject> owned;
+    DetachFromOwner(object, owned);
+    owned.reset();
+    if (!_inPass) {
+        CompactRegistry();
+    }
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may destroy more; loop until nothing is pending.
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (Component* component : components) {
+            if (component->_destroyed) {
+                continue;
+            }
+            if (component->_activeAndEnabled) {
+                component->_activeAndEnabled = false;
+                component->OnDisable();
+            }
+            component->_destroyed = true;
+            if (component->_awoken) {
+                component->OnDestroy();
+            }
+            _world.ForgetComponent(component);
+            auto& owned = component->_gameObject->_components;
+            std::erase_if(_registry, [&](Component* c) { return c == component; });
+            std::erase_if(_pendingStarts, [&](Component* c) { return c == component; });
+            std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
+        }
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (GameObject* object : objects) {
+            // An object whose ancestor is also queued goes with the ancestor.
+            bool ancestorQueued = false;
+            for (auto* p = object->_parent; p; p = p->_parent) {
+                if (std::find(objects.begin(), objects.end(), p) != objects.end()) {
+                    ancestorQueued = true;
+                }
+            }
+            if (!ancestorQueued) {
+                DestroyImmediate(*object);
+            }
+        }
+    }
+}
+
+void Scene::CompactRegistry() {
+    if (_registryDirty) {
+        std::erase(_registry, nullptr);
+        _registryDirty = false;
+    }
+}
+
+void Scene::DestroyAll() {
+    while (!_roots.empty()) {
+        DestroyImmediate(*_roots.back());
+    }
+    _registry.clear();
+    _pendingStarts.clear();
+    _destroyObjects.clear();
+    _destroyComponents.clear();
+}
+
+GameObject* Scene::FindObject(const std::string& nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    if (slash != std::string::npos) {
+        GameObject* current = nullptr;
+        std::size_t start = 0;
+        while (start <= nameOrPath.size()) {
+            const auto end = nameOrPath.find('/', start);
+            const std::string part = nameOrPath.substr(start, end == std::string::npos ? end : end - start);
+            if (!current) {
+                for (const auto& root : _roots) {
+                    if (root->Name() == part) {
+                        current = root.get();
+                        break;
+                    }
+                }
+            } else {
+                current = current->FindChild(part);
+            }
+            if (!current || end == std::string::npos) {
+                return current;
+            }
+            start = end + 1;
+        }
+        return current;
+    }
+    std::function<GameObject*(GameObject&)> search = [&](GameObject& object) -> GameObject* {
+        if (object.Name() == nameOrPath) {
+            return &object;
+        }
+        for (const auto& child : object.Children()) {
+            if (auto* found = search(*child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    for (const auto& root : _roots) {
+        if (auto* found = search(*root)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Engine

@@ -1,0 +1,99 @@
+#pragma once
+// A scene owns a tree of objects, a container of scene-wide services and the per-frame passes over its components.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+
+namespace Engine {
+
+class World;
+
+class Scene {
+public:
+    Scene(World& world, std::string name, int buildIndex, const Container* parentContainer);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& Name() const { return _name; }
+    int BuildIndex() const { return _buildIndex; }
+    World& GetWorld() const { return _world; }
+    Container& GetContainer() { return _container; }
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Deferred: the object (or component) works on until the end of the frame, then is disabled and destroyed.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Destroys at once, outside the frame passes (scene teardown, tests).
+    void DestroyImmediate(GameObject& object);
+
+    const std::vector<std::unique_ptr<GameObject>>& Roots() const { return _roots; }
+    // Depth-first search by name; "Parent/Child" paths are followed from the roots.
+    GameObject* FindObject(const std::string& nameOrPath) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& root : _roots) {
+            if (auto* found = root->GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (const auto& root : _roots) {
+            auto part = root->GetComponentsInChildren<T>(includeInactive);
+            found.insert(found.end(), part.begin(), part.end());
+        }
+        return found;
+    }
+
+    // While a scene is being built, Construct/Awake/OnEnable wait until EndBuild, so every object and binding
+    // exists before any component runs.
+    void BeginBuild();
+    void EndBuild();
+    bool Building() const { return _building; }
+
+    // Frame passes, called by the world.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();
+    void ForEachComponent(const std::function<void(Component&)>& action);
+    // Destroys everything at once (scene unload).
+    void DestroyAll();
+
+private:
+    friend class GameObject;
+    void Register(Component& component);
+    void QueueStart(Component& component);
+    void Teardown(GameObject& object);
+    void DetachFromOwner(GameObject& object, std::unique_ptr<GameObject>& out);
+    void CompactRegistry();
+    void TakeRoot(std::unique_ptr<GameObject> object);
+
+    World& _world;
+    std::string _name;
+    int _buildIndex;
+    Container _container;
+    std::vector<std::unique_ptr<GameObject>> _roots;
+    // Every live component in creation order: the update passes walk this flat list.
+    std::vector<Component*> _registry;
+    bool _registryDirty = false;
+    std::vector<Component*> _pendingStarts;
+    std::vector<GameObject*> _destroyObjects;
+    std::vector<Component*> _destroyComponents;
+    std::vector<Component*> _buildQueue;
+    bool _building = false;
+    bool _inPass = false;  // an update pass is walking the registry: do not compact it
+    friend class World;
+};
+
+}  // namespace Engine
