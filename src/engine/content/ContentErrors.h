@@ -11,9 +11,10 @@ struct ContentError {
     std::string file;   // address relative to the content root, e.g. "restaurants/1.json"
     std::string field;  // path inside the file, e.g. "levels[3].dishes"; empty for the whole file
     std::string rule;   // what is wrong, with the value at fault
+    std::string subsystem = "Content";  // the prefix of the message, e.g. "Settings" for the settings files
 
     std::string ToString() const {
-        std::string text = "Content: [" + file + "]";
+        std::string text = subsystem + ": [" + file + "]";
         if (!field.empty()) {
             text += " " + field;
         }
@@ -23,8 +24,12 @@ struct ContentError {
 
 class ContentErrors {
 public:
+    ContentErrors() = default;
+    // Errors added later carry this prefix instead of "Content".
+    explicit ContentErrors(std::string subsystem) : _subsystem(std::move(subsystem)) {}
+
     void Add(std::string file, std::string field, std::string rule) {
-        _errors.push_back({std::move(file), std::move(field), std::move(rule)});
+        _errors.push_back({std::move(file), std::move(field), std::move(rule), _subsystem});
     }
     void Append(const ContentErrors& other) {
         _errors.insert(_errors.end(), other._errors.begin(), other._errors.end());
@@ -40,9 +45,19 @@ public:
         }
         return text;
     }
+    // True when some error's text contains the fragment (for tests and tools).
+    bool Contains(const std::string& fragment) const {
+        for (const auto& error : _errors) {
+            if (error.ToString().find(fragment) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
 
 private:
     std::vector<ContentError> _errors;
+    std::string _subsystem = "Content";
 };
 
 }  // namespace Engine
