@@ -47,13 +47,10 @@ void ConfigReader::Error(const std::string& path, std::string rule) {
 }
 
 std::optional<Json> ConfigReader::Parse(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The parser's message carries the line and column.
-        Error("", std::string("invalid JSON: ") + error.what());
-        return std::nullopt;
-    }
+    const std::size_t before = _errors.Size();
+    auto document = Engine::ParseJson(text, _file, _errors);
+    _count += _errors.Size() - before;
+    return document;
 }
 
 bool ConfigReader::ExpectObject(const Json& value, const std::string& path,

@@ -21,10 +21,12 @@
 #include "common/EnumedArray.h"
 #include "common/Optional.h"
 #include "engine/content/ContentErrors.h"
+#include "engine/json/Json.h"
 
 namespace Zuzuvidi {
 
-using Json = nlohmann::json;
+// Members keep their written order, so errors come out in the order of the file.
+using Json = Engine::Json;
 
 // "parent.key", or "key" at the top of the file.
 std::string FieldPath(const std::string& parent, std::string_view key);
@@ -155,12 +157,10 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path,
             ok = false;
         }
         for (std::size_t i = 0; i < value.size() && static_cast<int>(i) < EnumCount<E>; ++i) {
+            // A faulty element is kept as far as it was read, so later checks still see it.
             T element{};
-            if (ReadJson(reader, value[i], IndexPath(path, i), element)) {
-                result.SetValue(static_cast<int>(i), std::move(element));
-            } else {
-                ok = false;
-            }
+            ok = ReadJson(reader, value[i], IndexPath(path, i), element) && ok;
+            result.SetValue(static_cast<int>(i), std::move(element));
         }
     } else if (value.is_object()) {
         for (const auto& [key, element] : value.items()) {
@@ -172,11 +172,8 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path,
                 continue;
             }
             T read{};
-            if (ReadJson(reader, element, FieldPath(path, key), read)) {
-                result.SetValue(*enumValue, std::move(read));
-            } else {
-                ok = false;
-            }
+            ok = ReadJson(reader, element, FieldPath(path, key), read) && ok;
+            result.SetValue(*enumValue, std::move(read));
         }
     } else {
         reader.Error(path, "expected a list or an object keyed by " + std::string(EnumTypeName<E>()) +

@@ -48,4 +48,12 @@ auto SelectLevel(const TLevels& levels, const TLevels& infiniteLevels, int level
     return choice;
 }
 
+// The choice points into the lists, so temporaries would leave it dangling.
+template <typename TLevels>
+void SelectLevel(const TLevels&& levels, const TLevels& infiniteLevels, int levelNum) = delete;
+template <typename TLevels>
+void SelectLevel(const TLevels& levels, const TLevels&& infiniteLevels, int levelNum) = delete;
+template <typename TLevels>
+void SelectLevel(const TLevels&& levels, const TLevels&& infiniteLevels, int levelNum) = delete;
+
 }  // namespace Zuzuvidi

@@ -124,18 +124,17 @@ std::optional<FoodMenuScriptable> ReadFoodMenu(ConfigReader& reader, const Json&
     }
     auto dishes = EnumedArray<Dish, DishEnum>::Create();
     auto entries = EnumedArray<ComponentEntry, FoodComponentEnum>::Create();
-    const bool dishesRead = reader.RequiredField(document, "", "dishes", dishes);
-    const bool entriesRead = reader.RequiredField(document, "", "components", entries);
+    // What could be read is checked further even when some entries were wrong, so one pass reports
+    // everything.
+    reader.RequiredField(document, "", "dishes", dishes);
+    reader.RequiredField(document, "", "components", entries);
 
     auto components = EnumedArray<FoodComponent, FoodComponentEnum>::Create();
-    if (entriesRead) {
-        for (FoodComponentEnum component : AllValues<FoodComponentEnum>()) {
-            components.SetValue(
-                component, ResolveComponent(reader, FieldPath("components", EnumName(component)), component,
-                                            entries.GetValue(component), upgrades));
-        }
+    for (FoodComponentEnum component : AllValues<FoodComponentEnum>()) {
+        components.SetValue(component, ResolveComponent(reader, FieldPath("components", EnumName(component)),
+                                                        component, entries.GetValue(component), upgrades));
     }
-    if (dishesRead) {
+    {
         // Two dishes of the same components could not be told apart in a slot.
         std::map<std::vector<FoodComponentEnum>, DishEnum> byComponents;
         for (DishEnum dishEnum : AllValues<DishEnum>()) {

@@ -1,6 +1,11 @@
 #include "level/config/LevelConfig.h"
 
 namespace Zuzuvidi {
+namespace {
+std::string Clients(int count) {
+    return std::to_string(count) + (count == 1 ? " client" : " clients");
+}
+}  // namespace
 
 LevelConfig::LevelConfig(Init init)
     : ClientTypesList(std::move(init.ClientTypesList)),
@@ -102,19 +107,19 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, 
         const int clients = out.ClientNum();
         if (dishesRead && out.HasTooManyOrders()) {
             reader.Error(FieldPath(path, "dishes"), std::to_string(out.Dishes().size()) + " dishes for " +
-                                                        std::to_string(clients) + " clients, more than " +
+                                                        Clients(clients) + ", more than " +
                                                         std::to_string(MaxOrdersForClient) + " per client");
         }
         if (clientTypesRead && out.SpecialClientsCount() > clients) {
             reader.Error(FieldPath(path, "clientTypes"), std::to_string(out.SpecialClientsCount()) +
                                                              " clients of special types for " +
-                                                             std::to_string(clients) + " clients");
+                                                             Clients(clients));
         }
         if (typesListRead && !out.ClientTypesList.empty() &&
             out.ClientTypesList.size() != static_cast<std::size_t>(clients)) {
-            reader.Error(FieldPath(path, "clientTypesList"),
-                         std::to_string(out.ClientTypesList.size()) + " client types for " +
-                             std::to_string(clients) + " clients; the list needs one per client");
+            reader.Error(FieldPath(path, "clientTypesList"), std::to_string(out.ClientTypesList.size()) +
+                                                                 " client types for " + Clients(clients) +
+                                                                 "; the list needs one per client");
         }
     }
     return reader.ErrorCount() == before;

@@ -26,7 +26,7 @@ public:
     // Every field with its default; designated initialisers keep test configs short:
     //   LevelConfig({.ClientNum = 4, .LevelTarget = 4, .Dishes = {DishEnum::MainDish}})
     struct Init {
-        std::string Name;
+        std::string Name{};
         EnumedArray<int, Resource> Reward = EnumedArray<int, Resource>::Create();
         int ClientsForContinue = 0;
         int ClientNum = 1;
@@ -38,11 +38,11 @@ public:
         int LevelTarget = 0;
         LevelGoals LevelGoal = LevelGoals::Clients;
         LevelBonusGoals LevelBonusGoal = LevelBonusGoals::None;
-        std::vector<DishEnum> Dishes;
+        std::vector<DishEnum> Dishes{};
         bool Randomize = false;
         bool NotRandomizeOrdersCount = false;
-        std::vector<FoodComponentEnum> LockedComponents;
-        std::vector<ClientType> ClientTypesList;
+        std::vector<FoodComponentEnum> LockedComponents{};
+        std::vector<ClientType> ClientTypesList{};
     };
 
     LevelConfig() : LevelConfig(Init{}) {}

@@ -19,10 +19,10 @@ class RestarauntConfig {
 public:
     struct Init {
         int RestNum = 1;
-        std::string SceneName;
-        std::string FoodTruckName;
-        std::vector<LevelConfig> Levels;
-        std::vector<LevelConfig> InfiniteLevels;
+        std::string SceneName{};
+        std::string FoodTruckName{};
+        std::vector<LevelConfig> Levels{};
+        std::vector<LevelConfig> InfiniteLevels{};
     };
 
     RestarauntConfig() = default;

@@ -114,14 +114,16 @@ std::optional<UpgradeShopItems> ReadUpgradeShopItems(ConfigReader& reader, const
         for (std::size_t i = 0; i < it->size(); ++i) {
             const std::string path = IndexPath("items", i);
             auto item = std::make_shared<UpgradeShopItem>();
-            if (!ReadJson(reader, (*it)[i], path, *item)) {
-                continue;
-            }
-            if (!names.insert(item->Name()).second) {
+            const bool read = ReadJson(reader, (*it)[i], path, *item);
+            // Names are keys of deliveries and analytics, so they are checked even on an item with other
+            // faults.
+            if (!item->Name().empty() && !names.insert(item->Name()).second) {
                 reader.Error(FieldPath(path, "name"), "another item is already named '" + item->Name() + "'");
                 continue;
             }
-            items.push_back(std::move(item));
+            if (read) {
+                items.push_back(std::move(item));
+            }
         }
     }
     if (reader.ErrorCount() != before) {

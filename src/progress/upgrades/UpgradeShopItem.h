@@ -42,13 +42,13 @@ public:
     static constexpr int MaxLvl = 2;
 
     struct Init {
-        std::string Name;
+        std::string Name{};
         int RestarauntNum = 1;
-        Optional<UpgradeEnum> UpgradeType;
-        Optional<FoodComponentEnum> FoodType;
-        Optional<Property> Speed;
-        Optional<Property> Cargo;
-        Optional<Property> Cost;
+        Optional<UpgradeEnum> UpgradeType{};
+        Optional<FoodComponentEnum> FoodType{};
+        Optional<Property> Speed{};
+        Optional<Property> Cargo{};
+        Optional<Property> Cost{};
     };
 
     UpgradeShopItem() = default;
