@@ -1,6 +1,6 @@
 #pragma once
-// Collects the problems found while loading or validating content, each naming the file, the field and the rule
-// broken, e.g. "Content: [restaurants/1.json] levels[3].dishes: 13 dishes for 4 clients".
+// Collects the problems found while loading or validating content, each naming the file, the field and the
+// rule broken, e.g. "Content: [restaurants/1.json] levels[3].dishes: 13 dishes for 4 clients".
 
 #include <string>
 #include <vector>

@@ -78,7 +78,8 @@ std::filesystem::path ContentLoader::DefaultContentRoot() {
 ContentLoader::ContentLoader(std::filesystem::path root, std::size_t bytesPerUpdate)
     : _root(std::move(root)), _bytesPerUpdate(std::max<std::size_t>(1, bytesPerUpdate)) {}
 
-std::optional<std::filesystem::path> ContentLoader::Resolve(std::string_view address, std::string& error) const {
+std::optional<std::filesystem::path> ContentLoader::Resolve(std::string_view address,
+                                                            std::string& error) const {
     if (!AddressFormIsValid(address, error)) {
         return std::nullopt;
     }
@@ -88,7 +89,8 @@ std::optional<std::filesystem::path> ContentLoader::Resolve(std::string_view add
         error = "the content root " + _root.string() + " cannot be opened: " + status.message();
         return std::nullopt;
     }
-    const std::filesystem::path file = std::filesystem::canonical(root / std::filesystem::path(address), status);
+    const std::filesystem::path file =
+        std::filesystem::canonical(root / std::filesystem::path(address), status);
     if (status) {
         error = "no such asset (" + status.message() + ")";
         return std::nullopt;

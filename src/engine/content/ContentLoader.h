@@ -1,13 +1,14 @@
 #pragma once
-// Loads content assets (JSON or text) by address: a path relative to the content root, e.g. "restaurants/1.json"
-// or "locales/English.txt". An address that would leave the root (absolute, "..", or a symbolic link pointing out)
-// is refused.
+// Loads content assets (JSON or text) by address: a path relative to the content root, e.g.
+// "restaurants/1.json" or "locales/English.txt". An address that would leave the root (absolute, "..", or a
+// symbolic link pointing out) is refused.
 //
-// Loads are asynchronous over frames, in the shape of a remote-content loader: Load() returns a handle at once, and
-// each Update() (called once per frame by the engine) reads the next bounded chunk of the loads in progress, in the
-// order they were asked for. The handle reports percent complete, status, bytes read ("downloaded") and total
-// bytes. A finished load, succeeded or failed, reports 100 percent, so a caller that waits for completion through
-// the percent always ends. LoadTextNow / LoadJsonNow read at once, for tools and tests.
+// Loads are asynchronous over frames, in the shape of a remote-content loader: Load() returns a handle at
+// once, and each Update() (called once per frame by the engine) reads the next bounded chunk of the loads in
+// progress, in the order they were asked for. The handle reports percent complete, status, bytes read
+// ("downloaded") and total bytes. A finished load, succeeded or failed, reports 100 percent, so a caller that
+// waits for completion through the percent always ends. LoadTextNow / LoadJsonNow read at once, for tools and
+// tests.
 
 #include <cstdint>
 #include <filesystem>
@@ -66,8 +67,8 @@ public:
 
     // Starts a load. A refused address or a missing file gives a handle that has already failed.
     std::shared_ptr<const ContentLoadHandle> Load(std::string_view address);
-    // Reads up to the byte budget, spread over the loads in progress in the order they were started. A load whose
-    // handle nobody holds any more is dropped.
+    // Reads up to the byte budget, spread over the loads in progress in the order they were started. A load
+    // whose handle nobody holds any more is dropped.
     void Update();
     // Loads in progress.
     std::size_t PendingCount() const { return _inProgress.size(); }
@@ -76,8 +77,8 @@ public:
     std::optional<std::string> LoadTextNow(std::string_view address, ContentErrors& errors) const;
     std::optional<Json> LoadJsonNow(std::string_view address, ContentErrors& errors) const;
 
-    // The file an address names, or nothing with the reason in `error` when the address is refused or the file
-    // is missing.
+    // The file an address names, or nothing with the reason in `error` when the address is refused or the
+    // file is missing.
     std::optional<std::filesystem::path> Resolve(std::string_view address, std::string& error) const;
     const std::filesystem::path& Root() const { return _root; }
 

@@ -33,7 +33,8 @@ std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::si
 // The reason part of the library's message, without its own id and position prefix.
 std::string ParseReason(const std::string& message) {
     std::string reason = message;
-    if (const auto bracket = reason.find("] "); reason.rfind("[json.exception", 0) == 0 && bracket != std::string::npos) {
+    if (const auto bracket = reason.find("] ");
+        reason.rfind("[json.exception", 0) == 0 && bracket != std::string::npos) {
         reason = reason.substr(bracket + 2);
     }
     if (reason.rfind("parse error", 0) == 0) {
@@ -153,7 +154,8 @@ bool ReadJsonValue(const Json& value, DateTime& out, const JsonContext& context,
     const std::string& text = value.get_ref<const std::string&>();
     const std::optional<DateTime> parsed = ParseIso8601(text, ClockOf(context));
     if (!parsed) {
-        context.Error(path, "\"" + text + "\" is not a date-time of the form yyyy-MM-ddTHH:mm:ss[.fffffff][zone]");
+        context.Error(path,
+                      "\"" + text + "\" is not a date-time of the form yyyy-MM-ddTHH:mm:ss[.fffffff][zone]");
         return false;
     }
     out = *parsed;
@@ -190,18 +192,26 @@ bool ReadJsonInteger(const Json& value, std::int64_t minimum, std::int64_t maxim
         return false;
     }
     if (number < minimum || number > maximum) {
-        context.Error(path, "the integer " + std::to_string(number) + " is out of range [" + std::to_string(minimum) +
-                                ", " + std::to_string(maximum) + "]");
+        context.Error(path, "the integer " + std::to_string(number) + " is out of range [" +
+                                std::to_string(minimum) + ", " + std::to_string(maximum) + "]");
         return false;
     }
     out = number;
     return true;
 }
 
-Json WriteJsonValue(bool value, const JsonContext&) { return Json(value); }
-Json WriteJsonValue(const std::string& value, const JsonContext&) { return Json(value); }
-Json WriteJsonValue(const char* value, const JsonContext&) { return Json(std::string(value)); }
-Json WriteJsonValue(double value, const JsonContext&) { return Json(value); }
+Json WriteJsonValue(bool value, const JsonContext&) {
+    return Json(value);
+}
+Json WriteJsonValue(const std::string& value, const JsonContext&) {
+    return Json(value);
+}
+Json WriteJsonValue(const char* value, const JsonContext&) {
+    return Json(std::string(value));
+}
+Json WriteJsonValue(double value, const JsonContext&) {
+    return Json(value);
+}
 Json WriteJsonValue(float value, const JsonContext&) {
     // The shortest text that reads back as the same float, so 0.1f is written as 0.1 rather than 0.100000001.
     if (!std::isfinite(value)) {
@@ -215,7 +225,9 @@ Json WriteJsonValue(float value, const JsonContext&) {
 Json WriteJsonValue(DateTime value, const JsonContext& context) {
     return Json(FormatIso8601(value, ClockOf(context)));
 }
-Json WriteJsonValue(const Json& value, const JsonContext&) { return value; }
+Json WriteJsonValue(const Json& value, const JsonContext&) {
+    return value;
+}
 
 const Json* JsonObjectReader::Find(std::string_view name) const {
     if (!_object.is_object()) {

@@ -1,14 +1,16 @@
 #pragma once
-// JSON for records: members are written in declaration order (ordered_json keeps insertion order) and read with
-// defaults for missing members; a member of the wrong type is reported naming the file and the field path
+// JSON for records: members are written in declaration order (ordered_json keeps insertion order) and read
+// with defaults for missing members; a member of the wrong type is reported naming the file and the field
+// path
 // ("levels[3].dishes: expected an integer, found a string") and keeps its default. Nothing here throws.
 //
 // A record type R takes part by declaring, next to it (found by argument-dependent lookup):
-//     void ReadJson(Engine::JsonObjectReader& reader, R& record);        // reader.Read("Name", record.Name); ...
-//     void WriteJson(Engine::JsonObjectWriter& writer, const R& record); // writer.Write("Name", record.Name); ...
+//     void ReadJson(Engine::JsonObjectReader& reader, R& record);        // reader.Read("Name", record.Name);
+//     ... void WriteJson(Engine::JsonObjectWriter& writer, const R& record); // writer.Write("Name",
+//     record.Name); ...
 // Supported member types: bool, integers, float, double, std::string, enumerations (as their integer value),
-// DateTime (the ISO 8601 form), std::optional (null when empty), std::vector, std::array, std::map with string
-// keys (a JSON object), nested records, and Json itself.
+// DateTime (the ISO 8601 form), std::optional (null when empty), std::vector, std::array, std::map with
+// string keys (a JSON object), nested records, and Json itself.
 
 #include <array>
 #include <concepts>
@@ -30,8 +32,8 @@ namespace Engine {
 
 using Json = nlohmann::ordered_json;
 
-// Where read errors go, and the clock that gives local date-times their offset. Without a clock, local values are
-// taken at offset zero.
+// Where read errors go, and the clock that gives local date-times their offset. Without a clock, local values
+// are taken at offset zero.
 struct JsonContext {
     std::string file;
     ContentErrors* errors = nullptr;
@@ -63,13 +65,14 @@ class JsonObjectReader;
 class JsonObjectWriter;
 
 template <typename T>
-concept JsonRecord = requires(JsonObjectReader& reader, JsonObjectWriter& writer, T& record, const T& constRecord) {
+concept JsonRecord = requires(JsonObjectReader& reader, JsonObjectWriter& writer, T& record,
+                              const T& constRecord) {
     ReadJson(reader, record);
     WriteJson(writer, constRecord);
 };
 
-// Reading one value into `out`: true when it was read; on a wrong type an error names `path` and `out` keeps what
-// it held.
+// Reading one value into `out`: true when it was read; on a wrong type an error names `path` and `out` keeps
+// what it held.
 bool ReadJsonValue(const Json& value, bool& out, const JsonContext& context, const std::string& path);
 bool ReadJsonValue(const Json& value, std::string& out, const JsonContext& context, const std::string& path);
 bool ReadJsonValue(const Json& value, double& out, const JsonContext& context, const std::string& path);
@@ -80,13 +83,14 @@ bool ReadJsonInteger(const Json& value, std::int64_t minimum, std::int64_t maxim
                      const JsonContext& context, const std::string& path);
 
 template <typename T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-bool ReadJsonValue(const Json& value, T& out, const JsonContext& context, const std::string& path) {
+requires(std::integral<T> && !std::same_as<T, bool>) bool ReadJsonValue(const Json& value, T& out,
+                                                                        const JsonContext& context,
+                                                                        const std::string& path) {
     std::int64_t number = 0;
     constexpr auto maximum = static_cast<std::int64_t>(
         std::min<std::uint64_t>(std::numeric_limits<T>::max(), std::numeric_limits<std::int64_t>::max()));
-    if (!ReadJsonInteger(value, static_cast<std::int64_t>(std::numeric_limits<T>::min()), maximum, number, context,
-                         path)) {
+    if (!ReadJsonInteger(value, static_cast<std::int64_t>(std::numeric_limits<T>::min()), maximum, number,
+                         context, path)) {
         return false;
     }
     out = static_cast<T>(number);
@@ -94,7 +98,7 @@ bool ReadJsonValue(const Json& value, T& out, const JsonContext& context, const 
 }
 
 template <typename T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 bool ReadJsonValue(const Json& value, T& out, const JsonContext& context, const std::string& path) {
     std::underlying_type_t<T> number{};
     if (!ReadJsonValue(value, number, context, path)) {
@@ -105,11 +109,14 @@ bool ReadJsonValue(const Json& value, T& out, const JsonContext& context, const 
 }
 
 template <typename T>
-bool ReadJsonValue(const Json& value, std::optional<T>& out, const JsonContext& context, const std::string& path);
+bool ReadJsonValue(const Json& value, std::optional<T>& out, const JsonContext& context,
+                   const std::string& path);
 template <typename T>
-bool ReadJsonValue(const Json& value, std::vector<T>& out, const JsonContext& context, const std::string& path);
+bool ReadJsonValue(const Json& value, std::vector<T>& out, const JsonContext& context,
+                   const std::string& path);
 template <typename T, std::size_t N>
-bool ReadJsonValue(const Json& value, std::array<T, N>& out, const JsonContext& context, const std::string& path);
+bool ReadJsonValue(const Json& value, std::array<T, N>& out, const JsonContext& context,
+                   const std::string& path);
 template <typename T>
 bool ReadJsonValue(const Json& value, std::map<std::string, T>& out, const JsonContext& context,
                    const std::string& path);
@@ -126,13 +133,11 @@ Json WriteJsonValue(DateTime value, const JsonContext& context);
 Json WriteJsonValue(const Json& value, const JsonContext& context);
 
 template <typename T>
-    requires(std::integral<T> && !std::same_as<T, bool>)
-Json WriteJsonValue(T value, const JsonContext&) {
+requires(std::integral<T> && !std::same_as<T, bool>) Json WriteJsonValue(T value, const JsonContext&) {
     return Json(value);
 }
 template <typename T>
-    requires std::is_enum_v<T>
-Json WriteJsonValue(T value, const JsonContext&) {
+requires std::is_enum_v<T> Json WriteJsonValue(T value, const JsonContext&) {
     return Json(static_cast<std::underlying_type_t<T>>(value));
 }
 template <typename T>
@@ -179,11 +184,13 @@ public:
     // A reader of a nested object member; null when the member is missing or not an object (reported).
     std::optional<JsonObjectReader> Object(std::string_view name) const;
     // Reports a rule broken by a member, e.g. Error("dishes", "13 dishes for 4 clients").
-    void Error(std::string_view name, std::string rule) const { _context.Error(FieldPath(name), std::move(rule)); }
+    void Error(std::string_view name, std::string rule) const {
+        _context.Error(FieldPath(name), std::move(rule));
+    }
     // Reports a rule broken by the object as a whole.
     void ObjectError(std::string rule) const { _context.Error(_path, std::move(rule)); }
-    // Reports every member that is not in `known` as an error "unknown member" (content files use this to catch
-    // typing errors; saved records ignore unknown members instead).
+    // Reports every member that is not in `known` as an error "unknown member" (content files use this to
+    // catch typing errors; saved records ignore unknown members instead).
     void RejectUnknown(std::initializer_list<std::string_view> known) const;
 
     std::string FieldPath(std::string_view name) const { return JsonMemberPath(_path, name); }
@@ -220,8 +227,8 @@ private:
     Json _object;
 };
 
-// A whole record to compact JSON text, and back. Reading reports into context.errors; true when the text was an
-// object (members of wrong types are reported and keep their defaults).
+// A whole record to compact JSON text, and back. Reading reports into context.errors; true when the text was
+// an object (members of wrong types are reported and keep their defaults).
 template <JsonRecord T>
 std::string RecordToJsonText(const T& record, const JsonContext& context) {
     return DumpJson(WriteJsonValue(record, context));
@@ -229,7 +236,8 @@ std::string RecordToJsonText(const T& record, const JsonContext& context) {
 template <JsonRecord T>
 bool RecordFromJsonText(std::string_view text, T& record, const JsonContext& context) {
     ContentErrors parseErrors;
-    std::optional<Json> parsed = ParseJson(text, context.file, context.errors ? *context.errors : parseErrors);
+    std::optional<Json> parsed =
+        ParseJson(text, context.file, context.errors ? *context.errors : parseErrors);
     if (!parsed) {
         return false;
     }
@@ -239,7 +247,8 @@ bool RecordFromJsonText(std::string_view text, T& record, const JsonContext& con
 // ----- templates -----
 
 template <typename T>
-bool ReadJsonValue(const Json& value, std::optional<T>& out, const JsonContext& context, const std::string& path) {
+bool ReadJsonValue(const Json& value, std::optional<T>& out, const JsonContext& context,
+                   const std::string& path) {
     if (value.is_null()) {
         out.reset();
         return true;
@@ -253,7 +262,8 @@ bool ReadJsonValue(const Json& value, std::optional<T>& out, const JsonContext& 
 }
 
 template <typename T>
-bool ReadJsonValue(const Json& value, std::vector<T>& out, const JsonContext& context, const std::string& path) {
+bool ReadJsonValue(const Json& value, std::vector<T>& out, const JsonContext& context,
+                   const std::string& path) {
     if (!value.is_array()) {
         context.Error(path, "expected an array, found " + JsonTypeName(value));
         return false;
@@ -270,13 +280,15 @@ bool ReadJsonValue(const Json& value, std::vector<T>& out, const JsonContext& co
 }
 
 template <typename T, std::size_t N>
-bool ReadJsonValue(const Json& value, std::array<T, N>& out, const JsonContext& context, const std::string& path) {
+bool ReadJsonValue(const Json& value, std::array<T, N>& out, const JsonContext& context,
+                   const std::string& path) {
     if (!value.is_array()) {
         context.Error(path, "expected an array, found " + JsonTypeName(value));
         return false;
     }
     if (value.size() != N) {
-        context.Error(path, "expected " + std::to_string(N) + " elements, found " + std::to_string(value.size()));
+        context.Error(path,
+                      "expected " + std::to_string(N) + " elements, found " + std::to_string(value.size()));
     }
     for (std::size_t i = 0; i < N && i < value.size(); ++i) {
         ReadJsonValue(value[i], out[i], context, JsonIndexPath(path, i));

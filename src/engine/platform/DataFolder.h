@@ -1,6 +1,7 @@
 #pragma once
 // The user's data folder, where the preference store, the settings overrides and the analytics files live:
-// $XDG_DATA_HOME/zuzuvidi, else ~/.local/share/zuzuvidi. The command line can name another folder (--data-dir).
+// $XDG_DATA_HOME/zuzuvidi, else ~/.local/share/zuzuvidi. The command line can name another folder
+// (--data-dir).
 
 #include <filesystem>
 #include <string>
@@ -13,8 +14,8 @@ namespace Engine {
 // database. Empty when neither gives a home.
 std::filesystem::path DefaultDataFolder(const EnvironmentLookup& environment = ProcessEnvironment());
 
-// Creates the folder and any missing parents with owner-only permissions (0700). An existing folder is used as
-// it is. False, with the reason in `error`, when it cannot be created or is not a folder.
+// Creates the folder and any missing parents with owner-only permissions (0700). An existing folder is used
+// as it is. False, with the reason in `error`, when it cannot be created or is not a folder.
 bool EnsureDataFolder(const std::filesystem::path& folder, std::string& error);
 
 }  // namespace Engine

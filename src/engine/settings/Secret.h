@@ -1,7 +1,7 @@
 #pragma once
-// A setting that must never reach a log, a screen or a report: SDK keys, ad-unit ids, page addresses. Streaming
-// it prints a mask; the value comes out only through Reveal(), which is meant for the one call that hands it to
-// the service that needs it.
+// A setting that must never reach a log, a screen or a report: SDK keys, ad-unit ids, page addresses.
+// Streaming it prints a mask; the value comes out only through Reveal(), which is meant for the one call that
+// hands it to the service that needs it.
 
 #include <ostream>
 #include <string>

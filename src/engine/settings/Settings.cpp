@@ -14,21 +14,44 @@ namespace Engine {
 namespace {
 
 bool AllOf(std::string_view text, int (*accept)(int)) {
-    return std::all_of(text.begin(), text.end(), [accept](char c) { return accept(static_cast<unsigned char>(c)); });
+    return std::all_of(text.begin(), text.end(),
+                       [accept](char c) { return accept(static_cast<unsigned char>(c)); });
 }
 
-int IsLowerHex(int c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
-int IsAsciiAlnum(int c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-int IsAlnumOrHyphen(int c) { return IsAsciiAlnum(c) || c == '-'; }
-int IsKeyCharacter(int c) { return IsAsciiAlnum(c) || c == '-' || c == '_'; }
-int IsAddressCharacter(int c) { return c > 0x20 && c < 0x7f; }
+int IsLowerHex(int c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
+int IsAsciiAlnum(int c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+int IsAlnumOrHyphen(int c) {
+    return IsAsciiAlnum(c) || c == '-';
+}
+int IsKeyCharacter(int c) {
+    return IsAsciiAlnum(c) || c == '-' || c == '_';
+}
+int IsAddressCharacter(int c) {
+    return c > 0x20 && c < 0x7f;
+}
 
-bool SdkKeyForm(std::string_view v) { return v.size() == 86 && AllOf(v, IsAlnumOrHyphen); }
-bool AdUnitForm(std::string_view v) { return v.size() == 16 && AllOf(v, IsLowerHex); }
-bool GameKeyForm(std::string_view v) { return v.size() == 32 && AllOf(v, IsLowerHex); }
-bool SecretKeyForm(std::string_view v) { return v.size() == 40 && AllOf(v, IsLowerHex); }
-bool DevKeyForm(std::string_view v) { return v.size() == 22 && AllOf(v, IsAsciiAlnum); }
-bool PortalKeyForm(std::string_view v) { return !v.empty() && v.size() <= 64 && AllOf(v, IsKeyCharacter); }
+bool SdkKeyForm(std::string_view v) {
+    return v.size() == 86 && AllOf(v, IsAlnumOrHyphen);
+}
+bool AdUnitForm(std::string_view v) {
+    return v.size() == 16 && AllOf(v, IsLowerHex);
+}
+bool GameKeyForm(std::string_view v) {
+    return v.size() == 32 && AllOf(v, IsLowerHex);
+}
+bool SecretKeyForm(std::string_view v) {
+    return v.size() == 40 && AllOf(v, IsLowerHex);
+}
+bool DevKeyForm(std::string_view v) {
+    return v.size() == 22 && AllOf(v, IsAsciiAlnum);
+}
+bool PortalKeyForm(std::string_view v) {
+    return !v.empty() && v.size() <= 64 && AllOf(v, IsKeyCharacter);
+}
 bool AddressForm(std::string_view v) {
     for (const std::string_view scheme : {"https://", "http://"}) {
         if (v.substr(0, scheme.size()) == scheme) {
@@ -59,15 +82,16 @@ struct Descriptor {
 
 const std::vector<Descriptor>& Catalogue() {
     static const std::vector<Descriptor> catalogue = {
-        {"ad_sdk_key", SecretSetting{&Settings::AdSdkKey, SdkKeyForm, "must be 86 letters, digits or hyphens"}},
-        {"interstitial_ad_unit_id",
-         SecretSetting{&Settings::InterstitialAdUnitId, AdUnitForm, "must be 16 lower-case hexadecimal digits"}},
+        {"ad_sdk_key",
+         SecretSetting{&Settings::AdSdkKey, SdkKeyForm, "must be 86 letters, digits or hyphens"}},
+        {"interstitial_ad_unit_id", SecretSetting{&Settings::InterstitialAdUnitId, AdUnitForm,
+                                                  "must be 16 lower-case hexadecimal digits"}},
         {"rewarded_ad_unit_id",
          SecretSetting{&Settings::RewardedAdUnitId, AdUnitForm, "must be 16 lower-case hexadecimal digits"}},
         {"analytics_game_key",
          SecretSetting{&Settings::AnalyticsGameKey, GameKeyForm, "must be 32 lower-case hexadecimal digits"}},
-        {"analytics_secret_key",
-         SecretSetting{&Settings::AnalyticsSecretKey, SecretKeyForm, "must be 40 lower-case hexadecimal digits"}},
+        {"analytics_secret_key", SecretSetting{&Settings::AnalyticsSecretKey, SecretKeyForm,
+                                               "must be 40 lower-case hexadecimal digits"}},
         {"attribution_dev_key",
          SecretSetting{&Settings::AttributionDevKey, DevKeyForm, "must be 22 letters or digits"}},
         {"portal_game_key", SecretSetting{&Settings::PortalGameKey, PortalKeyForm,
@@ -227,7 +251,8 @@ Settings LoadSettings(const SettingsSources& sources, ContentErrors& errors) {
 
 SettingsSources DefaultSettingsSources(const std::filesystem::path& contentRoot,
                                        const std::filesystem::path& dataFolder) {
-    return {contentRoot / "settings.json", dataFolder.empty() ? std::filesystem::path() : dataFolder / "settings.json",
+    return {contentRoot / "settings.json",
+            dataFolder.empty() ? std::filesystem::path() : dataFolder / "settings.json",
             ProcessEnvironment()};
 }
 

@@ -1,13 +1,13 @@
 #pragma once
-// Build and run settings: the keys and ids of the ad, analytics, attribution and portal services, the consent page
-// addresses, and the behaviour of the local ad network. Three layers, each overriding the one before:
+// Build and run settings: the keys and ids of the ad, analytics, attribution and portal services, the consent
+// page addresses, and the behaviour of the local ad network. Three layers, each overriding the one before:
 //   1. the defaults in content/settings.json;
 //   2. settings.json in the user's data folder (optional);
 //   3. environment variables ZUZUVIDI_<NAME>, NAME being the setting's name in upper case
 //      (ad_sdk_key -> ZUZUVIDI_AD_SDK_KEY).
-// Every value is checked for its form. A bad value is reported naming the layer and the setting, never the value,
-// and the value of the layer below stays in force. The keys, ids and addresses are Secrets: they are never logged
-// or shown.
+// Every value is checked for its form. A bad value is reported naming the layer and the setting, never the
+// value, and the value of the layer below stays in force. The keys, ids and addresses are Secrets: they are
+// never logged or shown.
 
 #include <filesystem>
 #include <string>

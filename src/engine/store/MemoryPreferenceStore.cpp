@@ -16,7 +16,9 @@ const char* PreferenceTypeName(PreferenceType type) {
     return "?";
 }
 
-PreferenceType TypeOf(const PreferenceValue& value) { return static_cast<PreferenceType>(value.index()); }
+PreferenceType TypeOf(const PreferenceValue& value) {
+    return static_cast<PreferenceType>(value.index());
+}
 
 std::string PreferenceValueText(const PreferenceValue& value) {
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
@@ -62,7 +64,9 @@ std::string MemoryPreferenceStore::GetString(std::string_view key, std::string_v
     return text ? *text : std::string(defaultValue);
 }
 
-bool MemoryPreferenceStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+bool MemoryPreferenceStore::HasKey(std::string_view key) const {
+    return Find(key) != nullptr;
+}
 
 void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     const auto found = _values.find(key);
@@ -71,7 +75,9 @@ void MemoryPreferenceStore::DeleteKey(std::string_view key) {
     }
 }
 
-void MemoryPreferenceStore::DeleteAll() { _values.clear(); }
+void MemoryPreferenceStore::DeleteAll() {
+    _values.clear();
+}
 
 bool MemoryPreferenceStore::Save() {
     ++_saveCount;

@@ -1,8 +1,8 @@
 #pragma once
 // The on-device key-value preference store: 32-bit integers, 32-bit floats and strings by key.
-// Every write is visible to every later read at once; Save() (the flush) makes all earlier writes durable in one
-// atomic step. A key holds one value of one type; writing another type replaces it, and reading a key with the
-// getter of another type gives the default.
+// Every write is visible to every later read at once; Save() (the flush) makes all earlier writes durable in
+// one atomic step. A key holds one value of one type; writing another type replaces it, and reading a key
+// with the getter of another type gives the default.
 
 #include <cstdint>
 #include <string>

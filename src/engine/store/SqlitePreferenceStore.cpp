@@ -59,7 +59,9 @@ int Query(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+int Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+}
 
 int StepOnce(sqlite3_stmt* statement) {
     const int rc = sqlite3_step(statement);
@@ -108,6 +110,10 @@ void SqlitePreferenceStore::Open(const WallClock& clock) {
     const bool exists = std::filesystem::exists(_path, status);
     OpenResult result = exists ? OpenExisting() : CreateFresh();
     if (result.outcome == OpenOutcome::Unreadable) {
+        // Closing must not checkpoint a leftover journal into the file being set aside.
+        if (_db != nullptr) {
+            sqlite3_db_config(_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        }
         Close();
         std::string moveError;
         if (!MoveAside(clock, moveError)) {
@@ -119,31 +125,37 @@ void SqlitePreferenceStore::Open(const WallClock& clock) {
         }
         _movedAsideReason = result.reason;
         Log::Error(Log::Cat("Store: store file ", _path.string(), " cannot be read (", result.reason,
-                            "); it was moved aside to ", _movedAsidePath.string(), " and a fresh store was started"));
+                            "); it was moved aside to ", _movedAsidePath.string(),
+                            " and a fresh store was started"));
         result = CreateFresh();
     }
     if (result.outcome != OpenOutcome::Opened) {
         Close();
         _values.DeleteAll();
         _openError = Log::Cat("cannot open store file ", _path.string(), ": ", result.reason);
-        Log::Error(Log::Cat("Store: ", _openError, "; preferences are kept in memory only and will not be saved"));
+        Log::Error(
+            Log::Cat("Store: ", _openError, "; preferences are kept in memory only and will not be saved"));
     }
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting() {
-    const int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int rc =
+        sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         return {IsContentError(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable, ErrorText(_db, rc)};
     }
-    if (OpenResult configured = Configure(); configured.outcome != OpenOutcome::Opened) {
-        return configured;
-    }
+    // Everything is checked before anything is written, so a file that turns out to be unreadable or foreign
+    // is moved aside exactly as it was found.
+    sqlite3_busy_timeout(_db, 1000);
+    sqlite3_extended_result_codes(_db, 1);
     std::vector<std::string> rows;
     if (const int check = Query(_db, "PRAGMA quick_check", rows); check != SQLITE_OK) {
-        return {IsContentError(check) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable, ErrorText(_db, check)};
+        return {IsContentError(check) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable,
+                ErrorText(_db, check)};
     }
     if (rows.empty() || rows.front() != "ok") {
-        return {OpenOutcome::Unreadable, "integrity check failed: " + (rows.empty() ? "no answer" : rows.front())};
+        return {OpenOutcome::Unreadable,
+                "integrity check failed: " + (rows.empty() ? "no answer" : rows.front())};
     }
     rows.clear();
     if (const int version = Query(_db, "PRAGMA user_version", rows); version != SQLITE_OK || rows.empty()) {
@@ -151,8 +163,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting() {
     }
     const int schema = std::atoi(rows.front().c_str());
     if (schema > SchemaVersion) {
-        return {OpenOutcome::Unreadable, Log::Cat("schema version ", schema, " is newer than this game's ",
-                                                  SchemaVersion)};
+        return {OpenOutcome::Unreadable,
+                Log::Cat("schema version ", schema, " is newer than this game's ", SchemaVersion)};
     }
     if (schema == 0) {
         // An empty database (a first run that stopped before the schema was written) gets the schema now;
@@ -162,14 +174,20 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting() {
         if (rows.empty() || rows.front() != "0") {
             return {OpenOutcome::Unreadable, "it holds tables of another program (no schema version)"};
         }
-        const std::string create = std::string("BEGIN; ") + kCreateSchema + "; PRAGMA user_version = " +
-                                   std::to_string(SchemaVersion) + "; COMMIT;";
+        if (OpenResult configured = Configure(); configured.outcome != OpenOutcome::Opened) {
+            return configured;
+        }
+        const std::string create = std::string("BEGIN; ") + kCreateSchema +
+                                   "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT;";
         if (const int created = Exec(_db, create.c_str()); created != SQLITE_OK) {
             return {OpenOutcome::Unavailable, "cannot write the schema: " + ErrorText(_db, created)};
         }
     }
     if (OpenResult loaded = LoadEntries(); loaded.outcome != OpenOutcome::Opened) {
         return loaded;
+    }
+    if (OpenResult configured = Configure(); configured.outcome != OpenOutcome::Opened) {
+        return configured;
     }
     return PrepareStatements();
 }
@@ -182,15 +200,16 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CreateFresh() {
         return {OpenOutcome::Unavailable, Log::Cat("cannot create the file: ", std::strerror(errno))};
     }
     ::close(fd);
-    const int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int rc =
+        sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         return {OpenOutcome::Unavailable, ErrorText(_db, rc)};
     }
     if (OpenResult configured = Configure(); configured.outcome != OpenOutcome::Opened) {
         return {OpenOutcome::Unavailable, configured.reason};
     }
-    const std::string create = std::string("BEGIN; ") + kCreateSchema + "; PRAGMA user_version = " +
-                               std::to_string(SchemaVersion) + "; COMMIT;";
+    const std::string create = std::string("BEGIN; ") + kCreateSchema +
+                               "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT;";
     if (const int created = Exec(_db, create.c_str()); created != SQLITE_OK) {
         return {OpenOutcome::Unavailable, "cannot write the schema: " + ErrorText(_db, created)};
     }
@@ -219,13 +238,14 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::LoadEntries() {
     int rc = sqlite3_prepare_v2(_db, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
     if (rc != SQLITE_OK) {
         return {IsContentError(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenOutcome::Unreadable
-                                                                   : OpenOutcome::Unavailable,
+                                                                  : OpenOutcome::Unavailable,
                 "the preference table is missing or malformed: " + ErrorText(_db, rc)};
     }
     std::string bad;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-        const std::string key(keyText ? keyText : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
+        const std::string key(keyText ? keyText : "",
+                              static_cast<std::size_t>(sqlite3_column_bytes(select, 0)));
         const int type = sqlite3_column_int(select, 1);
         const int storage = sqlite3_column_type(select, 2);
         if (type == static_cast<int>(PreferenceType::Int) && storage == SQLITE_INTEGER) {
@@ -239,11 +259,13 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::LoadEntries() {
         } else if (type == static_cast<int>(PreferenceType::Float) && storage == SQLITE_FLOAT) {
             _values.Set(key, static_cast<float>(sqlite3_column_double(select, 2)));
         } else if (type == static_cast<int>(PreferenceType::Float) && storage == SQLITE_TEXT &&
-                   std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), kNaNText) == 0) {
+                   std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(select, 2)), kNaNText) ==
+                       0) {
             _values.Set(key, std::numeric_limits<float>::quiet_NaN());
         } else if (type == static_cast<int>(PreferenceType::String) && storage == SQLITE_TEXT) {
             const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-            _values.Set(key, std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 2))));
+            _values.Set(key, std::string(text ? text : "",
+                                         static_cast<std::size_t>(sqlite3_column_bytes(select, 2))));
         } else {
             bad = "entry \"" + key + "\" holds a value that does not match its type";
             break;
@@ -276,7 +298,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::PrepareStatements() {
         if (const int rc = sqlite3_prepare_v3(_db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr);
             rc != SQLITE_OK) {
             return {IsContentError(rc) || (rc & 0xff) == SQLITE_ERROR ? OpenOutcome::Unreadable
-                                                                       : OpenOutcome::Unavailable,
+                                                                      : OpenOutcome::Unavailable,
                     ErrorText(_db, rc)};
         }
     }
@@ -333,9 +355,13 @@ std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_v
     return _values.GetString(key, defaultValue);
 }
 
-bool SqlitePreferenceStore::HasKey(std::string_view key) const { return _values.HasKey(key); }
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+    return _values.HasKey(key);
+}
 
-std::vector<PreferenceEntry> SqlitePreferenceStore::Entries() const { return _values.Entries(); }
+std::vector<PreferenceEntry> SqlitePreferenceStore::Entries() const {
+    return _values.Entries();
+}
 
 void SqlitePreferenceStore::Record(std::string_view key, std::optional<PreferenceValue> value) {
     const auto found = _pending.find(key);
@@ -385,8 +411,8 @@ bool SqlitePreferenceStore::Save() {
         if (sqlite3_get_autocommit(_db) == 0) {
             StepOnce(_rollback);
         }
-        Log::Error(Log::Cat("Store: saving preferences to ", _path.string(), " failed while ", step, " (", reason,
-                            "); the changes stay pending"));
+        Log::Error(Log::Cat("Store: saving preferences to ", _path.string(), " failed while ", step, " (",
+                            reason, "); the changes stay pending"));
         return false;
     };
     if (const int rc = StepOnce(_begin); rc != SQLITE_OK) {

@@ -1,14 +1,14 @@
 #pragma once
-// The preference store on disk: one SQLite file in the data folder, opened through one connection in WAL mode with
-// synchronous=FULL. Reads and writes go to an in-memory copy, so a write is visible at once; the writes since the
-// last flush are kept as pending changes, and Save() applies them all in one transaction, which is durable when
-// Save returns.
+// The preference store on disk: one SQLite file in the data folder, opened through one connection in WAL mode
+// with synchronous=FULL. Reads and writes go to an in-memory copy, so a write is visible at once; the writes
+// since the last flush are kept as pending changes, and Save() applies them all in one transaction, which is
+// durable when Save returns.
 //
-// A store file that cannot be read (foreign bytes, a damaged page, a newer schema) is never dropped: it is renamed
-// aside as "preferences.db.unreadable-<UTC time>" (with its -wal and -shm companions), an error naming both paths
-// is logged, and the store starts fresh; MovedAsidePath() tells the game where the old file is. A file that merely
-// cannot be opened now (locked by another run, no permission, disk error) is left untouched: the store then keeps
-// its values in memory only and every Save reports failure.
+// A store file that cannot be read (foreign bytes, a damaged page, a newer schema) is never dropped: it is
+// renamed aside as "preferences.db.unreadable-<UTC time>" (with its -wal and -shm companions), an error
+// naming both paths is logged, and the store starts fresh; MovedAsidePath() tells the game where the old file
+// is. A file that merely cannot be opened now (locked by another run, no permission, disk error) is left
+// untouched: the store then keeps its values in memory only and every Save reports failure.
 
 #include <filesystem>
 #include <map>
@@ -29,8 +29,8 @@ public:
     // Kept in the file's user_version; a file with a higher number was written by a newer game.
     static constexpr int SchemaVersion = 1;
 
-    // Opens or creates the store in `folder` (created owner-only when missing). The clock stamps the name of a
-    // file moved aside.
+    // Opens or creates the store in `folder` (created owner-only when missing). The clock stamps the name of
+    // a file moved aside.
     SqlitePreferenceStore(const std::filesystem::path& folder, const WallClock& clock);
     // Flushes what is still pending, then closes the file.
     ~SqlitePreferenceStore() override;

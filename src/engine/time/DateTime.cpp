@@ -37,7 +37,9 @@ Civil CivilFromDays(std::int64_t daysSinceYear1) {
     return {year, month, day};
 }
 
-Civil CivilOf(std::int64_t ticks) { return CivilFromDays(ticks / TimeSpan::TicksPerDay); }
+Civil CivilOf(std::int64_t ticks) {
+    return CivilFromDays(ticks / TimeSpan::TicksPerDay);
+}
 
 // Whole units, then the fraction, each truncated toward zero, so large values keep their precision.
 std::int64_t TicksOf(double value, std::int64_t ticksPerUnit) {
@@ -73,13 +75,25 @@ TimeSpan SpanOf(double value, std::int64_t ticksPerUnit) {
 
 }  // namespace
 
-TimeSpan TimeSpan::FromDays(double days) { return SpanOf(days, TicksPerDay); }
-TimeSpan TimeSpan::FromHours(double hours) { return SpanOf(hours, TicksPerHour); }
-TimeSpan TimeSpan::FromMinutes(double minutes) { return SpanOf(minutes, TicksPerMinute); }
-TimeSpan TimeSpan::FromSeconds(double seconds) { return SpanOf(seconds, TicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return SpanOf(milliseconds, TicksPerMillisecond); }
+TimeSpan TimeSpan::FromDays(double days) {
+    return SpanOf(days, TicksPerDay);
+}
+TimeSpan TimeSpan::FromHours(double hours) {
+    return SpanOf(hours, TicksPerHour);
+}
+TimeSpan TimeSpan::FromMinutes(double minutes) {
+    return SpanOf(minutes, TicksPerMinute);
+}
+TimeSpan TimeSpan::FromSeconds(double seconds) {
+    return SpanOf(seconds, TicksPerSecond);
+}
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return SpanOf(milliseconds, TicksPerMillisecond);
+}
 
-bool DateTime::IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool DateTime::IsLeapYear(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -92,8 +106,8 @@ int DateTime::DaysInMonth(int year, int month) {
 std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int hour, int minute, int second,
                                             std::int64_t fractionTicks, DateTimeKind kind) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
-        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || fractionTicks < 0 ||
-        fractionTicks >= TimeSpan::TicksPerSecond) {
+        hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 ||
+        fractionTicks < 0 || fractionTicks >= TimeSpan::TicksPerSecond) {
         return std::nullopt;
     }
     const std::int64_t ticks = DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay +
@@ -112,9 +126,15 @@ std::optional<DateTime> DateTime::FromTicks(std::int64_t ticks, DateTimeKind kin
     return DateTime(ticks, kind);
 }
 
-int DateTime::Year() const { return CivilOf(_ticks).year; }
-int DateTime::Month() const { return CivilOf(_ticks).month; }
-int DateTime::Day() const { return CivilOf(_ticks).day; }
+int DateTime::Year() const {
+    return CivilOf(_ticks).year;
+}
+int DateTime::Month() const {
+    return CivilOf(_ticks).month;
+}
+int DateTime::Day() const {
+    return CivilOf(_ticks).day;
+}
 
 DayOfWeek DateTime::GetDayOfWeek() const {
     // 0001-01-01 was a Monday.
@@ -132,8 +152,12 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const {
     return DateTime(_ticks + ticks, _kind);
 }
 
-DateTime DateTime::AddDays(double days) const { return AddTicks(TicksOf(days, TimeSpan::TicksPerDay)); }
-DateTime DateTime::AddHours(double hours) const { return AddTicks(TicksOf(hours, TimeSpan::TicksPerHour)); }
+DateTime DateTime::AddDays(double days) const {
+    return AddTicks(TicksOf(days, TimeSpan::TicksPerDay));
+}
+DateTime DateTime::AddHours(double hours) const {
+    return AddTicks(TicksOf(hours, TimeSpan::TicksPerHour));
+}
 DateTime DateTime::AddMinutes(double minutes) const {
     return AddTicks(TicksOf(minutes, TimeSpan::TicksPerMinute));
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Calendar date-times and time spans as counts of 100-nanosecond ticks, the model the saved data uses: a date-time
-// is ticks since 0001-01-01 00:00:00 plus a Kind (unspecified, UTC or local). Comparison and subtraction look at
-// the ticks only, whatever the Kinds; the Kind matters when a value is written as text or converted through a
-// WallClock. Arithmetic that would leave the representable range saturates at the minimum or maximum date-time.
+// Calendar date-times and time spans as counts of 100-nanosecond ticks, the model the saved data uses: a
+// date-time is ticks since 0001-01-01 00:00:00 plus a Kind (unspecified, UTC or local). Comparison and
+// subtraction look at the ticks only, whatever the Kinds; the Kind matters when a value is written as text or
+// converted through a WallClock. Arithmetic that would leave the representable range saturates at the minimum
+// or maximum date-time.
 
 #include <compare>
 #include <cstdint>
@@ -23,7 +24,8 @@ public:
     constexpr TimeSpan(int hours, int minutes, int seconds)
         : _ticks(hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
     constexpr TimeSpan(int days, int hours, int minutes, int seconds)
-        : _ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute + seconds * TicksPerSecond) {}
+        : _ticks(days * TicksPerDay + hours * TicksPerHour + minutes * TicksPerMinute +
+                 seconds * TicksPerSecond) {}
 
     static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
     // Fractional values are converted to whole ticks, truncating toward zero.
@@ -97,7 +99,8 @@ public:
                                              int second = 0, std::int64_t fractionTicks = 0,
                                              DateTimeKind kind = DateTimeKind::Unspecified);
     // Nothing when the ticks lie outside the representable range.
-    static std::optional<DateTime> FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
+    static std::optional<DateTime> FromTicks(std::int64_t ticks,
+                                             DateTimeKind kind = DateTimeKind::Unspecified);
     static constexpr DateTime MinValue() { return DateTime(); }
     static constexpr DateTime MaxValue() { return DateTime(MaxTicks); }
     static bool IsLeapYear(int year);
@@ -129,13 +132,19 @@ public:
     DateTime AddSeconds(double seconds) const;
 
     DateTime operator+(TimeSpan span) const { return Add(span); }
-    DateTime operator-(TimeSpan span) const { return AddTicks(span.Ticks() < -MaxTicks ? MaxTicks : -span.Ticks()); }
+    DateTime operator-(TimeSpan span) const {
+        return AddTicks(span.Ticks() < -MaxTicks ? MaxTicks : -span.Ticks());
+    }
     TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
     // Equality and order compare the instants' ticks only, not the Kinds.
     constexpr bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
-    constexpr std::strong_ordering operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
+    constexpr std::strong_ordering operator<=>(const DateTime& other) const {
+        return _ticks <=> other._ticks;
+    }
     // Same ticks and same Kind.
-    constexpr bool Identical(const DateTime& other) const { return _ticks == other._ticks && _kind == other._kind; }
+    constexpr bool Identical(const DateTime& other) const {
+        return _ticks == other._ticks && _kind == other._kind;
+    }
 
 private:
     std::int64_t _ticks = 0;

@@ -27,9 +27,9 @@ std::string TrimmedFraction(std::int64_t fractionTicks) {
 }
 
 std::string DateAndTime(DateTime value, char separator) {
-    return Digits(value.Year(), 4) + "-" + Digits(value.Month(), 2) + "-" + Digits(value.Day(), 2) + separator +
-           Digits(value.Hour(), 2) + ":" + Digits(value.Minute(), 2) + ":" + Digits(value.Second(), 2) +
-           TrimmedFraction(value.FractionTicks());
+    return Digits(value.Year(), 4) + "-" + Digits(value.Month(), 2) + "-" + Digits(value.Day(), 2) +
+           separator + Digits(value.Hour(), 2) + ":" + Digits(value.Minute(), 2) + ":" +
+           Digits(value.Second(), 2) + TrimmedFraction(value.FractionTicks());
 }
 
 // Reads fixed-width fields from the front of a text.
@@ -162,9 +162,11 @@ std::optional<DateTime> ParseIso8601(std::string_view text, const WallClock& clo
     if (sign == '-') {
         offsetTicks = -offsetTicks;
     }
-    // The instant the text names, then the clock's local reading of it.
-    const DateTime utc(value->Ticks() - offsetTicks, DateTimeKind::Utc);
-    return clock.ToLocalTime(utc);
+    // The instant the text names, then the clock's local reading of it; only the result is saturated, so the
+    // minimum date-time written east of here still reads as the minimum.
+    const std::int64_t utcTicks = value->Ticks() - offsetTicks;
+    const TimeSpan localOffset = clock.UtcOffsetAt(DateTime(utcTicks, DateTimeKind::Utc));
+    return DateTime(utcTicks + localOffset.Ticks(), DateTimeKind::Local);
 }
 
 std::string FormatDateKey(DateTime value) {
@@ -180,7 +182,9 @@ std::optional<DateTime> ParseDateKey(std::string_view text) {
     return DateTime::TryCreate(year, month, day);
 }
 
-std::string FormatTicks(DateTime value) { return std::to_string(value.Ticks()); }
+std::string FormatTicks(DateTime value) {
+    return std::to_string(value.Ticks());
+}
 
 std::optional<DateTime> ParseTicks(std::string_view text) {
     if (text.empty() || text.size() > 19) {
@@ -199,7 +203,9 @@ std::optional<DateTime> ParseTicks(std::string_view text) {
     return DateTime::FromTicks(ticks);
 }
 
-std::string FormatGeneral(DateTime value) { return DateAndTime(value, ' '); }
+std::string FormatGeneral(DateTime value) {
+    return DateAndTime(value, ' ');
+}
 
 std::optional<DateTime> ParseGeneral(std::string_view text, DateTimeKind kind) {
     Cursor cursor(text);
@@ -228,7 +234,8 @@ std::string FormatConstant(TimeSpan span) {
     const std::uint64_t minutes = magnitude / TimeSpan::TicksPerMinute % 60;
     const std::uint64_t seconds = magnitude / TimeSpan::TicksPerSecond % 60;
     const std::uint64_t fraction = magnitude % TimeSpan::TicksPerSecond;
-    text += Digits(static_cast<std::int64_t>(hours), 2) + ":" + Digits(static_cast<std::int64_t>(minutes), 2) + ":" +
+    text += Digits(static_cast<std::int64_t>(hours), 2) + ":" +
+            Digits(static_cast<std::int64_t>(minutes), 2) + ":" +
             Digits(static_cast<std::int64_t>(seconds), 2);
     if (fraction != 0) {
         text += "." + Digits(static_cast<std::int64_t>(fraction), 7);

@@ -1,6 +1,7 @@
 #pragma once
 // The text forms of date-times and time spans that the saved data and the game's rules use. Every form is
-// culture-independent; every parser is strict (exact digits, real dates) and returns nothing for text it cannot read.
+// culture-independent; every parser is strict (exact digits, real dates) and returns nothing for text it
+// cannot read.
 
 #include <cstdint>
 #include <optional>
@@ -13,12 +14,12 @@
 namespace Engine {
 
 // ISO 8601 round-trip form of the profile record: yyyy-MM-ddTHH:mm:ss, then a point and up to seven fraction
-// digits with trailing zeros dropped (no point for a zero fraction), then the offset (+hh:mm or -hh:mm) for a local
-// value, "Z" for a UTC value and nothing for an unspecified one: "2024-05-01T10:30:00.5+02:00",
+// digits with trailing zeros dropped (no point for a zero fraction), then the offset (+hh:mm or -hh:mm) for a
+// local value, "Z" for a UTC value and nothing for an unspecified one: "2024-05-01T10:30:00.5+02:00",
 // "0001-01-01T00:00:00". The offset of a local value is the clock's offset at that local time.
 std::string FormatIso8601(DateTime value, const WallClock& clock);
-// Reads that form back: "Z" gives a UTC value, no zone an unspecified one, and an offset (+hh:mm, +hhmm or +hh)
-// a local value converted to the clock's local time (saturating at the ends of the range).
+// Reads that form back: "Z" gives a UTC value, no zone an unspecified one, and an offset (+hh:mm, +hhmm or
+// +hh) a local value converted to the clock's local time (saturating at the ends of the range).
 std::optional<DateTime> ParseIso8601(std::string_view text, const WallClock& clock);
 
 // "yyyyMMdd" of the value's calendar date, e.g. "20240501".
@@ -47,7 +48,9 @@ std::string FormatConstant(TimeSpan span);
 std::string FormatTwoDigits(double value);
 // "{0:D2}" (or "{0:00}") of an integer: at least two digits, e.g. "05", "123", "-05".
 std::string FormatTwoDigits(std::int64_t value);
-inline std::string FormatTwoDigits(int value) { return FormatTwoDigits(static_cast<std::int64_t>(value)); }
+inline std::string FormatTwoDigits(int value) {
+    return FormatTwoDigits(static_cast<std::int64_t>(value));
+}
 
 // "{0:00}:{1:00}" of whole minutes and the remaining seconds as a float: (1, 5.6) gives "01:06".
 std::string FormatMinutesSeconds(std::int64_t minutes, double seconds);

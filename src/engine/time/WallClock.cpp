@@ -34,9 +34,9 @@ DateTime WallClock::ToUniversalTime(DateTime value) const {
 
 DateTime SystemWallClock::UtcNow() const {
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-                           sinceEpoch)
-                           .count();
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch)
+            .count();
     return DateTime(DateTime::UnixEpochTicks + ticks, DateTimeKind::Utc);
 }
 
@@ -51,7 +51,8 @@ TimeSpan SystemWallClock::UtcOffsetAt(DateTime utcInstant) const {
     return TimeSpan(local.tm_gmtoff / 60 * TimeSpan::TicksPerMinute);
 }
 
-FakeWallClock::FakeWallClock() : FakeWallClock(DateTime(2024, 1, 1, 12, 0, 0, DateTimeKind::Utc), TimeSpan()) {}
+FakeWallClock::FakeWallClock()
+    : FakeWallClock(DateTime(2024, 1, 1, 12, 0, 0, DateTimeKind::Utc), TimeSpan()) {}
 
 FakeWallClock::FakeWallClock(DateTime utcNow, TimeSpan utcOffset)
     : _utcNow(utcNow.SpecifyKind(DateTimeKind::Utc)), _offset(utcOffset) {}
