@@ -6,12 +6,24 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return _gameObject->GetTransform(); }
-Scene& Component::GetScene() const { return _gameObject->GetScene(); }
-World& Component::GetWorld() const { return GetScene().GetWorld(); }
-const Time& Component::GetTime() const { return GetWorld().GetTime(); }
-Random& Component::GetRandom() const { return GetWorld().GetRandom(); }
-const std::string& Component::Name() const { return _gameObject->Name(); }
+Transform& Component::GetTransform() const {
+    return _gameObject->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return _gameObject->GetScene();
+}
+World& Component::GetWorld() const {
+    return GetScene().GetWorld();
+}
+const Time& Component::GetTime() const {
+    return GetWorld().GetTime();
+}
+Random& Component::GetRandom() const {
+    return GetWorld().GetRandom();
+}
+const std::string& Component::Name() const {
+    return _gameObject->Name();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) {
@@ -37,7 +49,11 @@ RoutineId Component::StartRoutine(Routine routine) {
     }
     return GetWorld().Routines().Start(this, std::move(routine));
 }
-void Component::StopRoutine(RoutineId id) { GetWorld().Routines().Stop(id); }
-void Component::StopAllRoutines() { GetWorld().Routines().StopAll(this); }
+void Component::StopRoutine(RoutineId id) {
+    GetWorld().Routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAll(this);
+}
 
 }  // namespace Engine

@@ -62,6 +62,9 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Which per-frame hooks a component type overrides; only those are called (see GameObject::AddComponent).
+    enum Hook : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -75,6 +78,7 @@ private:
     bool _startQueued = false;
     bool _destroyed = false;
     bool _constructed = false;
+    unsigned char _hooks = kFixedUpdate | kUpdate | kLateUpdate;
 };
 
 }  // namespace Engine

@@ -18,8 +18,8 @@ public:
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
 
-    // Binds an existing instance; the container does not own it. A second binding of the same type replaces the
-    // first in this container only.
+    // Binds an existing instance; the container does not own it. A second binding of the same type replaces
+    // the first in this container only.
     template <typename T>
     void Bind(T& instance) {
         _bindings[std::type_index(typeid(T))] = &instance;
@@ -46,7 +46,8 @@ public:
         }
         return _parent ? _parent->TryGet<T>() : nullptr;
     }
-    // A missing binding is a wiring fault of the program, not a game condition: it throws with the type's name.
+    // A missing binding is a wiring fault of the program, not a game condition: it throws with the type's
+    // name.
     template <typename T>
     T& Get() const {
         if (T* found = TryGet<T>()) {

@@ -35,8 +35,8 @@ float Evaluate(Ease ease, float t);
 std::string_view EaseName(Ease ease);
 std::optional<Ease> ParseEase(std::string_view name);
 
-// A curve of keyframes with tangents, evaluated by cubic Hermite interpolation between keys; constant before the
-// first and after the last key.
+// A curve of keyframes with tangents, evaluated by cubic Hermite interpolation between keys; constant before
+// the first and after the last key.
 class AnimationCurve {
 public:
     struct Key {

@@ -1,6 +1,6 @@
 #pragma once
-// Typed events with RAII subscriptions. Dispatch is re-entrancy safe: listeners added during a dispatch are first
-// called by the next one, listeners removed during a dispatch are skipped at once.
+// Typed events with RAII subscriptions. Dispatch is re-entrancy safe: listeners added during a dispatch are
+// first called by the next one, listeners removed during a dispatch are skipped at once.
 
 #include <functional>
 #include <memory>

@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-GameObject::GameObject(Scene& scene, std::string name) : _scene(&scene), _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : _scene(&scene), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -70,7 +71,11 @@ void GameObject::DisableComponent(Component& component) {
     }
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+std::pmr::memory_resource& ComponentMemory(Scene& scene) {
+    return scene.GetWorld().ComponentMemory();
+}
+
+void GameObject::Attach(ComponentPtr component) {
     Component& ref = *component;
     ref._gameObject = this;
     _components.push_back(std::move(component));

@@ -1,8 +1,11 @@
 #pragma once
 // A named object in a scene: an active flag, a transform, owned children and owned components.
-// Create objects through Scene::CreateObject; destroy them through Scene::Destroy (deferred to the end of the frame).
+// Create objects through Scene::CreateObject; destroy them through Scene::Destroy (deferred to the end of the
+// frame).
 
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -13,6 +16,20 @@
 namespace Engine {
 
 class Scene;
+
+// Components live in the world's pooled memory, so the update passes walk densely packed objects.
+struct ComponentDeleter {
+    std::pmr::memory_resource* resource = nullptr;
+    void* memory = nullptr;
+    std::size_t size = 0;
+    std::size_t alignment = 0;
+    void operator()(Component* component) const {
+        component->~Component();
+        resource->deallocate(memory, size, alignment);
+    }
+};
+using ComponentPtr = std::unique_ptr<Component, ComponentDeleter>;
+std::pmr::memory_resource& ComponentMemory(Scene& scene);
 
 class GameObject {
 public:
@@ -43,8 +60,22 @@ public:
     template <typename T, typename... Args>
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-        auto component = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *component;
+        std::pmr::memory_resource& resource = ComponentMemory(*_scene);
+        void* memory = resource.allocate(sizeof(T), alignof(T));
+        T* created = nullptr;
+        try {
+            created = new (memory) T(std::forward<Args>(args)...);
+        } catch (...) {
+            resource.deallocate(memory, sizeof(T), alignof(T));
+            throw;
+        }
+        ComponentPtr component(created, ComponentDeleter{&resource, memory, sizeof(T), alignof(T)});
+        T& ref = *created;
+        // A type that does not override a per-frame hook names the base's member: skip those passes for it.
+        ref._hooks = static_cast<unsigned char>(
+            (std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()> ? 0 : Component::kFixedUpdate) |
+            (std::is_same_v<decltype(&T::Update), void (Component::*)()> ? 0 : Component::kUpdate) |
+            (std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()> ? 0 : Component::kLateUpdate));
         Attach(std::move(component));
         return ref;
     }
@@ -80,7 +111,7 @@ public:
         CollectInChildren(found, includeInactive);
         return found;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    const std::vector<ComponentPtr>& Components() const { return _components; }
 
 private:
     friend class Scene;
@@ -100,7 +131,7 @@ private:
             child->CollectInChildren(found, includeInactive);
         }
     }
-    void Attach(std::unique_ptr<Component> component);
+    void Attach(ComponentPtr component);
     // Brings activeInHierarchy in line with the parent and runs the enable/disable hooks of the subtree.
     void RefreshActive(bool parentActive);
     void EnableComponent(Component& component);
@@ -111,7 +142,7 @@ private:
     Transform _transform;
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
-    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<ComponentPtr> _components;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroyPending = false;

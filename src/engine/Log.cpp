@@ -40,21 +40,33 @@ void Write(LogLevel level, std::string_view line) {
         sink->Write(level, line);
     }
 }
-void AddSink(LogSink* sink) { State().sinks.push_back(sink); }
+void AddSink(LogSink* sink) {
+    State().sinks.push_back(sink);
+}
 void RemoveSink(LogSink* sink) {
     auto& sinks = State().sinks;
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
-void SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
-LogLevel StderrLevel() { return State().stderrLevel; }
+void SetStderrLevel(LogLevel level) {
+    State().stderrLevel = level;
+}
+LogLevel StderrLevel() {
+    return State().stderrLevel;
+}
 }  // namespace Log
 
-CapturingLogSink::CapturingLogSink() { Log::AddSink(this); }
-CapturingLogSink::~CapturingLogSink() { Log::RemoveSink(this); }
+CapturingLogSink::CapturingLogSink() {
+    Log::AddSink(this);
+}
+CapturingLogSink::~CapturingLogSink() {
+    Log::RemoveSink(this);
+}
 void CapturingLogSink::Write(LogLevel level, std::string_view line) {
     _entries.push_back({level, std::string(line)});
 }
-bool CapturingLogSink::Contains(std::string_view text) const { return Count(text) > 0; }
+bool CapturingLogSink::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 int CapturingLogSink::Count(std::string_view text) const {
     return static_cast<int>(std::count_if(_entries.begin(), _entries.end(), [&](const Entry& e) {
         return e.text.find(text) != std::string::npos;

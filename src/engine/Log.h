@@ -18,10 +18,18 @@ public:
 
 namespace Log {
 void Write(LogLevel level, std::string_view line);
-inline void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
-inline void Info(std::string_view line) { Write(LogLevel::Info, line); }
-inline void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-inline void Error(std::string_view line) { Write(LogLevel::Error, line); }
+inline void Debug(std::string_view line) {
+    Write(LogLevel::Debug, line);
+}
+inline void Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+inline void Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+inline void Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 void AddSink(LogSink* sink);
 void RemoveSink(LogSink* sink);

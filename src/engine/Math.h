@@ -62,8 +62,9 @@ struct Color {
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
     // From 0xRRGGBB (opaque).
     static constexpr Color FromHex(unsigned rgb, float alpha = 1.0f) {
-        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+                alpha};
     }
 };
 
@@ -83,11 +84,21 @@ struct Rect {
 
 namespace Mathf {
 constexpr float Pi = 3.14159265358979323846f;
-constexpr float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
-constexpr float Clamp(float value, float low, float high) { return value < low ? low : (value > high ? high : value); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline bool Approximately(float a, float b, float epsilon = 1e-5f) { return std::fabs(a - b) <= epsilon; }
+constexpr float Clamp01(float value) {
+    return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+}
+constexpr float Clamp(float value, float low, float high) {
+    return value < low ? low : (value > high ? high : value);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline bool Approximately(float a, float b, float epsilon = 1e-5f) {
+    return std::fabs(a - b) <= epsilon;
+}
 }  // namespace Mathf
 
 }  // namespace Engine

@@ -35,7 +35,8 @@ public:
         for (std::size_t i = 0; i < items.size(); ++i) {
             keys.emplace_back(Value(), i);
         }
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<T> shuffled;
         shuffled.reserve(items.size());
         for (const auto& key : keys) {

@@ -11,14 +11,17 @@ namespace {
 constexpr double kTimeEpsilon = 1e-7;
 
 Routine::Handle Innermost(Routine::Handle handle) {
-    while (handle.promise().wait == WaitKind::Child && handle.promise().child && !handle.promise().child.done()) {
+    while (handle.promise().wait == WaitKind::Child && handle.promise().child &&
+           !handle.promise().child.done()) {
         handle = handle.promise().child;
     }
     return handle;
 }
 }  // namespace
 
-RoutineScheduler::~RoutineScheduler() { _entries.clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    _entries.clear();
+}
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
     if (!routine.Valid() || routine.Done()) {
@@ -132,7 +135,8 @@ bool RoutineScheduler::Step(Entry& entry, bool firstRun) {
         if (!handle.done()) {
             // It waits again: a fresh wait, or a child it started (whose own wait needs preparing).
             PrepareWait(Innermost(root));
-            for (auto h = root; h.promise().wait == WaitKind::Child && h.promise().child; h = h.promise().child) {
+            for (auto h = root; h.promise().wait == WaitKind::Child && h.promise().child;
+                 h = h.promise().child) {
                 PrepareWait(h);
             }
             break;

@@ -11,7 +11,8 @@
 //   }
 //   StartRoutine(Leave());
 //
-// A routine stops when its component is destroyed or its object deactivated, and on StopRoutine/StopAllRoutines.
+// A routine stops when its component is destroyed or its object deactivated, and on
+// StopRoutine/StopAllRoutines.
 
 #include <coroutine>
 #include <cstdint>
@@ -115,11 +116,17 @@ struct WaitAwaiter {
 }  // namespace Detail
 
 // Waits this many seconds of game time (scaled; frozen while the time scale is 0). Always at least one frame.
-inline Detail::WaitAwaiter WaitSeconds(double seconds) { return {WaitKind::GameSeconds, seconds, {}}; }
+inline Detail::WaitAwaiter WaitSeconds(double seconds) {
+    return {WaitKind::GameSeconds, seconds, {}};
+}
 // Waits this many seconds of real time, whatever the time scale. Always at least one frame.
-inline Detail::WaitAwaiter WaitRealSeconds(double seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
+inline Detail::WaitAwaiter WaitRealSeconds(double seconds) {
+    return {WaitKind::RealSeconds, seconds, {}};
+}
 // Resumes on the next frame's routine pass.
-inline Detail::WaitAwaiter NextFrame() { return {WaitKind::NextFrame, 0.0, {}}; }
+inline Detail::WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame, 0.0, {}};
+}
 // Resumes on the first later frame on which the condition holds.
 inline Detail::WaitAwaiter WaitUntil(std::function<bool()> condition) {
     return {WaitKind::Until, 0.0, std::move(condition)};
@@ -157,7 +164,8 @@ private:
         Routine routine;
         bool stopped = false;
     };
-    // Resumes the innermost routine of the chain when its wait is over; returns true when the whole chain is done.
+    // Resumes the innermost routine of the chain when its wait is over; returns true when the whole chain is
+    // done.
     bool Step(Entry& entry, bool firstRun);
     void PrepareWait(Routine::Handle handle);
     bool WaitOver(Routine::promise_type& promise) const;

@@ -11,7 +11,9 @@ namespace Engine {
 Scene::Scene(World& world, std::string name, int buildIndex, const Container* parentContainer)
     : _world(world), _name(std::move(name)), _buildIndex(buildIndex), _container(parentContainer) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -26,9 +28,44 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return ref;
 }
 
-void Scene::TakeRoot(std::unique_ptr<GameObject> object) { _roots.push_back(std::move(object)); }
+void Scene::TakeRoot(std::unique_ptr<GameObject> object) {
+    _roots.push_back(std::move(object));
+}
 
-void Scene::Register(Component& component) { _registry.push_back(&component); }
+void Scene::Register(Component& component) {
+    _registry.items.push_back(&component);
+    if (component._hooks & Component::kFixedUpdate) {
+        _fixedList.items.push_back(&component);
+    }
+    if (component._hooks & Component::kUpdate) {
+        _updateList.items.push_back(&component);
+    }
+    if (component._hooks & Component::kLateUpdate) {
+        _lateList.items.push_back(&component);
+    }
+}
+
+void Scene::ComponentList::Remove(const Component* component) {
+    for (auto*& slot : items) {
+        if (slot == component) {
+            slot = nullptr;
+            dirty = true;
+        }
+    }
+}
+
+void Scene::ComponentList::Compact() {
+    if (dirty) {
+        std::erase(items, nullptr);
+        dirty = false;
+    }
+}
+
+void Scene::Unregister(const Component& component) {
+    for (auto* list : {&_registry, &_fixedList, &_updateList, &_lateList}) {
+        list->Remove(&component);
+    }
+}
 
 void Scene::QueueStart(Component& component) {
     if (!component._startQueued) {
@@ -37,13 +74,15 @@ void Scene::QueueStart(Component& component) {
     }
 }
 
-void Scene::BeginBuild() { _building = true; }
+void Scene::BeginBuild() {
+    _building = true;
+}
 
 void Scene::EndBuild() {
     _building = false;
     // Inject every component first, in creation order, then wake the active ones.
-    for (std::size_t i = 0; i < _registry.size(); ++i) {
-        Component* component = _registry[i];
+    for (std::size_t i = 0; i < _registry.items.size(); ++i) {
+        Component* component = _registry.items[i];
         if (component && !component->_constructed) {
             component->_constructed = true;
             component->Construct(_container);
@@ -80,46 +119,34 @@ void Scene::RunStarts() {
     }
 }
 
+template <typename Call>
+void Scene::RunPass(ComponentList& list, Call call) {
+    _inPass = true;
+    // Components added during the pass join on the next frame, after their Start.
+    const std::size_t count = list.items.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = list.items[i];
+        if (component && component->_activeAndEnabled && component->_started) {
+            call(*component);
+        }
+    }
+    _inPass = false;
+}
+
 void Scene::RunFixedUpdate() {
-    _inPass = true;
-    const std::size_t count = _registry.size();
-    for (std::size_t i = 0; i < count && i < _registry.size(); ++i) {
-        Component* component = _registry[i];
-        if (component && component->_activeAndEnabled && component->_started) {
-            component->FixedUpdate();
-        }
-    }
-    _inPass = false;
+    RunPass(_fixedList, [](Component& c) { c.FixedUpdate(); });
 }
-
 void Scene::RunUpdate() {
-    _inPass = true;
-    const std::size_t count = _registry.size();
-    for (std::size_t i = 0; i < count && i < _registry.size(); ++i) {
-        Component* component = _registry[i];
-        if (component && component->_activeAndEnabled && component->_started) {
-            component->Update();
-        }
-    }
-    _inPass = false;
+    RunPass(_updateList, [](Component& c) { c.Update(); });
 }
-
 void Scene::RunLateUpdate() {
-    _inPass = true;
-    const std::size_t count = _registry.size();
-    for (std::size_t i = 0; i < count && i < _registry.size(); ++i) {
-        Component* component = _registry[i];
-        if (component && component->_activeAndEnabled && component->_started) {
-            component->LateUpdate();
-        }
-    }
-    _inPass = false;
+    RunPass(_lateList, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::ForEachComponent(const std::function<void(Component&)>& action) {
-    const std::size_t count = _registry.size();
+    const std::size_t count = _registry.items.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (Component* component = _registry[i]; component && !component->_destroyed) {
+        if (Component* component = _registry.items[i]; component && !component->_destroyed) {
             action(*component);
         }
     }
@@ -193,10 +220,12 @@ void Scene::DestroyImmediate(GameObject& object) {
     std::vector<Component*> deadList;
     CollectComponents(object, deadList);
     const std::unordered_set<Component*> dead(deadList.begin(), deadList.end());
-    for (auto*& slot : _registry) {
-        if (slot && dead.contains(slot)) {
-            slot = nullptr;
-            _registryDirty = true;
+    for (auto* list : {&_registry, &_fixedList, &_updateList, &_lateList}) {
+        for (auto*& slot : list->items) {
+            if (slot && dead.contains(slot)) {
+                slot = nullptr;
+                list->dirty = true;
+            }
         }
     }
     std::erase_if(_pendingStarts, [&](Component* c) { return dead.contains(c); });
@@ -228,7 +257,7 @@ void Scene::FlushDestroyed() {
             }
             _world.ForgetComponent(component);
             auto& owned = component->_gameObject->_components;
-            std::erase_if(_registry, [&](Component* c) { return c == component; });
+            Unregister(*component);
             std::erase_if(_pendingStarts, [&](Component* c) { return c == component; });
             std::erase_if(owned, [&](const auto& c) { return c.get() == component; });
         }
@@ -250,9 +279,8 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::CompactRegistry() {
-    if (_registryDirty) {
-        std::erase(_registry, nullptr);
-        _registryDirty = false;
+    for (auto* list : {&_registry, &_fixedList, &_updateList, &_lateList}) {
+        list->Compact();
     }
 }
 
@@ -260,7 +288,9 @@ void Scene::DestroyAll() {
     while (!_roots.empty()) {
         DestroyImmediate(*_roots.back());
     }
-    _registry.clear();
+    for (auto* list : {&_registry, &_fixedList, &_updateList, &_lateList}) {
+        list->items.clear();
+    }
     _pendingStarts.clear();
     _destroyObjects.clear();
     _destroyComponents.clear();

@@ -1,5 +1,6 @@
 #pragma once
-// A scene owns a tree of objects, a container of scene-wide services and the per-frame passes over its components.
+// A scene owns a tree of objects, a container of scene-wide services and the per-frame passes over its
+// components.
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,8 @@ public:
     Container& GetContainer() { return _container; }
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
-    // Deferred: the object (or component) works on until the end of the frame, then is disabled and destroyed.
+    // Deferred: the object (or component) works on until the end of the frame, then is disabled and
+    // destroyed.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
     // Destroys at once, outside the frame passes (scene teardown, tests).
@@ -84,9 +86,21 @@ private:
     int _buildIndex;
     Container _container;
     std::vector<std::unique_ptr<GameObject>> _roots;
-    // Every live component in creation order: the update passes walk this flat list.
-    std::vector<Component*> _registry;
-    bool _registryDirty = false;
+    // Flat lists in creation order: every live component, and those with each per-frame hook. Removal leaves
+    // a null that is compacted outside the passes.
+    struct ComponentList {
+        std::vector<Component*> items;
+        bool dirty = false;
+        void Remove(const Component* component);
+        void Compact();
+    };
+    void Unregister(const Component& component);
+    template <typename Call>
+    void RunPass(ComponentList& list, Call call);
+    ComponentList _registry;
+    ComponentList _fixedList;
+    ComponentList _updateList;
+    ComponentList _lateList;
     std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;

@@ -28,7 +28,8 @@ public:
         ++_frameCount;
         _unscaledDeltaTime = realDelta < 0 ? 0 : realDelta;
         _unscaledTime += _unscaledDeltaTime;
-        const double clamped = _unscaledDeltaTime > _maximumDeltaTime ? _maximumDeltaTime : _unscaledDeltaTime;
+        const double clamped =
+            _unscaledDeltaTime > _maximumDeltaTime ? _maximumDeltaTime : _unscaledDeltaTime;
         _deltaTime = clamped * _timeScale;
         _time += _deltaTime;
     }

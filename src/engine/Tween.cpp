@@ -57,7 +57,8 @@ void TweenRunner::KillOwner(const Component* owner) {
 }
 
 bool TweenRunner::IsActive(TweenId id) const {
-    return std::any_of(_tweens.begin(), _tweens.end(), [id](const auto& t) { return t->id == id && !t->killed; });
+    return std::any_of(_tweens.begin(), _tweens.end(),
+                       [id](const auto& t) { return t->id == id && !t->killed; });
 }
 
 std::size_t TweenRunner::Count() const {

@@ -1,6 +1,6 @@
 #pragma once
-// The tween library: drive a value over a duration with an easing (or a curve) and a completion callback, in game
-// time (frozen by the time scale) or real time.
+// The tween library: drive a value over a duration with an easing (or a curve) and a completion callback, in
+// game time (frozen by the time scale) or real time.
 //
 //   world.Tweens().To([&](float v) { image.SetAlpha(v); }, 0.0f, 1.0f, 0.3f)
 //       .SetEase(Engine::Ease::InSine).SetRealTime(true).OnComplete([] { ... });

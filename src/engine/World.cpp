@@ -60,7 +60,8 @@ void World::LoadSceneNow(const std::string& name) {
 
 void World::ChangeScene(std::size_t index) {
     _activeScene->DestroyAll();
-    _activeScene = std::make_unique<Scene>(*this, _scenes[index].name, static_cast<int>(index), &_projectContainer);
+    _activeScene =
+        std::make_unique<Scene>(*this, _scenes[index].name, static_cast<int>(index), &_projectContainer);
     Scene& scene = *_activeScene;
     scene.BeginBuild();
     _scenes[index].builder(scene);
@@ -86,10 +87,8 @@ void World::DontDestroyOnLoad(GameObject& object) {
     std::function<void(GameObject&)> move = [&](GameObject& o) {
         o._scene = _projectScene.get();
         for (const auto& component : o.Components()) {
-            std::replace(from._registry.begin(), from._registry.end(), component.get(),
-                         static_cast<Component*>(nullptr));
-            from._registryDirty = true;
-            _projectScene->_registry.push_back(component.get());
+            from.Unregister(*component);
+            _projectScene->Register(*component);
             if (component->_startQueued) {
                 std::erase(from._pendingStarts, component.get());
                 _projectScene->_pendingStarts.push_back(component.get());
@@ -106,8 +105,12 @@ void World::DontDestroyOnLoad(GameObject& object) {
     _projectScene->TakeRoot(std::move(owned));
 }
 
-void World::AddFrameSystem(FrameSystem& system) { _systems.push_back(&system); }
-void World::RemoveFrameSystem(FrameSystem& system) { std::erase(_systems, &system); }
+void World::AddFrameSystem(FrameSystem& system) {
+    _systems.push_back(&system);
+}
+void World::RemoveFrameSystem(FrameSystem& system) {
+    std::erase(_systems, &system);
+}
 
 void World::Tick(double realDelta) {
     _inFrame = true;

@@ -1,13 +1,14 @@
 #pragma once
-// One running game: time, the seeded random source, the project-wide container, the routine scheduler, the tweens,
-// the project scene (objects that survive scene changes) and the active scene with the scene list.
+// One running game: time, the seeded random source, the project-wide container, the routine scheduler, the
+// tweens, the project scene (objects that survive scene changes) and the active scene with the scene list.
 //
-// One frame (Tick), in order: frame systems (input, loaders) → pending Starts → fixed steps → Update → routines →
-// tweens → LateUpdate → deferred destroys → a requested scene change → render.
+// One frame (Tick), in order: frame systems (input, loaders) → pending Starts → fixed steps → Update →
+// routines → tweens → LateUpdate → deferred destroys → a requested scene change → render.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,8 @@
 
 namespace Engine {
 
-// Something the world runs at the start of every frame, before any component (input dispatch, content loading).
+// Something the world runs at the start of every frame, before any component (input dispatch, content
+// loading).
 class FrameSystem {
 public:
     virtual ~FrameSystem() = default;
@@ -55,6 +57,7 @@ public:
     Container& ProjectContainer() { return _projectContainer; }
     RoutineScheduler& Routines() { return _routines; }
     TweenRunner& Tweens() { return _tweens; }
+    std::pmr::memory_resource& ComponentMemory() { return _componentMemory; }
 
     Scene& ProjectScene() { return *_projectScene; }
     Scene& ActiveScene() { return *_activeScene; }
@@ -91,6 +94,8 @@ public:
 private:
     void ChangeScene(std::size_t index);
 
+    // Declared first: it must outlive every scene's components.
+    std::pmr::unsynchronized_pool_resource _componentMemory;
     Time _time;
     Random _random;
     Container _projectContainer;

@@ -67,8 +67,8 @@ TEST(Lifecycle, SceneBuildInjectsEverythingBeforeAnyAwake) {
         hidden.AddComponent<Recorder>(log, "H");
     });
     world.World().LoadScene("Level");
-    EXPECT_EQ(log,
-              (Log{"A.Construct", "B.Construct", "H.Construct", "A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    EXPECT_EQ(log, (Log{"A.Construct", "B.Construct", "H.Construct", "A.Awake", "A.OnEnable", "B.Awake",
+                        "B.OnEnable"}));
 }
 
 TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
