@@ -38,10 +38,12 @@ public:
     // Replayed after the regular levels; never empty in loaded content.
     const std::vector<LevelConfig>& InfiniteLevels() const { return _infiniteLevels; }
 
-    // The configuration level number levelNum plays (see LevelSelection.h).
-    LevelChoice<LevelConfig> GetLevel(int levelNum) const {
+    // The configuration level number levelNum plays (see LevelSelection.h). It points into this record, so it
+    // is not offered on a temporary.
+    LevelChoice<LevelConfig> GetLevel(int levelNum) const& {
         return SelectLevel(_levels, _infiniteLevels, levelNum);
     }
+    LevelChoice<LevelConfig> GetLevel(int levelNum) const&& = delete;
     // Past the regular levels: the map's briefing shows it as a bonus level.
     bool IsBonusLevel(int levelNum) const { return Zuzuvidi::IsBonusLevel(_levels.size(), levelNum); }
 
