@@ -1,0 +1,74 @@
+#pragma once
+// Art as textures: content/art/<name>.svg rasterised by SDL_image at the pixel size it is drawn at (sizes are
+// rounded up to a few steps per octave, so a tweened scale does not rasterise every frame), or
+// content/art/<name>.png loaded once. A missing or unreadable image becomes a magenta/black checker, reported
+// once.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine::Sdl {
+
+class ArtCache {
+public:
+    ArtCache(SDL_Renderer* renderer, std::filesystem::path artRoot);
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
+    ~ArtCache();
+
+    // The texture to draw the sprite into a rectangle of about width × height pixels. An empty name is a
+    // plain white texture (an image without a sprite is a tinted rectangle). Never null.
+    SDL_Texture* Get(const std::string& sprite, int width, int height);
+    // Width / height of the art as authored; 1 for a missing image.
+    float Aspect(const std::string& sprite);
+    bool IsMissing(const std::string& sprite);
+    SDL_Texture* Placeholder() const { return _placeholder; }
+
+    // Drops rasterised sizes not drawn for this many frames (call once per frame).
+    void EndFrame(int keepFrames = 600);
+
+    // The pixel size a request is rounded up to: exact in steps of 4 up to 32, then eight steps per octave.
+    static int BucketSize(int pixels);
+
+    int RasterisedCount() const { return _rasterised; }
+    const std::filesystem::path& Root() const { return _root; }
+
+private:
+    struct Sized {
+        int width = 0;
+        int height = 0;
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    struct Art {
+        enum class Source { Svg, Png, Missing };
+        Source source = Source::Missing;
+        std::string svg;  // the file's bytes, parsed again for each size
+        SDL_Texture* png = nullptr;
+        float aspect = 1.0f;
+        std::vector<Sized> sizes;
+    };
+
+    Art& Find(const std::string& sprite);
+    Art Load(const std::string& sprite);
+    SDL_Texture* Rasterise(Art& art, const std::string& sprite, int width, int height);
+
+    SDL_Renderer* _renderer;
+    std::filesystem::path _root;
+    std::unordered_map<std::string, Art> _art;
+    SDL_Texture* _placeholder = nullptr;
+    SDL_Texture* _white = nullptr;
+    std::uint64_t _frame = 1;
+    int _rasterised = 0;
+};
+
+// True when a sprite name stays inside the art folder: relative, no "..", no backslashes or empty parts.
+bool IsSafeSpriteName(const std::string& sprite);
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,188 @@
+#include "engine/sdl/SdlDrawer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/sdl/FillGeometry.h"
+
+namespace Engine::Sdl {
+
+namespace {
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(channel) * 255.0f));
+}
+
+SDL_FRect ToSdl(const Rect& rect) {
+    return SDL_FRect{rect.x, rect.y, rect.width, rect.height};
+}
+
+int PixelExtent(float size) {
+    return std::max(1, static_cast<int>(std::ceil(std::fabs(size))));
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, DrawerOptions options)
+    : _renderer(renderer), _art(renderer, options.artRoot) {
+    std::optional<FontFiles> fonts = FindFontFiles(options.fontsFolder);
+    if (fonts) {
+        _text = std::make_unique<TextCache>(renderer, std::move(*fonts));
+    } else {
+        Log::Error(FontSearchError(options.fontsFolder));
+    }
+}
+
+SdlDrawer::~SdlDrawer() = default;
+
+Rect SdlDrawer::ToTarget(const Rect& rect) const {
+    return {rect.x * _scaleX, rect.y * _scaleY, rect.width * _scaleX, rect.height * _scaleY};
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    const Vector2 screen = list.ScreenSize();
+    _scaleX = screen.x > 0.0f ? static_cast<float>(viewport.w) / screen.x : 1.0f;
+    _scaleY = screen.y > 0.0f ? static_cast<float>(viewport.h) / screen.y : 1.0f;
+
+    const Color background = list.Background();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, ToByte(background.r), ToByte(background.g), ToByte(background.b), 255);
+    const SDL_Rect whole{0, 0, viewport.w, viewport.h};
+    SDL_RenderFillRect(_renderer, &whole);
+
+    for (const DrawCommand& command : list.Commands()) {
+        std::visit([this](const auto& drawable) { DrawOne(drawable); }, command);
+    }
+    _art.EndFrame();
+    if (_text) {
+        _text->EndFrame();
+    }
+}
+
+void SdlDrawer::DrawOne(const DrawRect& command) {
+    if (command.color.a <= 0.0f) {
+        return;
+    }
+    const SDL_FRect rect = ToSdl(ToTarget(command.rect));
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_renderer, ToByte(command.color.r), ToByte(command.color.g),
+                           ToByte(command.color.b), ToByte(command.color.a));
+    SDL_RenderFillRectF(_renderer, &rect);
+}
+
+void SdlDrawer::DrawOne(const DrawImage& command) {
+    if (command.color.a <= 0.0f) {
+        return;
+    }
+    const bool filled = command.fill != FillMethod::None && command.fillAmount < 1.0f;
+    if (filled && command.fillAmount <= 0.0f) {
+        return;
+    }
+    const Rect target = ToTarget(command.rect);
+    SDL_Texture* texture = _art.Get(command.sprite, PixelExtent(target.width), PixelExtent(target.height));
+    // The placeholder keeps its own colours so a missing image cannot be tinted away.
+    const bool placeholder = texture == _art.Placeholder();
+    const Uint8 r = placeholder ? 255 : ToByte(command.color.r);
+    const Uint8 g = placeholder ? 255 : ToByte(command.color.g);
+    const Uint8 b = placeholder ? 255 : ToByte(command.color.b);
+    const Uint8 a = ToByte(command.color.a);
+
+    if (!filled) {
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
+        const SDL_FRect dst = ToSdl(target);
+        if (command.rotationDegrees == 0.0f && !command.flipX) {
+            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
+        } else {
+            const SDL_FPoint centre{command.pivot.x * target.width, command.pivot.y * target.height};
+            SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, command.rotationDegrees, &centre,
+                              command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        }
+        return;
+    }
+
+    DrawImage scaled = command;
+    scaled.rect = target;
+    const FillGeometry geometry = BuildFillGeometry(scaled);
+    if (geometry.indices.empty()) {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(geometry.vertices.size());
+    for (const FillVertex& vertex : geometry.vertices) {
+        vertices.push_back(SDL_Vertex{SDL_FPoint{vertex.position.x, vertex.position.y}, SDL_Color{r, g, b, a},
+                                      SDL_FPoint{vertex.uv.x, vertex.uv.y}});
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       geometry.indices.data(), static_cast<int>(geometry.indices.size()));
+}
+
+void SdlDrawer::DrawOne(const DrawText& command) {
+    if (!_text || command.color.a <= 0.0f || command.runs.empty()) {
+        return;
+    }
+    const bool unscaled = _scaleX == 1.0f && _scaleY == 1.0f;
+    DrawText scaledCopy;
+    if (!unscaled) {
+        scaledCopy = command;
+        scaledCopy.rect = ToTarget(command.rect);
+        scaledCopy.fontSize = command.fontSize * _scaleY;
+    }
+    const DrawText& text = unscaled ? command : scaledCopy;
+
+    const int size = TextCache::PixelSize(text.fontSize);
+    TTF_Font* font = _text->Font(size, text.bold);
+    if (font == nullptr) {
+        return;
+    }
+    const bool outlined = text.outline.a > 0.0f;
+    const int outlineWidth = outlined ? TextCache::OutlineWidth(size) : 0;
+    TTF_Font* outlineFont = outlined ? _text->Font(size, text.bold, outlineWidth) : nullptr;
+
+    const TextLayoutResult& layout = _text->Layout(text, _art);
+    const Uint8 alpha = ToByte(text.color.a);
+    for (const TextPiece& piece : layout.pieces) {
+        const float x = text.rect.x + piece.rect.x;
+        const float y = text.rect.y + piece.rect.y;
+        if (piece.kind == TextRun::Kind::Sprite) {
+            SDL_Texture* sprite =
+                _art.Get(piece.value, PixelExtent(piece.rect.width), PixelExtent(piece.rect.height));
+            SDL_SetTextureColorMod(sprite, 255, 255, 255);
+            SDL_SetTextureAlphaMod(sprite, alpha);
+            const SDL_FRect dst{x, y, piece.rect.width, piece.rect.height};
+            SDL_RenderCopyF(_renderer, sprite, nullptr, &dst);
+            continue;
+        }
+        if (outlineFont != nullptr) {
+            const TextCache::PieceTexture outline = _text->Piece(outlineFont, piece.value);
+            if (outline.texture != nullptr) {
+                SDL_SetTextureColorMod(outline.texture, ToByte(text.outline.r), ToByte(text.outline.g),
+                                       ToByte(text.outline.b));
+                SDL_SetTextureAlphaMod(outline.texture, ToByte(text.outline.a * text.color.a));
+                const SDL_FRect dst{x - static_cast<float>(outlineWidth),
+                                    y - static_cast<float>(outlineWidth), static_cast<float>(outline.width),
+                                    static_cast<float>(outline.height)};
+                SDL_RenderCopyF(_renderer, outline.texture, nullptr, &dst);
+            }
+        }
+        const TextCache::PieceTexture glyphs = _text->Piece(font, piece.value);
+        if (glyphs.texture == nullptr) {
+            continue;
+        }
+        SDL_SetTextureColorMod(glyphs.texture, ToByte(text.color.r), ToByte(text.color.g),
+                               ToByte(text.color.b));
+        SDL_SetTextureAlphaMod(glyphs.texture, alpha);
+        const SDL_FRect dst{x, y, static_cast<float>(glyphs.width), static_cast<float>(glyphs.height)};
+        SDL_RenderCopyF(_renderer, glyphs.texture, nullptr, &dst);
+    }
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,54 @@
+#pragma once
+// Draws a DrawList with an SDL renderer (a window's, or a software renderer on a surface for screenshots).
+// Draw list coordinates are screen pixels of the list's screen size; they are scaled onto the renderer's
+// current viewport, and art and fonts are rasterised at the scaled size so nothing is drawn blurred.
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/sdl/SdlArt.h"
+#include "engine/sdl/SdlText.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Engine::Sdl {
+
+struct DrawerOptions {
+    std::filesystem::path artRoot = std::filesystem::path(ZZ_CONTENT_DIR) / "art";
+    std::filesystem::path fontsFolder = std::filesystem::path(ZZ_CONTENT_DIR) / "fonts";
+};
+
+class SdlDrawer : public RenderBackend {
+public:
+    SdlDrawer(SDL_Renderer* renderer, DrawerOptions options = {});
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+    ~SdlDrawer() override;
+
+    // Fills the viewport with the list's background and draws every command in order. Does not present.
+    void Draw(const DrawList& list) override;
+
+    ArtCache& Art() { return _art; }
+    // Null when no font was found (texts are then skipped; the reason was logged once).
+    TextCache* Text() { return _text.get(); }
+    SDL_Renderer* Renderer() const { return _renderer; }
+
+private:
+    void DrawOne(const DrawImage& image);
+    void DrawOne(const DrawRect& rect);
+    void DrawOne(const DrawText& text);
+    Rect ToTarget(const Rect& rect) const;
+
+    SDL_Renderer* _renderer;
+    ArtCache _art;
+    std::unique_ptr<TextCache> _text;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    std::vector<float> _xy;
+    std::vector<float> _uv;
+};
+
+}  // namespace Engine::Sdl

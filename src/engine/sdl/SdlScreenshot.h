@@ -1,0 +1,88 @@
+#pragma once
+// Drawing without a window: a software renderer on an in-memory surface draws exactly what the window would,
+// so tests and the `screenshot` command see the game's frames anywhere (no display or GPU needed).
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/SdlDrawer.h"
+
+namespace Engine {
+class World;
+}
+
+namespace Engine::Sdl {
+
+class SdlSubsystems;
+
+// The pixels of one drawn frame (ARGB, row-major).
+class OffscreenFrame {
+public:
+    OffscreenFrame() = default;
+    OffscreenFrame(int width, int height, std::vector<std::uint32_t> pixels)
+        : _width(width), _height(height), _pixels(std::move(pixels)) {}
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    bool Empty() const { return _pixels.empty(); }
+    // Opaque black outside the frame.
+    Color PixelAt(int x, int y) const;
+    std::uint32_t ArgbAt(int x, int y) const;
+    // Writes a PNG; false (and the reason in error) when it cannot be written.
+    bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
+
+private:
+    int _width = 0;
+    int _height = 0;
+    std::vector<std::uint32_t> _pixels;
+};
+
+// A reusable offscreen target of a fixed size with its own drawer (and so its own art and text caches).
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height, DrawerOptions options = {});
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+    ~OffscreenTarget();
+
+    bool Ok() const { return _drawer != nullptr; }
+    const std::string& Error() const { return _error; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    // Draws the list (scaled from its screen size to the target's size) and returns the pixels.
+    OffscreenFrame Render(const DrawList& list);
+    // Draws without copying the pixels out (benchmarks).
+    void DrawOnly(const DrawList& list);
+    OffscreenFrame Capture() const;
+
+    SdlDrawer* Drawer() { return _drawer.get(); }
+
+private:
+    int _width;
+    int _height;
+    std::unique_ptr<SdlSubsystems> _sdl;
+    void* _surface = nullptr;  // SDL_Surface, kept out of this header
+    std::unique_ptr<SdlDrawer> _drawer;
+    std::string _error;
+};
+
+// Renders a draw list to a PNG of the given size. Errors are logged ("Screenshot: ...") and false is
+// returned.
+bool SaveScreenshot(const DrawList& list, Vector2 size, const std::filesystem::path& path,
+                    DrawerOptions options = {});
+
+// Fills a draw list from a world at a screen size (the scene walk); the app passes the engine's collector.
+using DrawListCollector = std::function<void(World& world, Vector2 screenSize, DrawList& list)>;
+
+// Renders the world's current frame to a PNG of the given size through the collector.
+bool SaveScreenshot(World& world, const DrawListCollector& collect, Vector2 size,
+                    const std::filesystem::path& path, DrawerOptions options = {});
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,324 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "SdlTestSupport.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlScreenshot.h"
+
+using namespace Engine;
+using namespace Engine::Sdl;
+using SdlTest::Near;
+
+namespace {
+
+constexpr Color Red{1, 0, 0, 1};
+constexpr Color Green{0, 1, 0, 1};
+constexpr Color Blue{0, 0, 1, 1};
+constexpr Color Magenta{1, 0, 1, 1};
+constexpr Color Sky = Color::FromHex(0x87CEEB);
+
+DrawList ListOf(Vector2 size, Color background = Color::White()) {
+    DrawList list;
+    list.SetScreenSize(size);
+    list.SetBackground(background);
+    return list;
+}
+
+DrawImage Image(std::string sprite, Rect rect, Color color = Color::White()) {
+    DrawImage image;
+    image.sprite = std::move(sprite);
+    image.rect = rect;
+    image.color = color;
+    return image;
+}
+
+class SdlDrawerTest : public ::testing::Test {
+protected:
+    OffscreenTarget target{200, 100, SdlTest::TestDrawerOptions()};
+};
+
+TEST_F(SdlDrawerTest, BackgroundRectsAndImagesLandWhereTheListPutsThem) {
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    DrawList list = ListOf({200, 100}, Sky);
+    list.Add(DrawRect{{10, 10, 30, 30}, Blue});
+    list.Add(Image("test/square_red", {50, 10, 40, 40}));
+    list.Add(Image("test/square_white", {100, 10, 40, 40}, Green));  // tinted
+    list.Add(Image("", {150, 10, 40, 40}, Blue));                    // no sprite: a tinted rectangle
+    list.Add(DrawRect{{20, 20, 40, 10}, Color{1, 1, 1, 0.5f}});      // half-transparent over blue and sky
+    const OffscreenFrame frame = target.Render(list);
+
+    EXPECT_TRUE(Near(frame.PixelAt(2, 90), Sky));
+    EXPECT_TRUE(Near(frame.PixelAt(15, 35), Blue));
+    EXPECT_TRUE(Near(frame.PixelAt(70, 30), Red));
+    EXPECT_TRUE(Near(frame.PixelAt(120, 30), Green));
+    EXPECT_TRUE(Near(frame.PixelAt(170, 30), Blue));
+    EXPECT_TRUE(Near(frame.PixelAt(25, 25), Color{0.5f, 0.5f, 1.0f, 1}, 0.03f));
+    // Painter's order: the red image (drawn after the blue rect) is not under the white overlay at x 62.
+    EXPECT_TRUE(Near(frame.PixelAt(62, 35), Red));
+}
+
+TEST_F(SdlDrawerTest, ImageAlphaAndRotation) {
+    DrawList list = ListOf({200, 100});
+    list.Add(Image("test/square_white", {10, 10, 40, 40}, Color{0, 0, 0, 0.5f}));
+    DrawImage rotated = Image("test/halves_wide", {100, 25, 80, 40});
+    rotated.rotationDegrees = 180.0f;  // the green half ends up on the left
+    list.Add(rotated);
+    DrawImage flipped = Image("test/halves_wide", {100, 70, 80, 20});
+    flipped.flipX = true;
+    list.Add(flipped);
+    const OffscreenFrame frame = target.Render(list);
+
+    EXPECT_TRUE(Near(frame.PixelAt(30, 30), Color{0.5f, 0.5f, 0.5f, 1}, 0.03f));
+    EXPECT_TRUE(Near(frame.PixelAt(110, 45), Green));
+    EXPECT_TRUE(Near(frame.PixelAt(170, 45), Blue));
+    EXPECT_TRUE(Near(frame.PixelAt(110, 80), Green));
+    EXPECT_TRUE(Near(frame.PixelAt(170, 80), Blue));
+}
+
+struct FillCase {
+    const char* name;
+    FillMethod method;
+    float amount;
+    bool clockwise;
+    // Sample points in a 80 × 80 image at (10, 10), and whether each is drawn.
+    std::vector<std::pair<Vector2, bool>> samples;
+};
+
+class SdlFillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(SdlFillTest, ShowsOnlyTheFilledPart) {
+    const FillCase& fill = GetParam();
+    OffscreenTarget target(100, 100, SdlTest::TestDrawerOptions());
+    DrawList list = ListOf({100, 100});
+    DrawImage image = Image("test/square_red", {10, 10, 80, 80});
+    image.fill = fill.method;
+    image.fillAmount = fill.amount;
+    image.fillClockwise = fill.clockwise;
+    list.Add(image);
+    const OffscreenFrame frame = target.Render(list);
+    for (const auto& [point, drawn] : fill.samples) {
+        const Color pixel = frame.PixelAt(static_cast<int>(point.x), static_cast<int>(point.y));
+        EXPECT_TRUE(Near(pixel, drawn ? Red : Color::White()))
+            << fill.name << " at " << point.x << ", " << point.y;
+    }
+}
+
+// Centre (50, 50); top-left, top-right, bottom-right, bottom-left quadrant samples.
+const Vector2 TopLeft{30, 25};
+const Vector2 TopRight{70, 25};
+const Vector2 BottomRight{70, 75};
+const Vector2 BottomLeft{30, 75};
+
+INSTANTIATE_TEST_SUITE_P(
+    Fills, SdlFillTest,
+    ::testing::Values(
+        FillCase{"radial quarter clockwise",
+                 FillMethod::Radial360,
+                 0.25f,
+                 true,
+                 {{TopRight, true}, {BottomRight, false}, {BottomLeft, false}, {TopLeft, false}}},
+        FillCase{"radial three quarters clockwise",
+                 FillMethod::Radial360,
+                 0.75f,
+                 true,
+                 {{TopRight, true}, {BottomRight, true}, {BottomLeft, true}, {TopLeft, false}}},
+        FillCase{"radial quarter counter-clockwise",
+                 FillMethod::Radial360,
+                 0.25f,
+                 false,
+                 {{TopLeft, true}, {TopRight, false}, {BottomRight, false}}},
+        FillCase{"radial eighth reaches the corner",
+                 FillMethod::Radial360,
+                 0.125f,
+                 true,
+                 {{{60, 14}, true}, {{86, 40}, false}}},
+        FillCase{"radial empty", FillMethod::Radial360, 0.0f, true, {{TopRight, false}, {BottomLeft, false}}},
+        FillCase{"radial full", FillMethod::Radial360, 1.0f, true, {{TopLeft, true}, {BottomLeft, true}}},
+        FillCase{"horizontal half from the left",
+                 FillMethod::Horizontal,
+                 0.5f,
+                 true,
+                 {{TopLeft, true}, {BottomLeft, true}, {TopRight, false}}},
+        FillCase{"horizontal half from the right",
+                 FillMethod::Horizontal,
+                 0.5f,
+                 false,
+                 {{TopLeft, false}, {TopRight, true}, {BottomRight, true}}},
+        FillCase{"vertical quarter from the bottom",
+                 FillMethod::Vertical,
+                 0.25f,
+                 true,
+                 {{{50, 85}, true}, {{30, 65}, false}, {TopLeft, false}}},
+        FillCase{"vertical half from the top",
+                 FillMethod::Vertical,
+                 0.5f,
+                 false,
+                 {{TopLeft, true}, {TopRight, true}, {BottomRight, false}}}),
+    [](const ::testing::TestParamInfo<FillCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) {
+                c = '_';
+            }
+        }
+        return name;
+    });
+
+TEST_F(SdlDrawerTest, MissingOrBadImagesDrawThePlaceholderAndAreReportedOnce) {
+    CapturingLogSink log;
+    DrawList list = ListOf({200, 100});
+    list.Add(Image("test/no_such_image", {0, 0, 64, 64}, Blue));  // a tint does not hide it
+    list.Add(Image("test/broken", {100, 0, 64, 64}));
+    list.Add(Image("../../etc/passwd", {0, 70, 20, 20}));
+    target.Render(list);
+    const OffscreenFrame frame = target.Render(list);  // a second frame reports nothing new
+
+    // 4 × 4 checker scaled to 64 px: cells of 16 px, magenta in the top-left one.
+    EXPECT_TRUE(Near(frame.PixelAt(8, 8), Magenta));
+    EXPECT_TRUE(Near(frame.PixelAt(24, 8), Color::Black()));
+    EXPECT_TRUE(Near(frame.PixelAt(24, 24), Magenta));
+    EXPECT_TRUE(Near(frame.PixelAt(108, 8), Magenta));
+    EXPECT_TRUE(Near(frame.PixelAt(124, 8), Color::Black()));
+    EXPECT_TRUE(Near(frame.PixelAt(2, 72), Magenta));
+
+    EXPECT_EQ(log.Count("Art: missing image \"test/no_such_image\""), 1);
+    EXPECT_EQ(log.Count("Art: cannot read image \"test/broken\""), 1);
+    EXPECT_EQ(log.Count("Art: bad sprite name \"../../etc/passwd\""), 1);
+}
+
+TEST(SdlSpriteNames, OnlyRelativeNamesInsideTheArtFolderAreAccepted) {
+    for (const char* good : {"dish/MainDish_cooked", "a", "ui/btn.v2"}) {
+        EXPECT_TRUE(IsSafeSpriteName(good)) << good;
+    }
+    for (const char* bad :
+         {"", "/etc/passwd", "../x", "dish/../../x", "a//b", "a/", "./a", "c:\\x", "a\\b"}) {
+        EXPECT_FALSE(IsSafeSpriteName(bad)) << bad;
+    }
+}
+
+TEST(SdlArtSizes, SizesAreRoundedUpToAFewStepsPerOctave) {
+    struct Case {
+        int request;
+        int bucket;
+    };
+    for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{3, 4}, Case{32, 32}, Case{33, 40}, Case{64, 64},
+                          Case{65, 80}, Case{100, 112}, Case{1000, 1024}, Case{100000, 4096}}) {
+        EXPECT_EQ(ArtCache::BucketSize(c.request), c.bucket) << c.request;
+    }
+}
+
+TEST_F(SdlDrawerTest, AnSvgIsRasterisedOncePerSizeBucket) {
+    DrawList list = ListOf({200, 100});
+    list.Add(Image("test/coin", {0, 0, 40, 40}));
+    list.Add(Image("test/coin", {50, 0, 39, 39}));  // same bucket
+    list.Add(Image("test/coin", {100, 0, 90, 90}));
+    target.Render(list);
+    target.Render(list);
+    EXPECT_EQ(target.Drawer()->Art().RasterisedCount(), 2);
+}
+
+TEST_F(SdlDrawerTest, TextDrawsGlyphsInsideItsRectAndAlignsThem) {
+    ASSERT_NE(target.Drawer()->Text(), nullptr);
+    auto darkColumns = [](const OffscreenFrame& frame, int x0, int x1) {
+        int dark = 0;
+        for (int x = x0; x < x1; ++x) {
+            for (int y = 0; y < frame.Height(); ++y) {
+                dark += SdlTest::IsDark(frame.PixelAt(x, y)) ? 1 : 0;
+            }
+        }
+        return dark;
+    };
+    for (TextAlign align : {TextAlign::Left, TextAlign::Right}) {
+        DrawList list = ListOf({200, 100});
+        DrawText text;
+        text.runs = {TextRun{TextRun::Kind::Text, "Hi", 0}};
+        text.rect = {0, 0, 200, 100};
+        text.fontSize = 30;
+        text.align = align;
+        list.Add(text);
+        const OffscreenFrame frame = target.Render(list);
+        const int left = darkColumns(frame, 0, 100);
+        const int right = darkColumns(frame, 100, 200);
+        if (align == TextAlign::Left) {
+            EXPECT_GT(left, 20);
+            EXPECT_EQ(right, 0);
+        } else {
+            EXPECT_EQ(left, 0);
+            EXPECT_GT(right, 20);
+        }
+    }
+}
+
+TEST_F(SdlDrawerTest, ATextWithASpriteRunDrawsTheSpriteInline) {
+    DrawList list = ListOf({200, 100});
+    DrawText text;
+    text.runs = {TextRun{TextRun::Kind::Text, "10 ", 0},
+                 TextRun{TextRun::Kind::Sprite, "test/square_red", 0}};
+    text.rect = {0, 0, 200, 100};
+    text.fontSize = 40;
+    text.align = TextAlign::Left;
+    text.verticalAlign = TextVerticalAlign::Top;
+    list.Add(text);
+    const OffscreenFrame frame = target.Render(list);
+
+    // Red pixels only right of the digits, within the first line.
+    int redLeft = 0;
+    int redRight = 0;
+    int redBelowLine = 0;
+    const float lineHeight = 47.0f;  // DejaVu Sans line skip at 40 px
+    for (int y = 0; y < frame.Height(); ++y) {
+        for (int x = 0; x < frame.Width(); ++x) {
+            if (!Near(frame.PixelAt(x, y), Red)) {
+                continue;
+            }
+            if (static_cast<float>(y) > lineHeight + 2) {
+                ++redBelowLine;
+            } else if (x < 40) {
+                ++redLeft;
+            } else {
+                ++redRight;
+            }
+        }
+    }
+    EXPECT_EQ(redLeft, 0);
+    EXPECT_GT(redRight, 40 * 40);  // about a line-high square
+    EXPECT_EQ(redBelowLine, 0);
+}
+
+TEST(SdlScreenshot, WritesAPngOfTheRequestedSizeScaledFromTheListsScreen) {
+    const std::filesystem::path path =
+        std::filesystem::path(::testing::TempDir()) / "zz_sdl_screenshot" / "shot.png";
+    std::filesystem::remove(path);
+    DrawList list = ListOf({1280, 720}, Sky);
+    list.Add(DrawRect{{640, 360, 640, 360}, Red});  // the bottom-right quarter
+    ASSERT_TRUE(SaveScreenshot(list, {320, 180}, path, SdlTest::TestDrawerOptions()));
+
+    SDL_Surface* loaded = IMG_Load(path.string().c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    EXPECT_EQ(loaded->w, 320);
+    EXPECT_EQ(loaded->h, 180);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    auto pixel = [&](int x, int y) {
+        const std::uint32_t v = static_cast<const std::uint32_t*>(argb->pixels)[y * (argb->pitch / 4) + x];
+        return Color{static_cast<float>((v >> 16) & 0xFF) / 255.0f,
+                     static_cast<float>((v >> 8) & 0xFF) / 255.0f, static_cast<float>(v & 0xFF) / 255.0f, 1};
+    };
+    EXPECT_TRUE(Near(pixel(10, 10), Sky));
+    EXPECT_TRUE(Near(pixel(300, 170), Red));
+    EXPECT_TRUE(Near(pixel(150, 170), Sky));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(loaded);
+}
+
+TEST(SdlScreenshot, AnUnwritablePathOrBadSizeIsReportedNotThrown) {
+    CapturingLogSink log;
+    DrawList list = ListOf({100, 100});
+    EXPECT_FALSE(SaveScreenshot(list, {0, 100}, "/tmp/zz_never.png"));
+    EXPECT_TRUE(log.Contains("Screenshot: cannot draw offscreen: bad size 0x100"));
+    EXPECT_FALSE(SaveScreenshot(list, {10, 10}, "/proc/zz_no/such/folder/x.png"));
+    EXPECT_TRUE(log.Contains("Screenshot: cannot write /proc/zz_no/such/folder/x.png"));
+}
+
+}  // namespace
