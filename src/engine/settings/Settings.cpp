@@ -108,10 +108,16 @@ const std::vector<Descriptor>& Catalogue() {
     return catalogue;
 }
 
+// The shortest text of a number: 0, 1.5, 600 (a float as the float it is: 0.1, not 0.100000001).
+template <typename Number>
+std::string NumberText(Number value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
 std::string RangeRule(const FloatSetting& setting) {
-    JsonContext none;
-    return "must be a number from " + DumpJson(WriteJsonValue(setting.minimum, none)) + " to " +
-           DumpJson(WriteJsonValue(setting.maximum, none));
+    return "must be a number from " + NumberText(setting.minimum) + " to " + NumberText(setting.maximum);
 }
 
 // Applies one value read from a layer; `report` names the setting in errors.
@@ -129,7 +135,7 @@ struct Applier {
     }
     void Float(const FloatSetting& setting, const std::string& field, double value) {
         if (!std::isfinite(value) || value < setting.minimum || value > setting.maximum) {
-            errors.Add(layer, field, RangeRule(setting) + " (found " + std::to_string(value) + ")");
+            errors.Add(layer, field, RangeRule(setting) + " (found " + NumberText(value) + ")");
             return;
         }
         settings.*setting.member = static_cast<float>(value);
@@ -258,13 +264,12 @@ SettingsSources DefaultSettingsSources(const std::filesystem::path& contentRoot,
 
 std::vector<std::pair<std::string, std::string>> DescribeSettings(const Settings& settings) {
     std::vector<std::pair<std::string, std::string>> lines;
-    const JsonContext none;
     for (const Descriptor& descriptor : Catalogue()) {
         std::string shown;
         if (const auto* secret = std::get_if<SecretSetting>(&descriptor.kind)) {
             shown = (settings.*secret->member).Empty() ? "(not set)" : Secret::Mask;
         } else if (const auto* real = std::get_if<FloatSetting>(&descriptor.kind)) {
-            shown = DumpJson(WriteJsonValue(settings.*real->member, none));
+            shown = NumberText(settings.*real->member);
         } else {
             shown = settings.*std::get<BoolSetting>(descriptor.kind).member ? "true" : "false";
         }
