@@ -1,0 +1,32 @@
+#pragma once
+// The advertising controller as the level sees it. Until the ad network layer exists it is never initialised,
+// so every caller takes its no-advert path (callbacks run at once).
+
+#include <functional>
+#include <string>
+
+#include "engine/Component.h"
+#include "services/RunInstance.h"
+
+namespace Zuzuvidi {
+
+class KorvaneAdsController : public Engine::Component, public RunInstance<KorvaneAdsController> {
+public:
+    void Awake() override { RegisterInstance(*this); }
+    void OnDestroy() override { UnregisterInstance(*this); }
+
+    bool IsInited() const { return _inited; }
+    void SetInited(bool inited) { _inited = inited; }
+    // Shows an interstitial on the way to the menu when pacing allows, then runs the callback.
+    void ShowInterstitialTransitionToMenu(const std::string& trigger, std::function<void()> callback);
+    void IncrementAdCounter() { ++_adCounter; }
+    int AdCounter() const { return _adCounter; }
+    const std::string& LastTrigger() const { return _lastTrigger; }
+
+private:
+    bool _inited = false;
+    int _adCounter = 0;
+    std::string _lastTrigger;
+};
+
+}  // namespace Zuzuvidi
