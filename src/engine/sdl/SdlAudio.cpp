@@ -1,0 +1,193 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlArt.h"
+#include "engine/sdl/SdlSystem.h"
+
+namespace Engine::Sdl {
+
+namespace {
+constexpr int Frequency = 22050;
+
+bool OpenDevice(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(Frequency, AUDIO_S16SYS, 2, 1024) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+SdlAudio::SdlAudio(std::filesystem::path audioRoot, int channels)
+    : _root(std::move(audioRoot)), _sdl(std::make_unique<SdlSubsystems>(0)) {
+    std::string error;
+    if (!OpenDevice(error)) {
+        Log::Warning(
+            Log::Cat("Audio: cannot open a sound device (", error, "); using the silent dummy driver"));
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!OpenDevice(error)) {
+            Log::Error(Log::Cat("Audio: the dummy driver failed too (", error, "); sound is off"));
+            return;
+        }
+    }
+    _open = true;
+    const char* driver = SDL_GetCurrentAudioDriver();
+    _driver = driver != nullptr ? driver : "";
+    const int allocated = Mix_AllocateChannels(std::max(1, channels));
+    _channelVoice.assign(static_cast<std::size_t>(allocated), NoVoice);
+}
+
+SdlAudio::~SdlAudio() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+    }
+    for (auto& [name, chunk] : _clips) {
+        if (chunk != nullptr) {
+            Mix_FreeChunk(chunk);
+        }
+    }
+    if (_open) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+int SdlAudio::ToMixerVolume(float gain) {
+    if (!(gain > 0.0f)) {
+        return 0;
+    }
+    return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
+
+Mix_Chunk* SdlAudio::Clip(const std::string& clip) {
+    auto found = _clips.find(clip);
+    if (found != _clips.end()) {
+        return found->second;
+    }
+    Mix_Chunk* chunk = nullptr;
+    // Clip names follow the same rule as sprite names: a relative path inside the audio folder.
+    if (!IsSafeSpriteName(clip)) {
+        Log::Warning(Log::Cat("Audio: bad clip name \"", clip,
+                              "\" (a relative path inside content/audio is expected)"));
+    } else {
+        const std::filesystem::path path = _root / (clip + ".wav");
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) {
+            Log::Warning(Log::Cat("Audio: missing sound \"", clip, "\" (no ", path.string(), ")"));
+        } else {
+            chunk = Mix_LoadWAV(path.string().c_str());
+            if (chunk == nullptr) {
+                Log::Warning(Log::Cat("Audio: cannot read sound \"", clip, "\" (", path.string(),
+                                      "): ", Mix_GetError()));
+            }
+        }
+    }
+    _clips.emplace(clip, chunk);
+    return chunk;
+}
+
+bool SdlAudio::Preload(const std::string& clip) {
+    return _open && Clip(clip) != nullptr;
+}
+
+int SdlAudio::ChannelOf(VoiceId voice) const {
+    if (!_open || voice == NoVoice) {
+        return -1;
+    }
+    for (std::size_t channel = 0; channel < _channelVoice.size(); ++channel) {
+        if (_channelVoice[channel] == voice) {
+            return static_cast<int>(channel);
+        }
+    }
+    return -1;
+}
+
+SdlAudio::VoiceId SdlAudio::Play(const std::string& clip, float gain, bool loop) {
+    if (!_open) {
+        return NoVoice;
+    }
+    Mix_Chunk* chunk = Clip(clip);
+    if (chunk == nullptr) {
+        return NoVoice;
+    }
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(_channelVoice.size())) {
+        Log::Warning(Log::Cat("Audio: no free voice for \"", clip, "\": ", Mix_GetError()));
+        return NoVoice;
+    }
+    Mix_Volume(channel, ToMixerVolume(gain));
+    const VoiceId voice = _nextVoice++;
+    _channelVoice[static_cast<std::size_t>(channel)] = voice;
+    return voice;
+}
+
+void SdlAudio::Stop(VoiceId voice) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) {
+        Mix_HaltChannel(channel);
+        _channelVoice[static_cast<std::size_t>(channel)] = NoVoice;
+    }
+}
+
+void SdlAudio::Pause(VoiceId voice) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) {
+        Mix_Pause(channel);
+    }
+}
+
+void SdlAudio::Resume(VoiceId voice) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) {
+        Mix_Resume(channel);
+    }
+}
+
+void SdlAudio::SetGain(VoiceId voice, float gain) {
+    const int channel = ChannelOf(voice);
+    if (channel >= 0) {
+        Mix_Volume(channel, ToMixerVolume(gain));
+    }
+}
+
+bool SdlAudio::IsPlaying(VoiceId voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+bool SdlAudio::IsPaused(VoiceId voice) const {
+    const int channel = ChannelOf(voice);
+    return channel >= 0 && Mix_Playing(channel) != 0 && Mix_Paused(channel) != 0;
+}
+
+void SdlAudio::StopAll() {
+    if (_open) {
+        Mix_HaltChannel(-1);
+        std::fill(_channelVoice.begin(), _channelVoice.end(), NoVoice);
+    }
+}
+
+void SdlAudio::PauseAll(bool paused) {
+    if (!_open) {
+        return;
+    }
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,66 @@
+#pragma once
+// Sound for the window build: SDL_mixer voices playing WAV clips from content/audio/ (clip "tap" is
+// content/audio/tap.wav, loaded once). When no sound device can be opened, SDL's dummy driver is used so the
+// game runs the same, silently; when even that fails every call is a no-op.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+typedef struct Mix_Chunk Mix_Chunk;
+
+namespace Engine::Sdl {
+
+class SdlSubsystems;
+
+class SdlAudio {
+public:
+    // A playing voice; ids are never reused, so a stale id cannot touch a newer sound on the same channel.
+    using VoiceId = std::int64_t;
+    static constexpr VoiceId NoVoice = -1;
+
+    explicit SdlAudio(std::filesystem::path audioRoot = std::filesystem::path(ZZ_CONTENT_DIR) / "audio",
+                      int channels = 32);
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+    ~SdlAudio();
+
+    bool IsOpen() const { return _open; }
+    // The audio driver in use ("pulseaudio", "alsa", "dummy", ...); empty when closed.
+    const std::string& DriverName() const { return _driver; }
+    bool UsingDummyDriver() const { return _driver == "dummy"; }
+
+    // Loads a clip ahead of its first use; false (reported once) when it is missing or unreadable.
+    bool Preload(const std::string& clip);
+    // Starts a clip at a gain of 0..1; loop plays it until stopped. NoVoice when it cannot play.
+    VoiceId Play(const std::string& clip, float gain, bool loop = false);
+    void Stop(VoiceId voice);
+    void Pause(VoiceId voice);
+    void Resume(VoiceId voice);
+    void SetGain(VoiceId voice, float gain);
+    bool IsPlaying(VoiceId voice) const;
+    bool IsPaused(VoiceId voice) const;
+    void StopAll();
+    // Pauses or resumes every voice (the app losing focus).
+    void PauseAll(bool paused);
+
+    static int ToMixerVolume(float gain);
+
+private:
+    Mix_Chunk* Clip(const std::string& clip);
+    // The channel of a live voice, or -1.
+    int ChannelOf(VoiceId voice) const;
+
+    std::filesystem::path _root;
+    std::unique_ptr<SdlSubsystems> _sdl;
+    bool _open = false;
+    std::string _driver;
+    std::unordered_map<std::string, Mix_Chunk*> _clips;  // null: missing, reported
+    std::vector<VoiceId> _channelVoice;                  // the voice each channel last started
+    VoiceId _nextVoice = 1;
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlAudio.h"
+
+using namespace Engine;
+using namespace Engine::Sdl;
+
+namespace {
+
+const std::filesystem::path AudioRoot = std::filesystem::path(ZZ_SOURCE_DIR) / "content" / "audio";
+
+TEST(SdlAudio, EveryGeneratedSoundLoadsOnTheDummyDriver) {
+    SdlAudio audio(AudioRoot);
+    ASSERT_TRUE(audio.IsOpen());
+    EXPECT_TRUE(audio.UsingDummyDriver());
+    for (const char* clip : {"tap", "sizzle_loop", "ding", "coin", "burn", "win", "lose", "music_loop"}) {
+        EXPECT_TRUE(audio.Preload(clip)) << clip;
+    }
+}
+
+TEST(SdlAudio, VoicesPlayPauseStopAndStaleIdsTouchNothing) {
+    SdlAudio audio(AudioRoot, 1);  // one channel: the second sound takes the first one's channel
+    const SdlAudio::VoiceId music = audio.Play("music_loop", 0.5f, true);
+    ASSERT_NE(music, SdlAudio::NoVoice);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    audio.Pause(music);
+    EXPECT_TRUE(audio.IsPaused(music));
+    audio.Resume(music);
+    EXPECT_FALSE(audio.IsPaused(music));
+    audio.Stop(music);
+    EXPECT_FALSE(audio.IsPlaying(music));
+
+    const SdlAudio::VoiceId sizzle = audio.Play("sizzle_loop", 1.0f, true);
+    ASSERT_NE(sizzle, SdlAudio::NoVoice);
+    EXPECT_NE(sizzle, music);
+    audio.Stop(music);  // stale: the sizzle on the same channel keeps playing
+    EXPECT_TRUE(audio.IsPlaying(sizzle));
+    audio.StopAll();
+    EXPECT_FALSE(audio.IsPlaying(sizzle));
+}
+
+TEST(SdlAudio, MissingOrBadClipsAreReportedOnceAndPlayNothing) {
+    CapturingLogSink log;
+    SdlAudio audio(AudioRoot);
+    EXPECT_EQ(audio.Play("no_such_sound", 1.0f), SdlAudio::NoVoice);
+    EXPECT_EQ(audio.Play("no_such_sound", 1.0f), SdlAudio::NoVoice);
+    EXPECT_EQ(audio.Play("../../etc/passwd", 1.0f), SdlAudio::NoVoice);
+    EXPECT_EQ(log.Count("Audio: missing sound \"no_such_sound\""), 1);
+    EXPECT_EQ(log.Count("Audio: bad clip name \"../../etc/passwd\""), 1);
+}
+
+TEST(SdlAudio, AnUnusableDriverFallsBackToTheDummyOne) {
+    CapturingLogSink log;
+    setenv("SDL_AUDIODRIVER", "zz_no_such_driver", 1);
+    {
+        SdlAudio audio(AudioRoot);
+        EXPECT_TRUE(audio.IsOpen());
+        EXPECT_TRUE(audio.UsingDummyDriver());
+        EXPECT_NE(audio.Play("tap", 1.0f), SdlAudio::NoVoice);
+    }
+    EXPECT_TRUE(log.Contains("Audio: cannot open a sound device"));
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(SdlAudio, GainMapsOntoTheMixerVolume) {
+    struct Case {
+        float gain;
+        int volume;
+    };
+    for (const Case& c : {Case{0.0f, 0}, Case{-1.0f, 0}, Case{0.5f, 64}, Case{1.0f, 128}, Case{3.0f, 128}}) {
+        EXPECT_EQ(SdlAudio::ToMixerVolume(c.gain), c.volume) << c.gain;
+    }
+}
+
+}  // namespace
