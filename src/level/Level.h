@@ -1,0 +1,115 @@
+#pragma once
+// One level of a restaurant: picks its configuration, owns the level state and the game's time scale, and carries
+// the level through start, pause, resume, restart, exit, continue after losing and the return to the map.
+
+#include <string>
+#include <vector>
+
+#include "common/EnumedArray.h"
+#include "common/Enums.h"
+#include "common/IInitializable.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "level/config/LevelConfig.h"
+#include "level/config/RestarauntConfig.h"
+
+namespace Zuzuvidi {
+
+class AdsUIBlocker;
+class ClientsGroup;
+class GoalCounter;
+class Generator;
+class MoneyCounter;
+class ProgressManager;
+class SceneLoader;
+
+// Shown instead of leaving when the adventure has run out of lives (the adventure scene binds one).
+class IAdventureLosePopup {
+public:
+    virtual ~IAdventureLosePopup() = default;
+    virtual void Show() = 0;
+};
+
+class Level : public Engine::Component, public IInitializable {
+public:
+    static inline Engine::Event<> LevelInitializeHandler;
+    static inline Engine::Event<Level&> LevelInitializeHandlerArgs;
+    static inline Engine::Event<Level&> LevelStartHandler;
+    // Pause and UnPause; listeners read State() to tell which.
+    static inline Engine::Event<Level&> LevelPauseHandler;
+    static inline Engine::Event<int, int> LevelRestartHandler;     // restaurant number, level number
+    static inline Engine::Event<int, int, bool> LevelExitHandler;  // restaurant number, level number, isWin
+    static inline Engine::Event<> LevelContinueHandler;
+
+    static constexpr int AdventureRestaurant = 4;
+
+    // Scene set-up (what the scene's authoring would hold).
+    void SetRestaurant(const RestarauntConfig& config) { _restarauntConfig = &config; }
+    void SetGoalCounter(LevelGoals goal, GoalCounter& counter) { _goalCounters.SetValue(goal, &counter); }
+    void SetMoneyCounter(MoneyCounter& counter) { _moneyCounter = &counter; }
+    void AddGenerator(Generator& generator) { _generators.push_back(&generator); }
+
+    void Construct(Engine::Container& container) override;
+    void Initialize() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void StartGame();
+    void Pause();
+    void UnPause();
+    void Restart();
+    void Exit();
+    void QuickExit();
+    void ToMapAfterWin();
+    void Continue();
+    // Answers the host page's pause and resume notifications (the portal build).
+    void OnPauseGame();
+    void OnResumeGame();
+
+    int GetContinuousLevelNum() const;
+
+    const LevelConfig& Config() const { return *_config; }
+    bool HasConfig() const { return _config != nullptr; }
+    LevelState State() const { return _state; }
+    void SetState(LevelState state) { _state = state; }
+    bool TimeIsOver() const { return _timeIsOver; }
+    void SetTimeIsOver(bool over) { _timeIsOver = over; }
+    bool InProgress() const { return _state < LevelState::Finished; }
+
+    int Restaraunt() const;
+    const std::string& FoodTruckName() const;
+    int LevelNum() const { return _levelNum; }
+    int LevelsCount() const;
+    int Money() const;
+    int Clients() const;
+    GoalCounter* GetGoalCounter(LevelGoals goal) const { return _goalCounters.GetValue(goal); }
+
+    // Sets the world's time scale: 0 freezes the clock, cooking, patience and the client schedule together.
+    void SetTimeScale(float scale);
+
+private:
+    void ResumeRestart();
+    void ResumeExit();
+    void ResumeToMap();
+    void SendDesignEvent(const std::string& text) const;
+    std::string EventSuffix(const char* separator) const;
+    bool KeepsLifeOnLeaving() const;
+
+    const RestarauntConfig* _restarauntConfig = nullptr;
+    EnumedArray<GoalCounter*, LevelGoals> _goalCounters = EnumedArray<GoalCounter*, LevelGoals>::Create();
+    MoneyCounter* _moneyCounter = nullptr;
+    std::vector<Generator*> _generators;
+    ProgressManager* _progressManager = nullptr;
+    ClientsGroup* _clientsGroup = nullptr;
+    SceneLoader* _sceneLoader = nullptr;
+    AdsUIBlocker* _adsUIBlocker = nullptr;
+    Engine::Container* _container = nullptr;
+
+    int _levelNum = 0;
+    const LevelConfig* _config = nullptr;
+    LevelState _state = LevelState::Paused;
+    bool _timeIsOver = false;
+};
+
+}  // namespace Zuzuvidi
