@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/store/SqlitePreferenceStore.h"
@@ -76,6 +77,64 @@ void RawSqliteInsertAndCommit(benchmark::State& state) {
     sqlite3_close(db);
 }
 BENCHMARK(RawSqliteInsertAndCommit)->UseRealTime();
+
+// Both writes alternated in one loop, so drift of the disk's speed during the run hits both alike; the
+// counters give each one's mean latency and their ratio.
+void StoreVersusRawInterleaved(benchmark::State& state) {
+    TempFolder folder;
+    const Engine::FakeWallClock clock;
+    Engine::SqlitePreferenceStore store(folder.Path(), clock);
+    sqlite3* db = nullptr;
+    Check(sqlite3_open((folder.Path() / "raw.db").c_str(), &db), db);
+    Check(sqlite3_exec(
+              db,
+              "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL CHECK (type IN "
+              "(0, 1, 2)), value ANY NOT NULL) STRICT, WITHOUT ROWID;",
+              nullptr, nullptr, nullptr),
+          db);
+    sqlite3_stmt* begin = nullptr;
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_stmt* commit = nullptr;
+    Check(sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr), db);
+    Check(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", -1,
+                             &insert, nullptr),
+          db);
+    Check(sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr), db);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration storeTime{};
+    Clock::duration rawTime{};
+    std::int32_t value = 0;
+    for (auto _ : state) {
+        ++value;
+        const auto t0 = Clock::now();
+        store.SetInt("LevelNum1", value);
+        store.Save();
+        const auto t1 = Clock::now();
+        sqlite3_step(begin);
+        sqlite3_reset(begin);
+        sqlite3_bind_text(insert, 1, "LevelNum1", -1, SQLITE_STATIC);
+        sqlite3_bind_int(insert, 2, 0);
+        sqlite3_bind_int(insert, 3, value);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+        sqlite3_step(commit);
+        sqlite3_reset(commit);
+        const auto t2 = Clock::now();
+        storeTime += t1 - t0;
+        rawTime += t2 - t1;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["store_us"] = std::chrono::duration<double, std::micro>(storeTime).count() / iterations;
+    state.counters["raw_us"] = std::chrono::duration<double, std::micro>(rawTime).count() / iterations;
+    state.counters["ratio"] =
+        std::chrono::duration<double>(storeTime).count() / std::chrono::duration<double>(rawTime).count();
+    sqlite3_finalize(begin);
+    sqlite3_finalize(insert);
+    sqlite3_finalize(commit);
+    sqlite3_close(db);
+}
+BENCHMARK(StoreVersusRawInterleaved)->UseRealTime();
 
 // A write without a flush: what game code pays for every SetInt between saves.
 void StoreSetIntOnly(benchmark::State& state) {

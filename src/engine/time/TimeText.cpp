@@ -23,7 +23,8 @@ std::string TrimmedFraction(std::int64_t fractionTicks) {
     while (digits.back() == '0') {
         digits.pop_back();
     }
-    return "." + digits;
+    digits.insert(digits.begin(), '.');
+    return digits;
 }
 
 std::string DateAndTime(DateTime value, char separator) {
@@ -238,7 +239,8 @@ std::string FormatConstant(TimeSpan span) {
             Digits(static_cast<std::int64_t>(minutes), 2) + ":" +
             Digits(static_cast<std::int64_t>(seconds), 2);
     if (fraction != 0) {
-        text += "." + Digits(static_cast<std::int64_t>(fraction), 7);
+        text += '.';
+        text += Digits(static_cast<std::int64_t>(fraction), 7);
     }
     return text;
 }
@@ -260,7 +262,9 @@ std::string FormatTwoDigits(std::int64_t value) {
         if (value == std::numeric_limits<std::int64_t>::min()) {
             return std::to_string(value);
         }
-        return "-" + Digits(-value, 2);
+        std::string text = Digits(-value, 2);
+        text.insert(text.begin(), '-');
+        return text;
     }
     return Digits(value, 2);
 }

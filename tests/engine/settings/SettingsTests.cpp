@@ -12,6 +12,14 @@ namespace {
 const std::string kSdkKey = std::string(40, 'A') + "-" + std::string(45, '7');  // 86 characters
 const std::string kOtherSdkKey = std::string(86, 'b');
 
+// A JSON string of the text (built by appending: GCC 12 misreports "literal" + std::string in optimised builds).
+std::string Quoted(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
+}
+
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -89,8 +97,8 @@ TEST_F(SettingsTest, BadValuesAreReportedWithoutTheirValueAndKeepTheLayerBelow) 
         std::string value;  // as JSON
         const char* rule;
     } cases[] = {
-        {"ad_sdk_key", "\"" + std::string(85, 'Q') + "\"", "must be 86 letters, digits or hyphens"},
-        {"ad_sdk_key", "\"" + std::string(85, 'Q') + "_\"", "must be 86 letters, digits or hyphens"},
+        {"ad_sdk_key", Quoted(std::string(85, 'Q')), "must be 86 letters, digits or hyphens"},
+        {"ad_sdk_key", Quoted(std::string(85, 'Q') + "_"), "must be 86 letters, digits or hyphens"},
         {"interstitial_ad_unit_id", "\"QQQQ456789ABCDEF\"", "must be 16 lower-case hexadecimal digits"},
         {"rewarded_ad_unit_id", "\"QQ0123456789abcdef\"", "must be 16 lower-case hexadecimal digits"},
         {"analytics_game_key", "\"QQ\"", "must be 32 lower-case hexadecimal digits"},

@@ -120,7 +120,8 @@ protected:
 };
 
 TEST_F(SqlitePreferenceStoreTest, SavedValuesOfEveryKindSurviveReopening) {
-    const std::string awkward = std::string("it's \"quoted\"; DROP TABLE prefs; --\n\xc3\xa9\0end", 45);
+    static constexpr char kAwkward[] = "it's \"quoted\"; DROP TABLE prefs; --\n\xc3\xa9\0end";
+    const std::string awkward(kAwkward, sizeof kAwkward - 1);
     {
         auto store = Open();
         EXPECT_TRUE(store->IsPersistent());
