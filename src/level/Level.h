@@ -1,6 +1,7 @@
 #pragma once
-// One level of a restaurant: picks its configuration, owns the level state and the game's time scale, and carries
-// the level through start, pause, resume, restart, exit, continue after losing and the return to the map.
+// One level of a restaurant: picks its configuration, owns the level state and the game's time scale, and
+// carries the level through start, pause, resume, restart, exit, continue after losing and the return to the
+// map.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,7 @@
 #pragma once
-// The first phase of a level scene's initialisation: on its first frame it initialises the gameplay components in
-// their scene order (the level first), then raises LevelInitHandler, on which the game UI initialises its own list.
+// The first phase of a level scene's initialisation: on its first frame it initialises the gameplay
+// components in their scene order (the level first), then raises LevelInitHandler, on which the game UI
+// initialises its own list.
 
 #include <vector>
 

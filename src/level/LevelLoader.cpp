@@ -7,7 +7,9 @@
 
 namespace Zuzuvidi {
 
-void LevelLoader::Construct(Engine::Container& container) { _sceneLoader = container.TryGet<SceneLoader>(); }
+void LevelLoader::Construct(Engine::Container& container) {
+    _sceneLoader = container.TryGet<SceneLoader>();
+}
 
 void LevelLoader::Start() {
     _subscriptions += Level::LevelInitializeHandler.Subscribe([] { MapHandOff::OpenBriefing = false; });

@@ -1,6 +1,6 @@
 #pragma once
-// A project-wide service: turns a level's exit and restart into a return to the map, leaving the hand-off values
-// the map reads when it starts.
+// A project-wide service: turns a level's exit and restart into a return to the map, leaving the hand-off
+// values the map reads when it starts.
 
 #include "engine/Component.h"
 #include "engine/Event.h"

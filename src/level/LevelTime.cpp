@@ -7,7 +7,9 @@
 
 namespace Zuzuvidi {
 
-void LevelTime::Construct(Engine::Container& container) { _level = container.TryGet<Level>(); }
+void LevelTime::Construct(Engine::Container& container) {
+    _level = container.TryGet<Level>();
+}
 
 void LevelTime::Initialize() {
     if (!_level || !_level->HasConfig() || _level->Config().LevelTime() <= 0.0f) {

@@ -1,6 +1,6 @@
 #pragma once
-// The level clock: counts the level's seconds down in game time, raises TimeIsOverHandler once when they run out,
-// and gives time back after a continue.
+// The level clock: counts the level's seconds down in game time, raises TimeIsOverHandler once when they run
+// out, and gives time back after a continue.
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
-// What a level scene hands to the map scene when it is left: process-wide values that survive scene loads. The
-// map's class inherits them, so they read as Map::LastRest, Map::OpenBriefing and Map::IsWin.
+// What a level scene hands to the map scene when it is left: process-wide values that survive scene loads.
+// The map's class inherits them, so they read as Map::LastRest, Map::OpenBriefing and Map::IsWin.
 
 namespace Zuzuvidi {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The run-wide controllers that are reached through a static `Instance` rather than injection: the first one
-// created registers itself, a later duplicate destroys its own object, and the slot is cleared when the registered
-// one is destroyed (so a new run or test starts clean).
+// created registers itself, a later duplicate destroys its own object, and the slot is cleared when the
+// registered one is destroyed (so a new run or test starts clean).
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The base of the four goal counters: one per goal kind in a level scene; only the one of the level's goal kind
-// is initialised, so only it reports progress.
+// The base of the four goal counters: one per goal kind in a level scene; only the one of the level's goal
+// kind is initialised, so only it reports progress.
 
 #include "engine/Component.h"
 #include "engine/Event.h"

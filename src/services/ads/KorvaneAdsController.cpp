@@ -5,7 +5,7 @@
 namespace Zuzuvidi {
 
 void KorvaneAdsController::ShowInterstitialTransitionToMenu(const std::string& trigger,
-                                                              std::function<void()> callback) {
+                                                            std::function<void()> callback) {
     _lastTrigger = trigger;
     Engine::Log::Debug(Engine::Log::Cat("Ads: interstitial requested: ", trigger));
     if (callback) {

@@ -5,7 +5,9 @@
 
 namespace Zuzuvidi {
 
-void SceneLoader::Load(const std::string& sceneName) { LoadNow(sceneName); }
+void SceneLoader::Load(const std::string& sceneName) {
+    LoadNow(sceneName);
+}
 
 void SceneLoader::Load(const std::string& sceneName, float delay, FadeType) {
     if (delay <= 0.0f) {
@@ -16,9 +18,13 @@ void SceneLoader::Load(const std::string& sceneName, float delay, FadeType) {
     StartRoutine(DelayedLoad(sceneName, delay));
 }
 
-void SceneLoader::RestartScene() { LoadNow(_currentScene); }
+void SceneLoader::RestartScene() {
+    LoadNow(_currentScene);
+}
 
-void SceneLoader::LoadMapScene() { Load(MapScene, 0.0f, FadeType::FadeOut); }
+void SceneLoader::LoadMapScene() {
+    Load(MapScene, 0.0f, FadeType::FadeOut);
+}
 
 Engine::Routine SceneLoader::DelayedLoad(std::string sceneName, float delay) {
     co_await Engine::WaitRealSeconds(delay);
