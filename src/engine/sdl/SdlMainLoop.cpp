@@ -1,0 +1,211 @@
+#include "engine/sdl/SdlMainLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace Engine::Sdl {
+
+SdlMainLoop::SdlMainLoop(World& world, SdlWindow& window, DrawListCollector collect, WindowInputSink* input)
+    : _world(world), _window(window), _collect(std::move(collect)), _input(input) {
+    _world.SetRenderer(this);
+    Resized();
+}
+
+SdlMainLoop::~SdlMainLoop() {
+    _world.SetRenderer(nullptr);
+}
+
+void SdlMainLoop::Resized() {
+    _window.UpdateSize();
+    const Vector2 size = _window.ScreenSize();
+    // A user's resize comes as two events (size changed, resized); the input hears of each new size once.
+    if (_input != nullptr && size != _reportedSize) {
+        _reportedSize = size;
+        _input->ScreenResized(static_cast<int>(size.x), static_cast<int>(size.y));
+    }
+}
+
+void SdlMainLoop::UpdatePaused() {
+    const bool paused = Paused();
+    if (paused != _reportedPaused) {
+        _reportedPaused = paused;
+        _world.RaiseApplicationPause(paused);
+    }
+}
+
+int SdlMainLoop::FingerPointer(long long fingerId, bool release) {
+    auto found = _fingers.find(fingerId);
+    int pointer = 0;
+    if (found != _fingers.end()) {
+        pointer = found->second;
+    } else {
+        // The lowest free pointer number above the mouse's 0.
+        pointer = 1;
+        while (std::any_of(_fingers.begin(), _fingers.end(),
+                           [&](const auto& entry) { return entry.second == pointer; })) {
+            ++pointer;
+        }
+        _fingers.emplace(fingerId, pointer);
+    }
+    if (release) {
+        _fingers.erase(fingerId);
+    }
+    return pointer;
+}
+
+void SdlMainLoop::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                _world.RaiseApplicationQuit();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.windowID != _window.Id()) {
+                    break;
+                }
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_CLOSE:
+                        _world.RaiseApplicationQuit();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        _focusLost = true;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        _focusLost = false;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        _minimised = true;
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        _minimised = false;
+                        break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        Resized();
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
+                    _input == nullptr) {
+                    break;
+                }
+                if (event.type == SDL_MOUSEBUTTONDOWN) {
+                    _input->PointerDown(0, _window.WindowPointToScreen(static_cast<float>(event.button.x),
+                                                                       static_cast<float>(event.button.y)));
+                } else {
+                    _input->PointerUp(0, _window.WindowPointToScreen(static_cast<float>(event.button.x),
+                                                                     static_cast<float>(event.button.y)));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID && _input != nullptr) {
+                    _input->PointerMoved(0, _window.WindowPointToScreen(static_cast<float>(event.motion.x),
+                                                                        static_cast<float>(event.motion.y)));
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                if (_input == nullptr) {
+                    break;
+                }
+                const int pointer =
+                    FingerPointer(static_cast<long long>(event.tfinger.fingerId), event.type == SDL_FINGERUP);
+                const Vector2 at = _window.TouchToScreen(event.tfinger.x, event.tfinger.y);
+                if (event.type == SDL_FINGERDOWN) {
+                    _input->PointerDown(pointer, at);
+                } else if (event.type == SDL_FINGERUP) {
+                    _input->PointerUp(pointer, at);
+                } else {
+                    _input->PointerMoved(pointer, at);
+                }
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (event.key.repeat != 0 || _input == nullptr) {
+                    break;
+                }
+                switch (event.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK:
+                        _input->KeyDown(WindowKey::Back);
+                        break;
+                    case SDLK_w:
+                        _input->KeyDown(WindowKey::W);
+                        break;
+                    case SDLK_l:
+                        _input->KeyDown(WindowKey::L);
+                        break;
+                    case SDLK_t:
+                        _input->KeyDown(WindowKey::T);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    UpdatePaused();
+}
+
+void SdlMainLoop::RunFrame(double realDelta) {
+    PumpEvents();
+    if (_world.QuitRequested()) {
+        return;
+    }
+    _world.Tick(realDelta);
+}
+
+void SdlMainLoop::Render(World& world) {
+    _list.Clear();
+    _list.SetScreenSize(_window.ScreenSize());
+    if (_collect) {
+        _collect(world, _window.ScreenSize(), _list);
+    }
+    _window.Present(_list);
+}
+
+int SdlMainLoop::Run() {
+    if (!_window.Ok()) {
+        Log::Error(Log::Cat("Window: ", _window.Error()));
+        return 1;
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double delta = _targetFrameRate > 0 ? 1.0 / _targetFrameRate : 1.0 / 60.0;
+    while (!_world.QuitRequested()) {
+        RunFrame(delta);
+        // Wait out the rest of the frame so the game does not run faster than its target frame rate.
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (_targetFrameRate > 0) {
+            const double frame = 1.0 / _targetFrameRate;
+            double elapsed = static_cast<double>(now - last) / frequency;
+            if (elapsed < frame) {
+                const double wait = frame - elapsed;
+                if (wait > 0.002) {
+                    SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
+                }
+                do {
+                    now = SDL_GetPerformanceCounter();
+                    elapsed = static_cast<double>(now - last) / frequency;
+                } while (elapsed < frame);
+            }
+        }
+        delta = static_cast<double>(now - last) / frequency;
+        last = now;
+    }
+    return 0;
+}
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,63 @@
+#pragma once
+// The window build's frame loop: window events become engine input and platform notifications, the world
+// ticks with the real time the frame took (capped at the target frame rate), and the world's draw list is
+// presented.
+//
+// Platform notifications: losing focus or minimising pauses the app (World::RaiseApplicationPause(true)),
+// getting focus back and restoring resumes it (false), each raised once per change; closing the window quits
+// (World::RaiseApplicationQuit) and ends Run.
+
+#include <functional>
+#include <map>
+
+#include "engine/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/SdlScreenshot.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/WindowInput.h"
+
+namespace Engine::Sdl {
+
+class SdlMainLoop : public Renderer {
+public:
+    // The loop renders the world through collect (the scene walk) and feeds input to the sink (may be null).
+    SdlMainLoop(World& world, SdlWindow& window, DrawListCollector collect, WindowInputSink* input);
+    SdlMainLoop(const SdlMainLoop&) = delete;
+    SdlMainLoop& operator=(const SdlMainLoop&) = delete;
+    ~SdlMainLoop() override;
+
+    // Frames per second the loop waits for; 0 or less: as fast as the display allows.
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
+    int TargetFrameRate() const { return _targetFrameRate; }
+
+    // Handles pending window events, then ticks the world by realDelta seconds (which renders).
+    void RunFrame(double realDelta);
+    // Runs frames until the world asks to quit; returns the process exit status.
+    int Run();
+
+    // Handles the pending window events only.
+    void PumpEvents();
+    bool Paused() const { return _focusLost || _minimised; }
+    const DrawList& LastFrame() const { return _list; }
+
+    void Render(World& world) override;
+
+private:
+    void UpdatePaused();
+    void Resized();
+    int FingerPointer(long long fingerId, bool release);
+
+    World& _world;
+    SdlWindow& _window;
+    DrawListCollector _collect;
+    WindowInputSink* _input;
+    DrawList _list;
+    int _targetFrameRate = 60;
+    bool _focusLost = false;
+    bool _minimised = false;
+    bool _reportedPaused = false;
+    Vector2 _reportedSize{-1.0f, -1.0f};
+    std::map<long long, int> _fingers;
+};
+
+}  // namespace Engine::Sdl

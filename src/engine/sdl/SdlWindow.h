@@ -1,0 +1,75 @@
+#pragma once
+// The game's window: resizable, 1280 × 720 (16:9) by default, high-DPI aware (the game draws at the drawable
+// size in pixels). A window outside 4:3 .. 21:9 shows the game centred with black bars.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/render/DrawList.h"
+#include "engine/sdl/SdlDrawer.h"
+#include "engine/sdl/Viewport.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine::Sdl {
+
+class SdlSubsystems;
+
+struct WindowOptions {
+    std::string title = "Zuzuvidi";
+    int width = 1280;  // window points
+    int height = 720;
+    bool vsync = true;
+    bool hidden = false;  // tests
+    DrawerOptions drawer;
+};
+
+class SdlWindow {
+public:
+    explicit SdlWindow(WindowOptions options = {});
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+    ~SdlWindow();
+
+    bool Ok() const { return _drawer != nullptr; }
+    const std::string& Error() const { return _error; }
+
+    // Reads the window and drawable sizes again (after a resize or a display change).
+    void UpdateSize();
+    // The game's screen in pixels: the viewport inside the drawable area.
+    Vector2 ScreenSize() const {
+        return {static_cast<float>(_viewport.width), static_cast<float>(_viewport.height)};
+    }
+    const Viewport& GetViewport() const { return _viewport; }
+    int DrawableWidth() const { return _drawableWidth; }
+    int DrawableHeight() const { return _drawableHeight; }
+    int WindowWidth() const { return _windowWidth; }
+    int WindowHeight() const { return _windowHeight; }
+    std::uint32_t Id() const;
+
+    Vector2 WindowPointToScreen(float x, float y) const;
+    Vector2 TouchToScreen(float normalisedX, float normalisedY) const;
+
+    // Clears to black (the bars), draws the list into the viewport and shows the frame.
+    void Present(const DrawList& list);
+
+    SDL_Window* Handle() const { return _window; }
+    SdlDrawer* Drawer() { return _drawer.get(); }
+
+private:
+    std::unique_ptr<SdlSubsystems> _sdl;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlDrawer> _drawer;
+    std::string _error;
+    int _windowWidth = 0;
+    int _windowHeight = 0;
+    int _drawableWidth = 0;
+    int _drawableHeight = 0;
+    Viewport _viewport;
+};
+
+}  // namespace Engine::Sdl

@@ -1,0 +1,168 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SdlTestSupport.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/sdl/SdlMainLoop.h"
+#include "support/TestWorld.h"
+
+using namespace Engine;
+using namespace Engine::Sdl;
+
+namespace {
+
+struct RecordingInput : WindowInputSink {
+    std::vector<std::string> events;
+    void PointerDown(int pointer, Vector2 at) override { Add("down", pointer, at); }
+    void PointerUp(int pointer, Vector2 at) override { Add("up", pointer, at); }
+    void KeyDown(WindowKey key) override {
+        static const char* names[] = {"Back", "W", "L", "T"};
+        events.push_back(std::string("key ") + names[static_cast<int>(key)]);
+    }
+    void ScreenResized(int width, int height) override {
+        events.push_back("screen " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    void Add(const char* what, int pointer, Vector2 at) {
+        events.push_back(std::string(what) + " " + std::to_string(pointer) + " " +
+                         std::to_string(static_cast<int>(at.x)) + "," +
+                         std::to_string(static_cast<int>(at.y)));
+    }
+};
+
+struct PauseRecorder : Component {
+    std::vector<std::string> calls;
+    void OnApplicationPause(bool paused) override { calls.push_back(paused ? "paused" : "resumed"); }
+    void OnApplicationQuit() override { calls.push_back("quit"); }
+};
+
+class SdlMainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window.Ok()) << window.Error();
+        recorder = &world.Create("Recorder").AddComponent<PauseRecorder>();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        loop.RunFrame(1.0 / 60.0);
+        input.events.clear();
+    }
+
+    void PushWindowEvent(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = window.Id();
+        event.window.event = what;
+        SDL_PushEvent(&event);
+    }
+    void PushMouse(Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = window.Id();
+        event.button.which = 0;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        SDL_PushEvent(&event);
+    }
+    void PushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.fingerId = finger;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        SDL_PushEvent(&event);
+    }
+    void PushKey(SDL_Keycode key, bool repeat = false) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.repeat = repeat ? 1 : 0;
+        SDL_PushEvent(&event);
+    }
+
+    WindowOptions Options() {
+        WindowOptions options;
+        options.hidden = true;
+        options.vsync = false;
+        options.drawer = SdlTest::TestDrawerOptions();
+        return options;
+    }
+
+    TestWorld world;
+    SdlWindow window{Options()};
+    RecordingInput input;
+    SdlMainLoop loop{world.World(), window, nullptr, &input};
+    PauseRecorder* recorder = nullptr;
+};
+
+TEST_F(SdlMainLoopTest, TheWindowIs16By9AndTheInputLearnsTheScreenSize) {
+    EXPECT_EQ(window.ScreenSize(), Vector2(1280, 720));
+    SDL_SetWindowSize(window.Handle(), 2400, 1080);
+    PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    loop.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(window.ScreenSize(), Vector2(2400, 1080));
+    EXPECT_EQ(input.events, (std::vector<std::string>{"screen 2400x1080"}));
+}
+
+TEST_F(SdlMainLoopTest, MouseTouchAndKeysReachTheInputInScreenPixels) {
+    PushMouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    PushMouse(SDL_MOUSEBUTTONUP, 101, 201);
+    PushFinger(SDL_FINGERDOWN, 77, 0.5f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 78, 0.1f, 0.1f);
+    PushFinger(SDL_FINGERUP, 77, 0.5f, 0.25f);
+    PushFinger(SDL_FINGERDOWN, 79, 0.2f, 0.2f);  // takes the pointer number 77 gave back
+    PushKey(SDLK_ESCAPE);
+    PushKey(SDLK_ESCAPE, true);  // held keys do not repeat the back key
+    PushKey(SDLK_w);
+    PushKey(SDLK_l);
+    PushKey(SDLK_t);
+    PushKey(SDLK_x);
+    loop.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(input.events, (std::vector<std::string>{"down 0 100,200", "up 0 101,201", "down 1 640,180",
+                                                      "down 2 128,72", "up 1 640,180", "down 1 256,144",
+                                                      "key Back", "key W", "key L", "key T"}));
+}
+
+TEST_F(SdlMainLoopTest, FocusAndMinimisingPauseOnceAndClosingQuits) {
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // still paused: no second notification
+    loop.RunFrame(1.0 / 60.0);
+    EXPECT_TRUE(loop.Paused());
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);  // focus is still away
+    loop.RunFrame(1.0 / 60.0);
+    EXPECT_TRUE(loop.Paused());
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    loop.RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(loop.Paused());
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"paused", "resumed"}));
+
+    const long long frames = world.Time().FrameCount();
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_EQ(loop.Run(), 0);  // returns at once: the close quits before another frame
+    EXPECT_TRUE(world.World().QuitRequested());
+    EXPECT_EQ(world.Time().FrameCount(), frames);
+    EXPECT_EQ(recorder->calls.back(), "quit");
+}
+
+TEST_F(SdlMainLoopTest, EachFrameTicksTheWorldAndPresentsTheCollectedList) {
+    int collected = 0;
+    SdlMainLoop drawing(
+        world.World(), window,
+        [&](World&, Vector2 size, DrawList& list) {
+            ++collected;
+            list.Add(DrawRect{{0, 0, size.x / 2, size.y}, Color{1, 0, 0, 1}});
+        },
+        nullptr);
+    const long long frames = world.Time().FrameCount();
+    drawing.RunFrame(0.25);
+    EXPECT_EQ(world.Time().FrameCount(), frames + 1);
+    EXPECT_NEAR(world.Time().UnscaledDeltaTime(), 0.25, 1e-6);
+    EXPECT_EQ(collected, 1);
+    EXPECT_EQ(drawing.LastFrame().Size(), 1u);
+    EXPECT_EQ(drawing.LastFrame().ScreenSize(), Vector2(1280, 720));
+}
+
+}  // namespace
