@@ -76,6 +76,13 @@ public:
     // Reads an asset at once. Problems (refused address, missing file, malformed JSON) are added to `errors`.
     std::optional<std::string> LoadTextNow(std::string_view address, ContentErrors& errors) const;
     std::optional<Json> LoadJsonNow(std::string_view address, ContentErrors& errors) const;
+    // Reads a JSON asset into a record through its ReadJson; errors name the address and the field. True when
+    // the file was read as an object (the record's own checks may still have added errors).
+    template <JsonRecord T>
+    bool LoadRecordNow(std::string_view address, T& record, ContentErrors& errors) const {
+        const std::optional<Json> json = LoadJsonNow(address, errors);
+        return json && ReadJsonValue(*json, record, JsonContext{std::string(address), &errors, nullptr}, {});
+    }
 
     // The file an address names, or nothing with the reason in `error` when the address is refused or the
     // file is missing.

@@ -154,8 +154,8 @@ Json WriteJsonValue(const T& value, const JsonContext& context);
 // A view of one JSON object, with the path of the object for error texts.
 class JsonObjectReader {
 public:
-    JsonObjectReader(const Json& object, const JsonContext& context, std::string path = {})
-        : _object(object), _context(context), _path(std::move(path)) {}
+    JsonObjectReader(const Json& object, JsonContext context, std::string path = {})
+        : _object(object), _context(std::move(context)), _path(std::move(path)) {}
 
     // A missing (or null) member leaves `field` at its default; a present one of the wrong type is reported.
     // True when the member was present and read.
@@ -205,14 +205,14 @@ private:
     struct IsOptional<std::optional<T>> : std::true_type {};
 
     const Json& _object;
-    const JsonContext& _context;
+    JsonContext _context;
     std::string _path;
 };
 
 // Builds one JSON object member by member, in the order written.
 class JsonObjectWriter {
 public:
-    explicit JsonObjectWriter(const JsonContext& context) : _context(context), _object(Json::object()) {}
+    explicit JsonObjectWriter(JsonContext context) : _context(std::move(context)), _object(Json::object()) {}
 
     template <typename T>
     void Write(std::string_view name, const T& value) {
@@ -223,7 +223,7 @@ public:
     Json& Result() { return _object; }
 
 private:
-    const JsonContext& _context;
+    JsonContext _context;
     Json _object;
 };
 

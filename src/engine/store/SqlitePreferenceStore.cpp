@@ -400,7 +400,11 @@ void SqlitePreferenceStore::DeleteAll() {
 
 bool SqlitePreferenceStore::Save() {
     if (_db == nullptr) {
-        Log::Error(Log::Cat("Store: cannot save preferences: ", _openError));
+        // Said once: the game saves often, and the reason does not change.
+        if (!_reportedUnsaved) {
+            _reportedUnsaved = true;
+            Log::Error(Log::Cat("Store: cannot save preferences: ", _openError));
+        }
         return false;
     }
     if (PendingCount() == 0) {

@@ -92,6 +92,7 @@ private:
     bool _pendingDeleteAll = false;
 
     std::string _openError;
+    bool _reportedUnsaved = false;
     std::filesystem::path _movedAsidePath;
     std::string _movedAsideReason;
 };

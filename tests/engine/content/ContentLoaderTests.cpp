@@ -6,6 +6,39 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/store/TempFolder.h"
 
+namespace Fixture {
+
+struct MenuDish {
+    int dish = -1;
+    int price = 0;
+};
+void ReadJson(Engine::JsonObjectReader& reader, MenuDish& dish) {
+    reader.ReadRequired("dish", dish.dish);
+    reader.Read("price", dish.price);
+    if (dish.price < 0) {
+        reader.Error("price", "the price " + std::to_string(dish.price) + " is negative");
+    }
+}
+void WriteJson(Engine::JsonObjectWriter& writer, const MenuDish& dish) {
+    writer.Write("dish", dish.dish);
+    writer.Write("price", dish.price);
+}
+
+struct Menu {
+    std::string name;
+    std::vector<MenuDish> dishes;
+};
+void ReadJson(Engine::JsonObjectReader& reader, Menu& menu) {
+    reader.Read("name", menu.name);
+    reader.Read("dishes", menu.dishes);
+}
+void WriteJson(Engine::JsonObjectWriter& writer, const Menu& menu) {
+    writer.Write("name", menu.name);
+    writer.Write("dishes", menu.dishes);
+}
+
+}  // namespace Fixture
+
 namespace Engine {
 namespace {
 
@@ -37,6 +70,22 @@ TEST(ContentLoaderTest, MalformedJsonNamesTheFileAndThePosition) {
     EXPECT_NE(errors.ToString().find("Content: [broken.json] line 5, column 5: malformed JSON"),
               std::string::npos)
         << errors.ToString();
+}
+
+TEST(ContentLoaderTest, RecordsReadFromContentNameTheFileAndTheFieldOfEveryError) {
+    const ContentLoader loader(kFixture);
+    ContentErrors errors;
+    Fixture::Menu menu;
+    ASSERT_TRUE(loader.LoadRecordNow("menu.json", menu, errors));
+    EXPECT_TRUE(errors.Empty()) << errors.ToString();
+    ASSERT_EQ(menu.dishes.size(), 2u);
+    EXPECT_EQ(menu.dishes[1].price, 15);
+
+    Fixture::Menu wrong;
+    EXPECT_TRUE(loader.LoadRecordNow("wrong_type.json", wrong, errors));
+    EXPECT_EQ(errors.ToString(),
+              "Content: [wrong_type.json] name: expected a string, found an integer\n"
+              "Content: [wrong_type.json] dishes[0].price: expected an integer, found a string\n");
 }
 
 TEST(ContentLoaderTest, AddressesOutsideTheRootAreRefused) {

@@ -305,7 +305,8 @@ TEST_F(SqlitePreferenceStoreTest, AFolderThatCannotBeUsedGivesAMemoryStoreWhoseS
     store.SetInt("LevelNum1", 3);
     EXPECT_EQ(store.GetInt("LevelNum1"), 3);
     EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(_log.Contains("Store: cannot save preferences"));
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(_log.Count("Store: cannot save preferences"), 1);
     EXPECT_EQ(ReadBytes(_folder / "not-a-folder"), "x");
 }
 
