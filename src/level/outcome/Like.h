@@ -1,0 +1,50 @@
+#pragma once
+// The like icon of a client position. Shown when a client arrives, faded out and moved down when the client's
+// patience falls below half (the like is then lost). Only levels whose goal is Likes show it.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Tween.h"
+
+namespace Zuzuvidi {
+class Level;
+}
+
+namespace Zuzuvidi::UI {
+
+class Like : public Engine::Component {
+public:
+    // How far below its start the icon ends when hidden.
+    static constexpr float HideDistance = 50.0f;
+    static constexpr float HideDuration = 2.0f;
+
+    void Construct(Engine::Container& container) override;
+    void Start() override;
+
+    // Back at the start position, white at full opacity (only while enabled).
+    void Show();
+    // A 2-second fade towards the hidden colour while moving towards the end position.
+    void Hide();
+
+    // Scene set-up: the icon's image object (disabled with the component outside Likes levels) and the colour
+    // it fades to.
+    void SetImage(Engine::GameObject* image) { _image = image; }
+    void SetHiddenColor(Engine::Color color) { _hiddenColor = color; }
+
+    Engine::Color CurrentColor() const { return _color; }
+    Engine::Vector3 StartPos() const { return _startPos; }
+    Engine::Vector3 EndPos() const { return _endPos; }
+
+private:
+    void StopTween();
+
+    Engine::GameObject* _image = nullptr;
+    Engine::Color _color = Engine::Color::White();
+    Engine::Color _hiddenColor = Engine::Color::Clear();
+    Level* _level = nullptr;
+    Engine::Vector3 _startPos;
+    Engine::Vector3 _endPos;
+    Engine::TweenId _tween = 0;
+};
+
+}  // namespace Zuzuvidi::UI
