@@ -12,7 +12,8 @@ namespace {
 const std::string kSdkKey = std::string(40, 'A') + "-" + std::string(45, '7');  // 86 characters
 const std::string kOtherSdkKey = std::string(86, 'b');
 
-// A JSON string of the text (built by appending: GCC 12 misreports "literal" + std::string in optimised builds).
+// A JSON string of the text (built by appending: GCC 12 misreports "literal" + std::string in optimised
+// builds).
 std::string Quoted(const std::string& text) {
     std::string quoted(1, '"');
     quoted += text;
