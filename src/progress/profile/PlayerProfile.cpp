@@ -1,0 +1,230 @@
+#include "progress/profile/PlayerProfile.h"
+
+#include <cmath>
+
+namespace Zuzuvidi::Profile {
+
+bool DeliveryNote::IsComplete(const Engine::WallClock& clock) const {
+    const double elapsed = (clock.Now() - StartTime).TotalSeconds();
+    // nearbyint rounds halves to the even neighbour in the default rounding mode.
+    return std::nearbyint(elapsed) + 1.0 >= static_cast<double>(Duration);
+}
+
+std::int32_t DeliveryNote::GetSecondsLeft(const Engine::WallClock& clock) const {
+    const std::int64_t elapsed = (clock.Now() - StartTime).WholeSeconds();
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(Duration) - elapsed);
+}
+
+float PlayerProfile::GetPersistentResourceCount(std::string_view resourceName) const {
+    for (const auto& resource : _persistentResources) {
+        if (resource.Name == resourceName) {
+            return resource.Count;
+        }
+    }
+    return 0.0f;
+}
+
+void PlayerProfile::SavePersistentResourceCount(std::string_view resourceName, float resourceCount) {
+    for (auto& resource : _persistentResources) {
+        if (resource.Name == resourceName) {
+            resource.Count = resourceCount;
+            return;
+        }
+    }
+    _persistentResources.emplace_back(std::string(resourceName), resourceCount);
+}
+
+namespace {
+
+bool SameDates(const std::map<std::string, Engine::DateTime>& a,
+               const std::map<std::string, Engine::DateTime>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+        if (ia->first != ib->first || !ia->second.Identical(ib->second)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SameNotes(const std::optional<DeliveryNoteList>& a, const std::optional<DeliveryNoteList>& b) {
+    if (a.has_value() != b.has_value()) {
+        return false;
+    }
+    if (!a) {
+        return true;
+    }
+    if (a->size() != b->size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a->size(); ++i) {
+        const DeliveryNote* x = (*a)[i].get();
+        const DeliveryNote* y = (*b)[i].get();
+        if ((x == nullptr) != (y == nullptr)) {
+            return false;
+        }
+        if (x != nullptr &&
+            (x->Name != y->Name || !x->StartTime.Identical(y->StartTime) || x->Duration != y->Duration)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PlayerProfile::SameContent(const PlayerProfile& other) const {
+    return PlayerName == other.PlayerName && AssistInfo == other.AssistInfo &&
+           Fullscreen == other.Fullscreen && IsSound == other.IsSound && IsMusic == other.IsMusic &&
+           SugarOfferShown == other.SugarOfferShown && SelectedIcon == other.SelectedIcon &&
+           Lives == other.Lives && LifeTime.Identical(other.LifeTime) &&
+           SameNotes(DeliveryNotes, other.DeliveryNotes) && GlimbleAssist == other.GlimbleAssist &&
+           Upgrades == other.Upgrades && RewardProductsInfo == other.RewardProductsInfo &&
+           LastUpgrades == other.LastUpgrades && SameDates(NotifiesInfo, other.NotifiesInfo) &&
+           SugarOfferTime.Identical(other.SugarOfferTime) &&
+           MasterOfferTimeAccepted.Identical(other.MasterOfferTimeAccepted) &&
+           MasterOfferTime.Identical(other.MasterOfferTime);
+}
+
+void ReadJson(Engine::JsonObjectReader& reader, DeliveryNote& note) {
+    // Rebuilt from its three members through the constructor.
+    std::string name;
+    Engine::DateTime startTime;
+    std::int32_t duration = 0;
+    reader.Read("Name", name);
+    reader.Read("StartTime", startTime);
+    reader.Read("Duration", duration);
+    note = DeliveryNote(std::move(name), startTime, duration);
+}
+
+void WriteJson(Engine::JsonObjectWriter& writer, const DeliveryNote& note) {
+    writer.Write("Name", note.Name);
+    writer.Write("StartTime", note.StartTime);
+    writer.Write("Duration", note.Duration);
+}
+
+void ReadJson(Engine::JsonObjectReader& reader, RewardProductInfo& info) {
+    reader.Read("Seconds", info.Seconds);
+    reader.Read("LastGetTime", info.LastGetTime);
+    reader.Read("AdsLeft", info.AdsLeft);
+    reader.Read("Price", info.Price);
+    reader.Read("IsInited", info.IsInited);
+}
+
+void WriteJson(Engine::JsonObjectWriter& writer, const RewardProductInfo& info) {
+    writer.Write("Seconds", info.Seconds);
+    writer.Write("LastGetTime", info.LastGetTime);
+    writer.Write("AdsLeft", info.AdsLeft);
+    writer.Write("Price", info.Price);
+    writer.Write("IsInited", info.IsInited);
+}
+
+namespace {
+
+void ReadDeliveryNotes(Engine::JsonObjectReader& reader, std::optional<DeliveryNoteList>& out) {
+    const Engine::Json* member = reader.Find("DeliveryNotes");
+    if (member == nullptr) {
+        return;
+    }
+    if (member->is_null()) {
+        out.reset();
+        return;
+    }
+    const std::string path = reader.FieldPath("DeliveryNotes");
+    if (!member->is_array()) {
+        reader.Context().Error(path, "expected an array or null, found " + Engine::JsonTypeName(*member));
+        return;
+    }
+    DeliveryNoteList notes;
+    for (std::size_t i = 0; i < member->size(); ++i) {
+        auto note = std::make_shared<DeliveryNote>();
+        if (Engine::ReadJsonValue((*member)[i], *note, reader.Context(), Engine::JsonIndexPath(path, i))) {
+            notes.push_back(std::move(note));
+        }
+    }
+    out = std::move(notes);
+}
+
+Engine::Json WriteDeliveryNotes(const std::optional<DeliveryNoteList>& notes,
+                                const Engine::JsonContext& context) {
+    if (!notes) {
+        return Engine::Json(nullptr);
+    }
+    Engine::Json array = Engine::Json::array();
+    for (const auto& note : *notes) {
+        array.push_back(note ? Engine::WriteJsonValue(*note, context) : Engine::Json(nullptr));
+    }
+    return array;
+}
+
+}  // namespace
+
+void ReadJson(Engine::JsonObjectReader& reader, PlayerProfile& profile) {
+    reader.Read("PlayerName", profile.PlayerName);
+    reader.Read("AssistInfo", profile.AssistInfo);
+    reader.Read("Fullscreen", profile.Fullscreen);
+    reader.Read("IsSound", profile.IsSound);
+    reader.Read("IsMusic", profile.IsMusic);
+    reader.Read("SugarOfferShown", profile.SugarOfferShown);
+    reader.Read("SelectedIcon", profile.SelectedIcon);
+    reader.Read("Lives", profile.Lives);
+    reader.Read("LifeTime", profile.LifeTime);
+    ReadDeliveryNotes(reader, profile.DeliveryNotes);
+    reader.Read("GlimbleAssist", profile.GlimbleAssist);
+    reader.Read("Upgrades", profile.Upgrades);
+    reader.Read("RewardProductsInfo", profile.RewardProductsInfo);
+    reader.Read("LastUpgrades", profile.LastUpgrades);
+    reader.Read("NotifiesInfo", profile.NotifiesInfo);
+    reader.Read("SugarOfferTime", profile.SugarOfferTime);
+    reader.Read("MasterOfferTimeAccepted", profile.MasterOfferTimeAccepted);
+    reader.Read("MasterOfferTime", profile.MasterOfferTime);
+}
+
+void WriteJson(Engine::JsonObjectWriter& writer, const PlayerProfile& profile) {
+    writer.Write("PlayerName", profile.PlayerName);
+    writer.Write("AssistInfo", profile.AssistInfo);
+    writer.Write("Fullscreen", profile.Fullscreen);
+    writer.Write("IsSound", profile.IsSound);
+    writer.Write("IsMusic", profile.IsMusic);
+    writer.Write("SugarOfferShown", profile.SugarOfferShown);
+    writer.Write("SelectedIcon", profile.SelectedIcon);
+    writer.Write("Lives", profile.Lives);
+    writer.Write("LifeTime", profile.LifeTime);
+    writer.Result()["DeliveryNotes"] = WriteDeliveryNotes(profile.DeliveryNotes, writer.Context());
+    writer.Write("GlimbleAssist", profile.GlimbleAssist);
+    writer.Write("Upgrades", profile.Upgrades);
+    writer.Write("RewardProductsInfo", profile.RewardProductsInfo);
+    writer.Write("LastUpgrades", profile.LastUpgrades);
+    writer.Write("NotifiesInfo", profile.NotifiesInfo);
+    writer.Write("SugarOfferTime", profile.SugarOfferTime);
+    writer.Write("MasterOfferTimeAccepted", profile.MasterOfferTimeAccepted);
+    writer.Write("MasterOfferTime", profile.MasterOfferTime);
+}
+
+std::string ProfileToJson(const PlayerProfile& profile, const Engine::WallClock& clock) {
+    Engine::JsonContext context{"Profile", nullptr, &clock};
+    return Engine::RecordToJsonText(profile, context);
+}
+
+ProfileReadResult ProfileFromJson(std::string_view text, const Engine::WallClock& clock,
+                                  const std::string& source) {
+    ProfileReadResult result;
+    Engine::JsonContext context{source, &result.errors, &clock};
+    const std::optional<Engine::Json> parsed = Engine::ParseJson(text, source, result.errors);
+    if (!parsed) {
+        result.status = ProfileReadStatus::Unreadable;
+        return result;
+    }
+    if (!parsed->is_object()) {
+        result.errors.Add(source, "", "expected a JSON object, found " + Engine::JsonTypeName(*parsed));
+        result.status = ProfileReadStatus::Unreadable;
+        return result;
+    }
+    Engine::ReadJsonValue(*parsed, result.profile, context, {});
+    result.status = result.errors.Empty() ? ProfileReadStatus::Read : ProfileReadStatus::Damaged;
+    return result;
+}
+
+}  // namespace Zuzuvidi::Profile

@@ -1,0 +1,52 @@
+#include "progress/profile/ResetProfileBtn.h"
+
+#include "engine/Container.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/store/PreferenceStore.h"
+#include "progress/ProgressManager.h"
+#include "progress/profile/ProfileManager.h"
+#include "progress/resources/ResourceStorage.h"
+
+namespace Zuzuvidi {
+
+void ResetProfileBtn::Construct(Engine::Container& container) {
+    _store = &container.Get<Engine::PreferenceStore>();
+    _progressManager = container.TryGet<ProgressManager>();
+    _profileManager = container.TryGet<Profile::ProfileManager>();
+    _resourceStorage = container.TryGet<ResourceStorage>();
+}
+
+void ResetProfileBtn::Start() {
+    _clicks = 0;
+}
+
+void ResetProfileBtn::OnClick() {
+    // The scene is being replaced after the fifteenth tap; later taps in it change nothing.
+    if (_done) {
+        return;
+    }
+    ++_clicks;
+    if (_clicks < ClicksToReset) {
+        return;
+    }
+    _done = true;
+    _store->DeleteAll();
+    // The wiped state is written at once. The live profile and wallet start over too, so that no later save
+    // writes the old values back over the cleared store.
+    if (_profileManager != nullptr && _profileManager->ActiveProfile() != nullptr) {
+        _profileManager->ResetToNewProfile();
+    } else {
+        _store->Save();
+    }
+    if (_resourceStorage != nullptr) {
+        _resourceStorage->Reload();
+    }
+    if (_progressManager != nullptr) {
+        _progressManager->GrantStartingBoosters();
+    }
+    Engine::Log::Info("Profile: every saved entry was deleted by the reset button");
+    GetWorld().LoadScene(0);
+}
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,33 @@
+#include "progress/resources/ResourceView.h"
+
+#include "engine/Container.h"
+#include "progress/resources/ResourceStorage.h"
+
+namespace Zuzuvidi {
+
+void ResourceView::Construct(Engine::Container& container) {
+    _storage = &container.Get<ResourceStorage>();
+}
+
+void ResourceView::Start() {
+    SetValue(_storage->GetResource(_resourceType));
+    _subscription = ResourceStorage::ResourcesChangeHandler.Subscribe([this](Resource resource, int amount) {
+        if (resource == _resourceType) {
+            SetValue(amount);
+        }
+    });
+}
+
+void ResourceView::OnDestroy() {
+    _subscription.Reset();
+}
+
+void ResourceView::SetValue(int value) {
+    _value = value;
+    _text = std::to_string(value);
+    if (_textField) {
+        _textField(_text);
+    }
+}
+
+}  // namespace Zuzuvidi
