@@ -19,10 +19,16 @@ namespace Zuzuvidi {
 class AdsUIBlocker;
 class ClientsGroup;
 class GoalCounter;
-class Generator;
 class MoneyCounter;
 class ProgressManager;
 class SceneLoader;
+
+// An automatic food producer that starts working when the level starts (the kitchen's generators).
+class ILevelGenerator {
+public:
+    virtual ~ILevelGenerator() = default;
+    virtual void StartWork() = 0;
+};
 
 // Shown instead of leaving when the adventure has run out of lives (the adventure scene binds one).
 class IAdventureLosePopup {
@@ -48,7 +54,7 @@ public:
     void SetRestaurant(const RestarauntConfig& config) { _restarauntConfig = &config; }
     void SetGoalCounter(LevelGoals goal, GoalCounter& counter) { _goalCounters.SetValue(goal, &counter); }
     void SetMoneyCounter(MoneyCounter& counter) { _moneyCounter = &counter; }
-    void AddGenerator(Generator& generator) { _generators.push_back(&generator); }
+    void AddGenerator(ILevelGenerator& generator) { _generators.push_back(&generator); }
 
     void Construct(Engine::Container& container) override;
     void Initialize() override;
@@ -100,7 +106,7 @@ private:
     const RestarauntConfig* _restarauntConfig = nullptr;
     EnumedArray<GoalCounter*, LevelGoals> _goalCounters = EnumedArray<GoalCounter*, LevelGoals>::Create();
     MoneyCounter* _moneyCounter = nullptr;
-    std::vector<Generator*> _generators;
+    std::vector<ILevelGenerator*> _generators;
     ProgressManager* _progressManager = nullptr;
     ClientsGroup* _clientsGroup = nullptr;
     SceneLoader* _sceneLoader = nullptr;

@@ -1,0 +1,242 @@
+#include "level/Level.h"
+
+#include "engine/Container.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "level/clients/ClientsGroup.h"
+#include "level/outcome/GoalCounter.h"
+#include "level/outcome/MoneyCounter.h"
+#include "progress/ProgressManager.h"
+#include "services/ads/AdsUIBlocker.h"
+#include "services/ads/KorvaneAdsController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/scenes/SceneLoader.h"
+
+namespace Zuzuvidi {
+
+using Engine::Log::Cat;
+
+void Level::Construct(Engine::Container& container) {
+    _container = &container;
+    _progressManager = container.TryGet<ProgressManager>();
+    _clientsGroup = container.TryGet<ClientsGroup>();
+    _sceneLoader = container.TryGet<SceneLoader>();
+    _adsUIBlocker = container.TryGet<AdsUIBlocker>();
+}
+
+void Level::Initialize() {
+    _timeIsOver = false;
+    _state = LevelState::Paused;
+    SetTimeScale(0.0f);
+    const int restNum = Restaraunt();
+    if (_progressManager) {
+        _levelNum = restNum == AdventureRestaurant ? _progressManager->GetAdventure_0Level()
+                                                   : _progressManager->GetLevelNum(restNum);
+    }
+    Engine::Log::Error(Cat("Current level: ", _levelNum, ". rest: ", restNum));
+    _config = nullptr;
+    if (_restarauntConfig) {
+        _config = _restarauntConfig->GetLevel(_levelNum).Level;
+    }
+    if (!_config) {
+        // Content validation refuses an empty infinite pool; this only guards a scene built without it.
+        Engine::Log::Error(Cat("Level: restaurant ", restNum, " has no level ", _levelNum,
+                               " and no infinite levels; the level cannot start"));
+        return;
+    }
+    if (GoalCounter* counter = _goalCounters.GetValue(_config->LevelGoal())) {
+        counter->Initialize();
+    }
+    LevelInitializeHandler.Invoke();
+    LevelInitializeHandlerArgs.Invoke(*this);
+}
+
+void Level::StartGame() {
+    for (ILevelGenerator* generator : _generators) {
+        generator->StartWork();
+    }
+    SetTimeScale(1.0f);
+    _state = LevelState::Playing;
+    LevelStartHandler.Invoke(*this);
+}
+
+void Level::Pause() {
+    SendDesignEvent(Cat("pause:0", EventSuffix("__")));
+    _state = LevelState::Paused;
+    SetTimeScale(0.0f);
+    LevelPauseHandler.Invoke(*this);
+}
+
+void Level::UnPause() {
+    SendDesignEvent(Cat("continue:0", EventSuffix("__level")));
+    _state = LevelState::Playing;
+    SetTimeScale(1.0f);
+    LevelPauseHandler.Invoke(*this);
+}
+
+void Level::Restart() {
+    ResumeRestart();
+}
+
+void Level::ResumeRestart() {
+    SendDesignEvent(Cat("retry:0", EventSuffix("__level")));
+    SetTimeScale(1.0f);
+    if (KeepsLifeOnLeaving()) {
+        Engine::Log::Info("dont substract life");
+    } else if (_progressManager) {
+        _progressManager->SubtractLife();
+    }
+    LevelRestartHandler.Invoke(Restaraunt(), _levelNum);
+    Engine::Log::Info("Its ResumeCallback");
+}
+
+void Level::Exit() {
+    if (_adsUIBlocker) {
+        _adsUIBlocker->Show();
+    }
+    auto* ads = KorvaneAdsController::Instance();
+    if (!ads || !ads->IsInited()) {
+        ResumeExit();
+        return;
+    }
+    SendDesignEvent(Cat("ads:interstitial:0", EventSuffix("__")));
+    Engine::Log::Info("request interstitial from exit");
+    ads->ShowInterstitialTransitionToMenu(
+        Cat("_", Restaraunt(), FoodTruckName(), "__", _levelNum, "__buttonClick"), [this] { ResumeExit(); });
+}
+
+void Level::ResumeExit() {
+    SetTimeScale(1.0f);
+    const int restNum = Restaraunt();
+    if (KeepsLifeOnLeaving()) {
+        Engine::Log::Info("dont substract life");
+    } else if (restNum == AdventureRestaurant) {
+        if (_progressManager) {
+            _progressManager->SubtractAdventure0Life();
+            if (_progressManager->GetAdventure0Lives() <= 0) {
+                if (auto* popup = _container ? _container->TryGet<IAdventureLosePopup>() : nullptr) {
+                    SetTimeScale(0.0f);
+                    if (_adsUIBlocker) {
+                        _adsUIBlocker->Hide();
+                    }
+                    popup->Show();
+                    return;
+                }
+            }
+        }
+    } else if (_progressManager) {
+        _progressManager->SubtractLife();
+    }
+    SendDesignEvent(Cat("exit:map:0", EventSuffix("__level")));
+    LevelExitHandler.Invoke(restNum, _levelNum, false);
+    Engine::Log::Info("Its ResumeCallback");
+}
+
+void Level::QuickExit() {
+    SendDesignEvent(Cat("exit:map:0", EventSuffix("__level")));
+    SetTimeScale(1.0f);
+    LevelExitHandler.Invoke(Restaraunt(), _levelNum, false);
+}
+
+void Level::ToMapAfterWin() {
+    ResumeToMap();
+}
+
+void Level::ResumeToMap() {
+    if (auto* ads = KorvaneAdsController::Instance()) {
+        ads->IncrementAdCounter();
+    }
+    SetTimeScale(1.0f);
+    LevelExitHandler.Invoke(Restaraunt(), _levelNum, true);
+    Engine::Log::Info("Its ResumeCallback");
+}
+
+void Level::Continue() {
+    if (_clientsGroup && _clientsGroup->ClientsLeft() <= 0 && _config) {
+        _clientsGroup->AddClients(_config->ClientsForContinue());
+    }
+    SetTimeScale(1.0f);
+    _state = LevelState::Playing;
+    LevelContinueHandler.Invoke();
+    _timeIsOver = false;
+}
+
+void Level::OnPauseGame() {
+    Engine::Log::Info("OnPauseGame");
+    StopAllRoutines();
+}
+
+void Level::OnResumeGame() {
+    Engine::Log::Info("OnResumeGame");
+}
+
+void Level::OnApplicationPause(bool paused) {
+    if (!InProgress() || !_progressManager || _progressManager->ProfileIsNull()) {
+        return;
+    }
+    if (paused) {
+        _progressManager->SubtractLife();
+    } else {
+        _progressManager->AddLives(1);  // gives back the life taken when the app went away
+    }
+}
+
+void Level::OnApplicationQuit() {
+    // Guarded like the pause: without a loaded profile there is no life to take.
+    if (InProgress() && _progressManager && !_progressManager->ProfileIsNull()) {
+        _progressManager->SubtractLife();
+    }
+}
+
+void Level::OnDestroy() {
+    if (_progressManager && !_progressManager->ProfileIsNull()) {
+        _progressManager->WriteLastUpgrades();
+    }
+}
+
+int Level::GetContinuousLevelNum() const {
+    return _progressManager ? _progressManager->GetLevelNum(Restaraunt()) : _levelNum;
+}
+
+int Level::Restaraunt() const {
+    return _restarauntConfig ? _restarauntConfig->RestNum() : 0;
+}
+
+const std::string& Level::FoodTruckName() const {
+    static const std::string none;
+    return _restarauntConfig ? _restarauntConfig->FoodTruckName() : none;
+}
+
+int Level::LevelsCount() const {
+    return _restarauntConfig ? static_cast<int>(_restarauntConfig->Levels().size()) : 0;
+}
+
+int Level::Money() const {
+    return _moneyCounter ? _moneyCounter->Money() : 0;
+}
+
+int Level::Clients() const {
+    return _clientsGroup ? _clientsGroup->ClientsLeft() : 0;
+}
+
+void Level::SetTimeScale(float scale) {
+    GetWorld().GetTime().SetTimeScale(scale);
+}
+
+bool Level::KeepsLifeOnLeaving() const {
+    return Restaraunt() == 1 && _levelNum < 3;
+}
+
+std::string Level::EventSuffix(const char* separator) const {
+    return Cat(Restaraunt(), FoodTruckName(), separator, _levelNum + 1);
+}
+
+void Level::SendDesignEvent(const std::string& text) const {
+    if (auto* analytics = Analytics::AnalyticsController::Instance()) {
+        analytics->SendDesignEvent(text);
+    } else {
+        Engine::Log::Debug(Cat("Analytics (no controller): ", text));
+    }
+}
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,35 @@
+#pragma once
+// A world with the project-wide progress services a level needs: an in-memory store, a fake wall clock at
+// UTC+2, the profile manager and the progress facade, bound in the project container and loaded.
+
+#include <memory>
+
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/time/WallClock.h"
+#include "progress/ProgressManager.h"
+#include "progress/profile/ProfileManager.h"
+#include "support/TestWorld.h"
+
+class ProgressFixture {
+public:
+    explicit ProgressFixture(std::uint64_t seed = 1)
+        : clock(*Engine::DateTime::TryCreate(2026, 12, 23, 10, 0, 0), Engine::TimeSpan::FromHours(2)),
+          world(seed) {
+        auto& services = world.World().ProjectScene().CreateObject("ProjectContext");
+        auto& project = world.World().ProjectContainer();
+        project.Bind<Engine::PreferenceStore>(store);
+        project.Bind<Engine::WallClock>(clock);
+        profileManager = &services.AddComponent<Zuzuvidi::Profile::ProfileManager>(store, clock);
+        project.Bind(*profileManager);
+        progress = &services.AddComponent<Zuzuvidi::ProgressManager>(*profileManager, store, clock);
+        project.Bind(*progress);
+        world.Frames(1);  // first frame: the profile loads
+    }
+
+    // The store and the clock outlive the world, whose teardown still saves the profile.
+    Engine::MemoryPreferenceStore store;
+    Engine::FakeWallClock clock;
+    TestWorld world;
+    Zuzuvidi::Profile::ProfileManager* profileManager = nullptr;
+    Zuzuvidi::ProgressManager* progress = nullptr;
+};
