@@ -168,6 +168,9 @@ void SdlMainLoop::RunFrame(double realDelta) {
 }
 
 void SdlMainLoop::Render(World& world) {
+    if (_minimised) {
+        return;  // nothing to show; the world keeps its frames so pause handling runs
+    }
     _list.Clear();
     _list.SetScreenSize(_window.ScreenSize());
     if (_collect) {
