@@ -7,12 +7,13 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "level/boosters/AssistantsConfig.h"
+#include "level/cooking/CookingEffects.h"
 
 namespace Zuzuvidi {
 
 class ProgressManager;
 
-class AssistEffectHandler : public Engine::Component {
+class AssistEffectHandler : public Engine::Component, public ICookingAssist {
 public:
     void Construct(Engine::Container& container) override;
     void Start() override;
@@ -22,7 +23,7 @@ public:
     const AssistantsConfig& Config() const { return _assistantsConfig; }
 
     // A fraction of the cook time: cook time × (1 − value). 0 unless the assistant is SpeedUp.
-    float GetBonusCookingTime() const;
+    float GetBonusCookingTime() const override;
     // A fraction of the patience: patience × (1 + value). 0 unless the assistant is AddWaitingTime.
     float GetBonusWaitingTime() const;
     // Whole Glimbleberries added to a win's reward. 0 unless the assistant is BonusMoney.
@@ -35,7 +36,7 @@ public:
 
 private:
     // The grade's value at the current level of `assist`, 0 when another assistant is chosen or the level is
-    // outside the table (logged).
+    // outside the table (logged once, when the assistant is read).
     float GradeValue(GlimbleAssist assist) const;
 
     AssistantsConfig _assistantsConfig;

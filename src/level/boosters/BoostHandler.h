@@ -11,6 +11,7 @@
 #include "common/IInitializable.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "level/cooking/CookingEffects.h"
 
 namespace Zuzuvidi {
 
@@ -18,7 +19,7 @@ class BaseBooster;
 class Level;
 class ProgressManager;
 
-class BoostHandler : public Engine::Component, public IInitializable {
+class BoostHandler : public Engine::Component, public IInitializable, public ICookingBoosts {
 public:
     // Once per booster consumed at level start (achievements listen).
     static inline Engine::Event<Boosters> BoosterUsedHandler;
@@ -28,8 +29,8 @@ public:
     // Nothing to set up per level: the handler listens to the level's events from its start.
     void Initialize() override {}
 
-    bool IsInstantCooking() const { return Contains(Boosters::InstantCooking); }
-    bool IsBurningProtection() const { return Contains(Boosters::BurnProtection); }
+    bool IsInstantCooking() const override { return Contains(Boosters::InstantCooking); }
+    bool IsBurningProtection() const override { return Contains(Boosters::BurnProtection); }
     bool IsBonusMoney() const { return Contains(Boosters::BonusMoney); }
     bool IsAutoDelivery() const { return Contains(Boosters::AutoDelivery); }
 
