@@ -322,3 +322,28 @@ TEST(SdlScreenshot, AnUnwritablePathOrBadSizeIsReportedNotThrown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every shipped SVG must be readable by the rasteriser; one it cannot parse would show as the placeholder in
+// game.
+TEST(SdlContentArt, EveryShippedSvgRasterises) {
+    const std::filesystem::path root = std::filesystem::path(ZZ_SOURCE_DIR) / "content" / "art";
+    OffscreenTarget target(64, 64, SdlTest::TestDrawerOptions());
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".svg") {
+            continue;
+        }
+        const std::string sprite =
+            std::filesystem::relative(entry.path(), root).replace_extension("").string();
+        if (sprite == "test/broken") {
+            continue;  // the unreadable-file fixture
+        }
+        ++checked;
+        EXPECT_FALSE(target.Drawer()->Art().IsMissing(sprite)) << sprite;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+}  // namespace
