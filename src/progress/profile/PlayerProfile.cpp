@@ -11,8 +11,8 @@ bool DeliveryNote::IsComplete(const Engine::WallClock& clock) const {
 }
 
 std::int32_t DeliveryNote::GetSecondsLeft(const Engine::WallClock& clock) const {
-    const std::int64_t elapsed = (clock.Now() - StartTime).WholeSeconds();
-    return static_cast<std::int32_t>(static_cast<std::int64_t>(Duration) - elapsed);
+    const double left = static_cast<double>(Duration) - (clock.Now() - StartTime).TotalSeconds();
+    return static_cast<std::int32_t>(std::trunc(left));
 }
 
 float PlayerProfile::GetPersistentResourceCount(std::string_view resourceName) const {

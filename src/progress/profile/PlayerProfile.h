@@ -39,7 +39,7 @@ public:
     // Complete when the elapsed seconds, rounded to the nearest whole number (halves to even), plus one reach
     // Duration.
     bool IsComplete(const Engine::WallClock& clock) const;
-    // Duration minus the elapsed seconds, truncated toward zero.
+    // Duration minus the elapsed seconds, the difference truncated toward zero.
     std::int32_t GetSecondsLeft(const Engine::WallClock& clock) const;
 };
 
