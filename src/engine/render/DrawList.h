@@ -1,7 +1,7 @@
 #pragma once
-// The boundary between the engine's scene walk and a drawing backend: one frame as an ordered list of screen-space
-// commands (painter's order: later commands draw over earlier ones). The UI and world collectors fill it; the SDL
-// backend draws it to a window or an offscreen target; tests read it directly.
+// The boundary between the engine's scene walk and a drawing backend: one frame as an ordered list of
+// screen-space commands (painter's order: later commands draw over earlier ones). The UI and world collectors
+// fill it; the SDL backend draws it to a window or an offscreen target; tests read it directly.
 //
 // Screen space: pixels, origin at the top-left corner, y down.
 
@@ -15,18 +15,20 @@ namespace Engine {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
-// A sprite (an art asset by name, e.g. "dish/MainDish_cooked" for content/art/dish/MainDish_cooked.svg) stretched
-// into a rectangle, tinted and optionally partly filled (timer rings, bars).
+// A sprite (an art asset by name, e.g. "dish/MainDish_cooked" for content/art/dish/MainDish_cooked.svg)
+// stretched into a rectangle, tinted and optionally partly filled (timer rings, bars).
 struct DrawImage {
     std::string sprite;
     Rect rect;                     // screen pixels, before rotation
     Color color = Color::White();  // multiplied with the sprite; alpha includes canvas-group alpha
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1.0f;    // 0..1 of the sprite shown
-    bool fillClockwise = true;  // radial: direction; horizontal/vertical: false fills from the right/top
+    float fillAmount = 1.0f;       // 0..1 of the sprite shown
+    bool fillClockwise = true;     // radial: direction; horizontal/vertical: false fills from the right/top
     float rotationDegrees = 0.0f;  // clockwise on screen, about the rectangle's pivot
     Vector2 pivot{0.5f, 0.5f};     // in the rectangle, 0..1 from its top-left corner
     bool flipX = false;
+    bool flipY = false;
+    bool preserveAspect = false;  // fit the sprite's own aspect ratio inside the rectangle, centred
 };
 
 // A solid rectangle (input blockers made visible, placeholders, panels without art).

@@ -1,0 +1,154 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/TouchArea.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace Engine {
+
+void Input::InjectTap(Vector2 screenPoint, int pointerId) {
+    InjectPress(pointerId, screenPoint);
+    InjectRelease(pointerId, screenPoint);
+}
+
+void Input::InjectPress(int pointerId, Vector2 screenPoint) {
+    _queue.push_back({Queued::Kind::Press, pointerId, screenPoint, Key::Escape});
+}
+
+void Input::InjectRelease(int pointerId, Vector2 screenPoint) {
+    _queue.push_back({Queued::Kind::Release, pointerId, screenPoint, Key::Escape});
+}
+
+void Input::InjectKeyDown(Key key) {
+    _queue.push_back({Queued::Kind::KeyDown, 0, {}, key});
+}
+
+bool Input::GetKeyDown(Key key) const {
+    return std::find(_keysDown.begin(), _keysDown.end(), key) != _keysDown.end();
+}
+
+bool Input::IsPointerDown(int pointerId) const {
+    return std::find(_pointersDown.begin(), _pointersDown.end(), pointerId) != _pointersDown.end();
+}
+
+void Input::BeginFrame(World& world) {
+    _keysDown.clear();
+    _lastFrameTaps.clear();
+    auto queue = std::move(_queue);
+    _queue.clear();
+    if (!_enabled) {
+        _pointersDown.clear();
+        return;
+    }
+    const Time& time = world.GetTime();
+    for (const Queued& event : queue) {
+        switch (event.kind) {
+            case Queued::Kind::KeyDown:
+                if (!GetKeyDown(event.key)) {
+                    _keysDown.push_back(event.key);
+                }
+                break;
+            case Queued::Kind::Release:
+                std::erase(_pointersDown, event.pointerId);
+                break;
+            case Queued::Kind::Press: {
+                if (!IsPointerDown(event.pointerId)) {
+                    _pointersDown.push_back(event.pointerId);
+                }
+                Tap tap;
+                tap.pointerId = event.pointerId;
+                tap.screenPosition = event.point;
+                tap.time = time.RealtimeSinceStartup();
+                tap.frame = time.FrameCount();
+                _lastFrameTaps.push_back(Dispatch(world, tap));
+                break;
+            }
+        }
+    }
+}
+
+TapResult Input::Dispatch(World& world, Tap tap) {
+    const Vector2 screenSize = _screen.Size();
+    Camera* camera = Camera::Main(world);
+    if (camera != nullptr) {
+        tap.worldPosition = camera->ScreenToWorldPoint(tap.screenPosition, screenSize);
+    }
+    TapResult result;
+    result.tap = tap;
+
+    // UI: the topmost raycast target under the point, canvases from the top down.
+    GameObject* hit = nullptr;
+    const auto canvases = SortedRootCanvases(world);
+    for (auto it = canvases.rbegin(); it != canvases.rend() && hit == nullptr; ++it) {
+        WalkCanvas(**it, [&](GameObject& object, const CanvasGroup::State& state) {
+            if (!state.blocksRaycasts) {
+                return;
+            }
+            for (const auto& component : object.Components()) {
+                const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+                if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) {
+                    continue;
+                }
+                if (graphic->HitRect(graphic->GetRectTransform(), screenSize).Contains(tap.screenPosition)) {
+                    hit = &object;  // later in the walk is on top
+                }
+            }
+        });
+    }
+    if (hit != nullptr) {
+        result.target = TapResult::Target::Ui;
+        result.hitObject = hit;
+        for (GameObject* object = hit; object != nullptr; object = object->Parent()) {
+            Selectable* selectable = nullptr;
+            for (const auto& component : object->Components()) {
+                auto* candidate = dynamic_cast<Selectable*>(component.get());
+                if (candidate != nullptr && candidate->IsActiveAndEnabled()) {
+                    selectable = candidate;
+                    break;
+                }
+            }
+            if (selectable != nullptr) {
+                if (selectable->IsInteractable()) {
+                    result.receiver = selectable;
+                    selectable->ReceiveTap(tap);
+                }
+                break;
+            }
+        }
+        TapDispatched.Invoke(result);
+        return result;
+    }
+
+    // World: the topmost touch area under the point.
+    if (camera != nullptr) {
+        TouchArea* best = nullptr;
+        for (Scene* scene : {&world.ActiveScene(), &world.ProjectScene()}) {
+            for (TouchArea* area : scene->FindObjectsOfType<TouchArea>()) {
+                if (!area->IsActiveAndEnabled() || !area->Contains(tap.worldPosition.XY())) {
+                    continue;
+                }
+                if (best == nullptr || area->SortingOrder() > best->SortingOrder() ||
+                    (area->SortingOrder() == best->SortingOrder() &&
+                     area->GetTransform().Position().z <= best->GetTransform().Position().z)) {
+                    best = area;
+                }
+            }
+        }
+        if (best != nullptr) {
+            result.target = TapResult::Target::World;
+            result.hitObject = &best->GetGameObject();
+            result.touchArea = best;
+            best->ReceiveTap(tap);
+        }
+    }
+    TapDispatched.Invoke(result);
+    return result;
+}
+
+}  // namespace Engine

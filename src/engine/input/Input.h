@@ -1,0 +1,102 @@
+#pragma once
+// Pointer and key input for one world, dispatched at the start of every frame (a FrameSystem).
+//
+// The window backend (or a test, a bot, a script) queues pointer presses and keys between frames; BeginFrame
+// delivers them in the order they came:
+//   - a press is a tap: it goes to the topmost UI element under the point (canvases by sorting order, then
+//     hierarchy order, later siblings and children on top). A UI element that catches pointers (a graphic
+//     that is a raycast target, an input blocker) takes the tap even when it cannot act on it (an inactive
+//     button's picture still covers what is below); a CanvasGroup that does not block raycasts lets taps
+//     through its elements. The tap reaches the nearest Selectable on the hit object or its parents, when
+//     that one is interactable.
+//   - a tap no UI element took goes to the topmost world TouchArea under the point through the main camera
+//     (highest sorting order, then lowest z, then later in the hierarchy).
+// Every tap carries the real time of the frame that delivered it, so double taps can be told apart.
+// Keys are "down" for exactly the frame that delivered them (Escape is the back key).
+
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "engine/World.h"
+#include "engine/input/Screen.h"
+
+namespace Engine {
+
+class Canvas;
+class Selectable;
+class TouchArea;
+
+enum class Key { Escape, W, L, T, Space, Return };
+
+struct Tap {
+    int pointerId = 0;
+    Vector2 screenPosition;  // pixels, top-left origin, y down
+    Vector3 worldPosition;   // through the main camera (z 0); filled for every tap when a camera exists
+    double time = 0.0;       // real seconds since start (unaffected by the time scale)
+    long long frame = 0;
+};
+
+// Where a dispatched tap went (for tests, the tutorial and debugging).
+struct TapResult {
+    enum class Target { None, Ui, World };
+    Tap tap;
+    Target target = Target::None;
+    GameObject* hitObject = nullptr;  // the UI object under the point, or the touch area's object
+    Selectable* receiver = nullptr;   // the UI element that acted on it (null: blocked or not interactable)
+    TouchArea* touchArea = nullptr;
+};
+
+class Input : public FrameSystem {
+public:
+    explicit Input(Screen& screen) : _screen(screen) {}
+    Input(const Input&) = delete;
+    Input& operator=(const Input&) = delete;
+
+    // Queued for the next frame.
+    void InjectTap(Vector2 screenPoint, int pointerId = 0);
+    void InjectPress(int pointerId, Vector2 screenPoint);
+    void InjectRelease(int pointerId, Vector2 screenPoint);
+    void InjectKeyDown(Key key);
+
+    // The window backend's notifications (same meaning as the Inject calls).
+    void PointerDown(int pointerId, Vector2 screen) { InjectPress(pointerId, screen); }
+    void PointerUp(int pointerId, Vector2 screen) { InjectRelease(pointerId, screen); }
+    void KeyDown(Key key) { InjectKeyDown(key); }
+    void ScreenResized(int width, int height) { _screen.SetSize(width, height); }
+
+    // True during the frame that delivered the key.
+    bool GetKeyDown(Key key) const;
+    bool IsPointerDown(int pointerId = 0) const;
+
+    // Input off (a loading screen): queued events are dropped.
+    void SetEnabled(bool enabled) { _enabled = enabled; }
+    bool Enabled() const { return _enabled; }
+
+    Screen& GetScreen() const { return _screen; }
+    // Raised after each tap was dispatched, with where it went.
+    Event<const TapResult&> TapDispatched;
+    const std::vector<TapResult>& LastFrameTaps() const { return _lastFrameTaps; }
+
+    // Dispatches one tap at once (BeginFrame does this for every queued press).
+    TapResult Dispatch(World& world, Tap tap);
+
+    void BeginFrame(World& world) override;
+
+private:
+    struct Queued {
+        enum class Kind { Press, Release, KeyDown } kind;
+        int pointerId = 0;
+        Vector2 point;
+        Key key = Key::Escape;
+    };
+    Screen& _screen;
+    std::vector<Queued> _queue;
+    std::vector<Key> _keysDown;
+    std::vector<int> _pointersDown;
+    std::vector<TapResult> _lastFrameTaps;
+    bool _enabled = true;
+};
+
+}  // namespace Engine

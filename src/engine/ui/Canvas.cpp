@@ -1,0 +1,84 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/input/Screen.h"
+
+namespace Engine {
+
+void Canvas::Construct(Container& container) {
+    _screen = container.TryGet<Screen>();
+}
+
+Vector2 Canvas::ScreenSize() const {
+    return _screen ? _screen->Size() : Vector2{1920.0f, 1080.0f};
+}
+
+float Canvas::ScaleFactorFor(Vector2 screenSize) const {
+    if (_scaleMode == ScaleMode::ConstantPixelSize) {
+        return _constantScale;
+    }
+    if (_referenceResolution.x <= 0 || _referenceResolution.y <= 0 || screenSize.x <= 0 ||
+        screenSize.y <= 0) {
+        return 1.0f;
+    }
+    const float logWidth = std::log2(screenSize.x / _referenceResolution.x);
+    const float logHeight = std::log2(screenSize.y / _referenceResolution.y);
+    return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, _match));
+}
+
+Vector2 Canvas::CanvasSizeFor(Vector2 screenSize) const {
+    const float scale = ScaleFactorFor(screenSize);
+    return {screenSize.x / scale, screenSize.y / scale};
+}
+
+Vector2 Canvas::CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const {
+    const float scale = ScaleFactorFor(screenSize);
+    return {canvasPoint.x * scale, screenSize.y - canvasPoint.y * scale};
+}
+
+Vector2 Canvas::ScreenToCanvas(Vector2 screenPoint, Vector2 screenSize) const {
+    const float scale = ScaleFactorFor(screenSize);
+    return {screenPoint.x / scale, (screenSize.y - screenPoint.y) / scale};
+}
+
+Rect Canvas::CanvasToScreen(const Rect& r, Vector2 screenSize) const {
+    const float scale = ScaleFactorFor(screenSize);
+    return {r.x * scale, screenSize.y - (r.y + r.height) * scale, r.width * scale, r.height * scale};
+}
+
+bool Canvas::IsRootCanvas() const {
+    for (const GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {
+        if (object->GetComponent<Canvas>() != nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+CanvasGroup::State CanvasGroup::StateOf(const GameObject& object) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent()) {
+        chain.push_back(o);
+    }
+    State state;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        for (const auto& component : (*it)->Components()) {
+            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            if (group == nullptr || !group->Enabled() || group->IsDestroyed()) {
+                continue;
+            }
+            if (group->_ignoreParentGroups) {
+                state = State{};
+            }
+            state.alpha *= group->_alpha;
+            state.interactable = state.interactable && group->_interactable;
+            state.blocksRaycasts = state.blocksRaycasts && group->_blocksRaycasts;
+        }
+    }
+    return state;
+}
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#pragma once
+// A screen-space overlay canvas: the root of a UI tree drawn over the world. Its rectangle is the whole
+// screen in canvas units; with ScaleWithScreenSize the scale factor follows the screen against a reference
+// resolution, blending the width and height ratios logarithmically by MatchWidthOrHeight (0: width, 1:
+// height). Canvases draw and take taps by sorting order (higher on top); a canvas under another canvas is
+// part of its parent's tree.
+//
+// CanvasGroup: alpha, interactability and pointer blocking for a subtree; nested groups multiply their alpha
+// and AND their flags (unless a group ignores its parents).
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace Engine {
+
+class Screen;
+
+class Canvas : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    void Construct(Container& container) override;
+
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    ScaleMode GetScaleMode() const { return _scaleMode; }
+    void SetScaleMode(ScaleMode mode) { _scaleMode = mode; }
+    Vector2 ReferenceResolution() const { return _referenceResolution; }
+    void SetReferenceResolution(Vector2 size) { _referenceResolution = size; }
+    float MatchWidthOrHeight() const { return _match; }
+    void SetMatchWidthOrHeight(float match) { _match = Mathf::Clamp01(match); }
+    // Used by ConstantPixelSize.
+    void SetConstantScaleFactor(float factor) { _constantScale = factor > 0 ? factor : 1.0f; }
+
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const { return ScaleFactorFor(ScreenSize()); }
+    float ScaleFactorFor(Vector2 screenSize) const;
+    Vector2 CanvasSize() const { return CanvasSizeFor(ScreenSize()); }
+    Vector2 CanvasSizeFor(Vector2 screenSize) const;
+    // The size of the screen this canvas is on (the bound Screen; 1920 × 1080 when none is bound).
+    Vector2 ScreenSize() const;
+
+    Vector2 CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const;
+    Vector2 ScreenToCanvas(Vector2 screenPoint, Vector2 screenSize) const;
+    Rect CanvasToScreen(const Rect& canvasRect, Vector2 screenSize) const;
+
+    // True when no ancestor holds a Canvas.
+    bool IsRootCanvas() const;
+
+private:
+    const Screen* _screen = nullptr;
+    int _sortingOrder = 0;
+    ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
+    Vector2 _referenceResolution{1920.0f, 1080.0f};
+    float _match = 0.5f;
+    float _constantScale = 1.0f;
+};
+
+class CanvasGroup : public Component {
+public:
+    float Alpha() const { return _alpha; }
+    void SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool value) { _interactable = value; }
+    bool BlocksRaycasts() const { return _blocksRaycasts; }
+    void SetBlocksRaycasts(bool value) { _blocksRaycasts = value; }
+    bool IgnoreParentGroups() const { return _ignoreParentGroups; }
+    void SetIgnoreParentGroups(bool value) { _ignoreParentGroups = value; }
+
+    // The combined state of every enabled group on an object and its ancestors.
+    struct State {
+        float alpha = 1.0f;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
+    static State StateOf(const GameObject& object);
+
+private:
+    float _alpha = 1.0f;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+    bool _ignoreParentGroups = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,66 @@
+#include "engine/ui/CanvasWalk.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace Engine {
+
+std::vector<Canvas*> SortedRootCanvases(World& world) {
+    std::vector<Canvas*> canvases;
+    for (Scene* scene : {&world.ActiveScene(), &world.ProjectScene()}) {
+        for (Canvas* canvas : scene->FindObjectsOfType<Canvas>()) {
+            if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
+                canvases.push_back(canvas);
+            }
+        }
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return canvases;
+}
+
+CanvasGroup::State CombineGroups(const CanvasGroup::State& parent, const GameObject& object) {
+    CanvasGroup::State state = parent;
+    for (const auto& component : object.Components()) {
+        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        if (group == nullptr || !group->Enabled() || group->IsDestroyed()) {
+            continue;
+        }
+        if (group->IgnoreParentGroups()) {
+            state = CanvasGroup::State{};
+        }
+        state.alpha *= group->Alpha();
+        state.interactable = state.interactable && group->Interactable();
+        state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+    }
+    return state;
+}
+
+namespace {
+void Visit(GameObject& object, const CanvasGroup::State& parent,
+           const std::function<void(GameObject&, const CanvasGroup::State&)>& visit) {
+    if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
+        return;
+    }
+    const CanvasGroup::State state = CombineGroups(parent, object);
+    visit(object, state);
+    for (const auto& child : object.Children()) {
+        Visit(*child, state, visit);
+    }
+}
+}  // namespace
+
+void WalkCanvas(const Canvas& canvas,
+                const std::function<void(GameObject&, const CanvasGroup::State&)>& visit) {
+    GameObject& root = canvas.GetGameObject();
+    // Groups above a root canvas still apply to it.
+    CanvasGroup::State above;
+    if (root.Parent() != nullptr) {
+        above = CanvasGroup::StateOf(*root.Parent());
+    }
+    Visit(root, above, visit);
+}
+
+}  // namespace Engine

@@ -1,0 +1,23 @@
+#pragma once
+// The order UI is drawn and hit-tested in: active root canvases by sorting order (ties: active scene before
+// the project scene, then hierarchy order), each canvas depth first with its CanvasGroup state carried down.
+
+#include <functional>
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+
+namespace Engine {
+
+class World;
+
+std::vector<Canvas*> SortedRootCanvases(World& world);
+
+// Visits the canvas's object and every active object under it, parents first, siblings in order.
+void WalkCanvas(const Canvas& canvas,
+                const std::function<void(GameObject&, const CanvasGroup::State&)>& visit);
+
+// Combines a parent's group state with the enabled groups on one object.
+CanvasGroup::State CombineGroups(const CanvasGroup::State& parent, const GameObject& object);
+
+}  // namespace Engine

@@ -1,0 +1,43 @@
+#pragma once
+// A visible UI element on a RectTransform: a colour and whether it catches pointers (raycast target).
+// Image, Text, SkeletonGraphic and the input blocker are graphics. Drawn only while active and enabled.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+class Canvas;
+class RectTransform;
+
+// What a graphic needs to draw itself: the list, its rectangle on screen and the alpha of its groups.
+struct UIDrawContext {
+    DrawList& list;
+    const Canvas& canvas;
+    Vector2 screenSize;
+    Rect screenRect;
+    float alpha = 1.0f;
+    float scaleFactor = 1.0f;  // screen pixels per canvas unit, with the UI scales applied
+};
+
+class Graphic : public Component {
+public:
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    bool RaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool value) { _raycastTarget = value; }
+
+    // The RectTransform on the same object (null when there is none: nothing is drawn).
+    RectTransform* GetRectTransform() const;
+
+    // The screen rectangle that catches pointers; the layout rectangle unless a graphic covers more.
+    virtual Rect HitRect(const RectTransform* rect, Vector2 screenSize) const;
+    virtual void Draw(UIDrawContext& context) const = 0;
+
+protected:
+    Color _color = Color::White();
+    bool _raycastTarget = true;
+};
+
+}  // namespace Engine

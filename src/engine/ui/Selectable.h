@@ -1,0 +1,35 @@
+#pragma once
+// The base of UI elements that act on taps (Button, Toggle, Slider, TapReceiver). An element acts only when
+// it is interactable itself, active and enabled, and every CanvasGroup above it is interactable.
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/input/Input.h"
+
+namespace Engine {
+
+class Selectable : public Component {
+public:
+    bool Interactable() const { return _interactable; }
+    void SetInteractable(bool value) { _interactable = value; }
+    bool IsInteractable() const;
+
+    // Raised with every tap the element accepted (before its own reaction), with the tap's time.
+    Event<const Tap&> Tapped;
+    const Tap& LastTap() const { return _lastTap; }
+
+    // Called by the input for a tap on this element while it is interactable.
+    void ReceiveTap(const Tap& tap);
+
+protected:
+    virtual void OnTap(const Tap& /*tap*/) {}
+
+private:
+    bool _interactable = true;
+    Tap _lastTap;
+};
+
+// A UI area that only reports taps (a "tap anywhere" panel, a tutorial hole).
+class TapReceiver : public Selectable {};
+
+}  // namespace Engine
