@@ -3,21 +3,30 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/PlayCommand.h"
+#include "app/SaveCommand.h"
+#include "app/ValidateContentCommand.h"
+
 namespace Zuzuvidi::App {
 
 int Run(int argc, char** argv) {
     CLI::App app{"Zuzuvidi food-truck cooking game"};
     app.require_subcommand(0, 1);
-    auto* play = app.add_subcommand("play", "Start the game in a window (the default)");
-    (void)play;
+    int exitCode = 0;
+    // Each subcommand registers itself and sets exitCode from its callback.
+    AddPlayCommand(app, exitCode);
+    AddValidateContentCommand(app, exitCode);
+    AddSaveCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? 0 : 2;
+        const int status = app.exit(error);
+        return status == 0 ? 0 : 2;  // bad arguments: exit status 2
     }
-    std::cout << "Zuzuvidi: the engine core is built; the playable game is not assembled yet.\n"
-                 "Run `make test` to build and run the test suites.\n";
-    return 0;
+    if (app.get_subcommands().empty()) {
+        return RunPlay(PlayOptions{});
+    }
+    return exitCode;
 }
 
 }  // namespace Zuzuvidi::App

@@ -8,9 +8,9 @@
 #include "level/LevelLoader.h"
 #include "level/LevelTime.h"
 #include "level/MapHandOff.h"
+#include "level/support/ProgressFixture.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/scenes/SceneLoader.h"
-#include "support/ProgressFixture.h"
 
 namespace {
 
@@ -34,12 +34,12 @@ public:
 // One level scene: the level, its clock and the initialiser, over the project-wide progress services.
 class LevelSceneTest : public ::testing::Test {
 protected:
-    void Build(int restNum, int levelNum, LevelConfig level = MakeLevel()) {
+    void Build(int restNum, int levelNum, LevelConfig config = MakeLevel()) {
         restaurant = std::make_unique<RestarauntConfig>(RestarauntConfig::Init{.RestNum = restNum,
                                                                                .SceneName = "Level",
                                                                                .FoodTruckName = "burger",
-                                                                               .Levels = {level},
-                                                                               .InfiniteLevels = {level}});
+                                                                               .Levels = {config},
+                                                                               .InfiniteLevels = {config}});
         if (restNum == Level::AdventureRestaurant) {
             fixture.store.SetInt("DozzleLost_adv_", levelNum);
         } else {
@@ -216,11 +216,11 @@ TEST_F(LevelSceneTest, TheClockStandsStillWhilePaused) {
     fixture.world.Advance(10.0);  // before play: time scale 0 and paused
     EXPECT_EQ(clock->Seconds(), 60);
     level->StartGame();
-    fixture.world.Advance(10.0);
-    EXPECT_EQ(clock->Seconds(), 50);
+    fixture.world.Advance(10.5);
+    EXPECT_EQ(clock->Seconds(), 49);
     level->Pause();
     fixture.world.Advance(10.0);
-    EXPECT_EQ(clock->Seconds(), 50);
+    EXPECT_EQ(clock->Seconds(), 49);
 }
 
 struct ContinueCase {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace Zuzuvidi::App {
+
+struct PlayOptions {
+    std::string dataDir;          // empty: the default data folder
+    unsigned long long seed = 0;  // 0: from the clock
+    bool debugKeys = false;
+    bool headless = false;
+};
+
+// `zuzuvidi play`: the game in a window; without a display it says how to run headless.
+void AddPlayCommand(CLI::App& app, int& exitCode);
+int RunPlay(const PlayOptions& options);
+
+}  // namespace Zuzuvidi::App

@@ -1,0 +1,94 @@
+#include "scenes/GameContent.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace Zuzuvidi {
+namespace {
+
+std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loader, int restNum,
+                                                Engine::ContentErrors& errors) {
+    const std::string number = std::to_string(restNum);
+    const std::string restaurantAddress = "restaurants/" + number + ".json";
+    const std::string menuAddress = "menus/" + number + ".json";
+    const std::string upgradesAddress = "upgrades/" + number + ".json";
+    const std::size_t before = errors.Size();
+
+    std::optional<UpgradeShopItems> upgrades;
+    if (auto text = loader.LoadTextNow(upgradesAddress, errors)) {
+        upgrades = LoadUpgradeShopItems(*text, upgradesAddress, errors);
+    }
+    std::optional<FoodMenuScriptable> menu;
+    if (auto text = loader.LoadTextNow(menuAddress, errors); text && upgrades) {
+        menu = LoadFoodMenu(*text, menuAddress, *upgrades, errors);
+    }
+    std::optional<RestarauntConfig> config;
+    if (auto text = loader.LoadTextNow(restaurantAddress, errors)) {
+        config = LoadRestarauntConfig(*text, restaurantAddress, errors);
+    }
+    if (config && config->RestNum() != restNum) {
+        errors.Add(restaurantAddress, "restNum",
+                   "is " + std::to_string(config->RestNum()) + " but the file is for restaurant " + number);
+    }
+    if (config && menu) {
+        CheckDishesOnMenu(*config, restaurantAddress, *menu, menuAddress, errors);
+    }
+    if (errors.Size() != before || !config || !menu || !upgrades) {
+        return std::nullopt;
+    }
+    RestaurantContent content{restaurantAddress, std::move(*config),
+                              std::make_shared<const FoodMenuScriptable>(std::move(*menu)),
+                              std::move(*upgrades)};
+    return content;
+}
+
+std::vector<int> RestaurantNumbers(const std::filesystem::path& root) {
+    std::vector<int> numbers;
+    std::error_code error;
+    const std::regex pattern("([1-9][0-9]*)\\.json");
+    for (const auto& entry : std::filesystem::directory_iterator(root / "restaurants", error)) {
+        std::smatch match;
+        const std::string name = entry.path().filename().string();
+        if (std::regex_match(name, match, pattern)) {
+            numbers.push_back(std::stoi(match[1].str()));
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+}  // namespace
+
+std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader,
+                                             Engine::ContentErrors& errors) {
+    GameContent content;
+    const std::size_t before = errors.Size();
+    const auto numbers = RestaurantNumbers(loader.Root());
+    if (numbers.empty()) {
+        errors.Add("restaurants/", "",
+                   "no restaurant files (restaurants/<n>.json) in " + loader.Root().string());
+    }
+    for (int restNum : numbers) {
+        if (auto restaurant = LoadRestaurant(loader, restNum, errors)) {
+            content._restaurants.emplace(restNum, std::move(*restaurant));
+        }
+    }
+    if (errors.Size() != before) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+const RestaurantContent* GameContent::Restaurant(int restNum) const {
+    auto it = _restaurants.find(restNum);
+    return it == _restaurants.end() ? nullptr : &it->second;
+}
+
+Engine::ContentErrors ValidateContent(const std::filesystem::path& contentRoot) {
+    Engine::ContentErrors errors;
+    Engine::ContentLoader loader(contentRoot);
+    GameContent::Load(loader, errors);
+    return errors;
+}
+
+}  // namespace Zuzuvidi

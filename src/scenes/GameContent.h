@@ -1,0 +1,43 @@
+#pragma once
+// All the game's configuration content, loaded and checked once at start-up: every restaurant with its food
+// menu and upgrade catalogue. A content set with any error is refused as a whole, with every error reported.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/content/ContentErrors.h"
+#include "engine/content/ContentLoader.h"
+#include "level/config/ContentChecks.h"
+#include "level/config/FoodMenu.h"
+#include "level/config/FoodMenuScriptable.h"
+#include "level/config/RestarauntConfig.h"
+#include "progress/upgrades/UpgradeShopItem.h"
+
+namespace Zuzuvidi {
+
+struct RestaurantContent {
+    std::string address;  // "restaurants/1.json"
+    RestarauntConfig config;
+    std::shared_ptr<const FoodMenuScriptable> menu;
+    UpgradeShopItems upgrades;
+};
+
+class GameContent {
+public:
+    // Loads restaurants/<n>.json with menus/<n>.json and upgrades/<n>.json for every restaurant file found.
+    static std::optional<GameContent> Load(const Engine::ContentLoader& loader,
+                                           Engine::ContentErrors& errors);
+
+    const RestaurantContent* Restaurant(int restNum) const;
+    const std::map<int, RestaurantContent>& Restaurants() const { return _restaurants; }
+
+private:
+    std::map<int, RestaurantContent> _restaurants;
+};
+
+// Checks every content file the game ships against every rule the code relies on; the errors, or none.
+Engine::ContentErrors ValidateContent(const std::filesystem::path& contentRoot);
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Writes content/restaurants/1.json from the level plan below.
+
+Each row is one level: what it introduces, how many clients, which dishes can be ordered, the goal and the
+bonus goal. Dish lists and targets are derived here so the ramp stays readable: money targets come from the
+menu's component prices at upgrade level 0, the other targets from the client and dish counts.
+Run it after changing the plan, then `zuzuvidi validate-content` and the simulator.
+"""
+import json
+import os
+import random
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+BURGERS = ["MainDish"]
+CHEESE = ["MainDishUp1"]
+TOMATO = ["MainDishUp2"]
+BACON = ["MainDishUp3"]
+DEC1 = ["MainDishUp1Dec1", "MainDishUp2Dec1"]
+DEC2 = ["MainDishUp1Dec2", "MainDishUp2Dec2", "MainDishUp3Dec2"]
+DEC3 = ["MainDishUp1Dec3", "MainDishUp3Dec1", "MainDishUp3Dec3"]
+DRINK = ["Drink"]
+ICE = ["DrinkUp1"]
+LEMON = ["DrinkUp2"]
+CREAM = ["DrinkUp3"]
+ALL_COMPONENTS = ["MainUp1", "MainUp2", "MainUp3", "MainDec1", "MainDec2", "MainDec3", "DrinkUp1", "DrinkUp2",
+                  "DrinkUp3"]
+
+# Components a dish needs beyond the patty, bun and soda, to know which sources a level must unlock.
+NEEDS = {
+    "MainDishUp1": ["MainUp1"], "MainDishUp2": ["MainUp2"], "MainDishUp3": ["MainUp3"],
+    "DrinkUp1": ["DrinkUp1"], "DrinkUp2": ["DrinkUp2"], "DrinkUp3": ["DrinkUp3"],
+}
+for up in (1, 2, 3):
+    for dec in (1, 2, 3):
+        NEEDS[f"MainDishUp{up}Dec{dec}"] = [f"MainUp{up}", f"MainDec{dec}"]
+
+# (clients, dishes per client, pool, goal, bonus goal, special clients, level time, time between clients,
+#  extra patience, note)
+PLAN = [
+    (3, 1.0, BURGERS, "Clients", "None", {}, 0, 3, 10, "first burgers"),
+    (4, 1.0, BURGERS, "Clients", "None", {}, 0, 3, 8, "a bigger queue"),
+    (4, 1.25, BURGERS + DRINK, "Clients", "None", {}, 0, 3, 8, "berry soda"),
+    (5, 1.4, BURGERS + DRINK, "Clients", "None", {}, 0, 3, 6, "two things at once"),
+    (5, 1.4, BURGERS + DRINK + CHEESE, "Clients", "None", {}, 0, 3, 6, "cheese"),
+    (6, 1.5, BURGERS + DRINK + CHEESE, "Money", "None", {}, 0, 3, 5, "earn money"),
+    (6, 1.5, BURGERS + CHEESE + TOMATO + DRINK, "Clients", "None", {}, 0, 3, 5, "tomato"),
+    (7, 1.5, BURGERS + CHEESE + TOMATO + DRINK, "Clients", "None", {"Happy": 1}, 0, 3, 4, "a happy client"),
+    (7, 1.6, CHEESE + TOMATO + DRINK + ICE, "Dishes", "None", {}, 0, 3, 4, "ice"),
+    (8, 1.6, BURGERS + CHEESE + TOMATO + DRINK + ICE, "Money", "NoBurntFood", {}, 0, 3, 4, "do not burn"),
+    (8, 1.6, CHEESE + TOMATO + DEC1 + DRINK, "Clients", "None", {"Happy": 1}, 0, 3, 4, "ketchup"),
+    (8, 1.7, BURGERS + CHEESE + DEC1 + DRINK + ICE, "Money", "None", {}, 90, 2, 3, "against the clock"),
+    (9, 1.7, CHEESE + TOMATO + BACON + DRINK + ICE, "Clients", "None", {"Tumblo": 1}, 0, 3, 3, "bacon, a baker"),
+    (9, 1.7, CHEESE + TOMATO + BACON + DEC1 + DRINK, "Dishes", "NoTrash", {}, 0, 3, 3, "no waste"),
+    (9, 1.8, BURGERS + BACON + DEC1 + DRINK + LEMON, "Likes", "None", {}, 0, 3, 4, "likes, lemon"),
+    (10, 1.8, CHEESE + TOMATO + DEC1 + DEC2 + DRINK + ICE, "Clients", "None", {"AnyDish": 2}, 0, 2, 3,
+     "lettuce, easy-going clients"),
+    (10, 1.8, CHEESE + BACON + DEC2 + DRINK + LEMON, "Money", "NoBurntFood", {"Happy": 1, "Tumblo": 1}, 0, 2, 3,
+     "mixed crowd"),
+    (10, 1.9, TOMATO + BACON + DEC1 + DEC2 + ICE + LEMON, "Dishes", "None", {}, 100, 2, 3, "rush hour"),
+    (11, 1.9, CHEESE + TOMATO + DEC1 + DEC2 + DRINK + ICE, "Clients", "NoUnservicedClient", {"Happy": 1}, 0, 3,
+     4, "keep everyone"),
+    (11, 1.9, BACON + DEC2 + DEC3 + DRINK + CREAM, "Likes", "None", {"Forgetful": 1}, 0, 3, 3, "onion rings, cream"),
+    (11, 2.0, CHEESE + TOMATO + BACON + DEC1 + DRINK + ICE + LEMON, "Money", "None", {"Tumblo": 2}, 110, 2, 3,
+     "bakers' day"),
+    (12, 2.0, DEC1 + DEC2 + DEC3 + ICE + LEMON + CREAM, "Dishes", "NoTrash", {"AnyDish": 2}, 0, 2, 3, "fancy"),
+    (12, 2.0, CHEESE + TOMATO + BACON + DEC2 + DRINK + CREAM, "Clients", "NoBurntFood", {"Happy": 2}, 0, 2, 3,
+     "careful grill"),
+    (12, 2.1, BURGERS + DEC1 + DEC3 + DRINK + ICE + LEMON, "Money", "None", {"Tumblo": 1, "Forgetful": 1}, 120, 2,
+     2, "busy lunch"),
+    (13, 2.1, CHEESE + BACON + DEC1 + DEC2 + DEC3 + ICE + CREAM, "Likes", "None", {"Happy": 1, "AnyDish": 1}, 0, 2,
+     3, "quick service"),
+    (13, 2.1, TOMATO + BACON + DEC2 + DEC3 + DRINK + LEMON, "Clients", "NoUnservicedClient", {"Tumblo": 1}, 0, 3,
+     4, "nobody leaves"),
+    (13, 2.2, CHEESE + TOMATO + BACON + DEC1 + DEC2 + ICE + LEMON + CREAM, "Dishes", "None",
+     {"Happy": 1, "Tumblo": 1}, 130, 2, 2, "everything"),
+    (14, 2.2, DEC1 + DEC2 + DEC3 + DRINK + ICE + CREAM, "Money", "NoBurntFood", {"AnyDish": 2, "Forgetful": 1},
+     0, 2, 2, "festival"),
+    (14, 2.3, CHEESE + TOMATO + BACON + DEC1 + DEC3 + ICE + LEMON, "Clients", "NoTrash",
+     {"Happy": 1, "Tumblo": 2}, 0, 2, 2, "tidy kitchen"),
+    (15, 2.4, BURGERS + CHEESE + TOMATO + BACON + DEC1 + DEC2 + DEC3 + DRINK + ICE + LEMON + CREAM, "Money",
+     "None", {"Happy": 2, "Tumblo": 1, "AnyDish": 1}, 150, 2, 2, "the big day"),
+]
+
+INFINITE = [
+    (12, 2.0, CHEESE + TOMATO + BACON + DEC1 + DEC2 + DRINK + ICE + LEMON, "Money", "None",
+     {"Happy": 1, "Tumblo": 1}, 120, 2, 3, "bonus: lunch"),
+    (12, 2.0, DEC1 + DEC2 + DEC3 + ICE + LEMON + CREAM, "Clients", "None", {"AnyDish": 2}, 0, 2, 3,
+     "bonus: fancy"),
+    (14, 2.2, BURGERS + CHEESE + BACON + DEC3 + DRINK + CREAM, "Dishes", "None", {"Happy": 1, "Tumblo": 1}, 0, 2,
+     3, "bonus: crowd"),
+]
+
+
+def load_prices():
+    with open(os.path.join(ROOT, "upgrades", "1.json")) as f:
+        items = json.load(f)["items"]
+    with open(os.path.join(ROOT, "menus", "1.json")) as f:
+        menu = json.load(f)
+    cost = {item["foodType"]: item["cost"][0] for item in items if "foodType" in item}
+    return {dish: sum(cost.get(c, 0) for c in d["components"]) for dish, d in menu["dishes"].items()}
+
+
+def make_level(index, row, prices, rng, prefix):
+    clients, per_client, pool, goal, bonus, special, level_time, between, patience, note = row
+    dish_count = min(int(round(clients * per_client)), clients * 3)
+    dishes = [pool[i % len(pool)] for i in range(dish_count)]
+    rng.shuffle(dishes)
+    needed = {c for d in dishes for c in NEEDS.get(d, [])}
+    locked = [c for c in ALL_COMPONENTS if c not in needed]
+    money = sum(prices[d] for d in dishes)
+    if goal == "Clients":
+        target = max(1, int(clients * 0.7))
+    elif goal == "Money":
+        target = int(money * 0.6 / 5) * 5
+    elif goal == "Dishes":
+        target = max(1, int(dish_count * 0.7))
+    else:  # Likes: served quickly
+        target = max(1, int(clients * 0.4))
+    level = {
+        "name": f"{prefix} {index + 1}: {note}",
+        "reward": {"Glimbleberry": 20 + 5 * index},
+        "clientsForContinue": 3,
+        "clientNum": clients,
+        "clientTypes": special,
+        "timeBetweenClients": between,
+        "addWaitingTime": patience,
+        "levelTime": level_time,
+        "bonusTime": 20 if level_time > 0 else 0,
+        "target": target,
+        "goal": goal,
+        "bonusGoal": bonus,
+        "dishes": dishes,
+        "randomize": index >= 4,
+        "lockedComponents": locked,
+    }
+    return level
+
+
+def main():
+    prices = load_prices()
+    rng = random.Random(1)
+    levels = [make_level(i, row, prices, rng, "Level") for i, row in enumerate(PLAN)]
+    infinite = [make_level(i, row, prices, rng, "Bonus") for i, row in enumerate(INFINITE)]
+    restaurant = {"restNum": 1, "sceneName": "Restaurant1", "foodTruckName": "BerryBurger", "levels": levels,
+                  "infiniteLevels": infinite}
+    with open(os.path.join(ROOT, "restaurants", "1.json"), "w") as f:
+        json.dump(restaurant, f, indent=1)
+        f.write("\n")
+    print(f"wrote {len(levels)} levels and {len(infinite)} bonus levels")
+
+
+if __name__ == "__main__":
+    main()
