@@ -1,0 +1,62 @@
+#include "level/clients/ClientsCountView.h"
+
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "level/Level.h"
+#include "level/clients/ClientsGroup.h"
+
+namespace Zuzuvidi {
+
+namespace {
+// Subscribes `refresh` to the three moments the number of clients left changes.
+void SubscribeToClientChanges(ClientsGroup& group, Engine::Subscriptions& subscriptions,
+                              const std::function<void()>& refresh) {
+    subscriptions += group.ClientLeftHandler.Subscribe([refresh] { refresh(); });
+    subscriptions += group.ClientServicedHandler.Subscribe([refresh](Client&) { refresh(); });
+    subscriptions += group.ClientAddHandler.Subscribe([refresh] { refresh(); });
+}
+}  // namespace
+
+void ClientsCountView::Construct(Engine::Container& container) {
+    _level = container.TryGet<Level>();
+    _clientsGroup = container.TryGet<ClientsGroup>();
+}
+
+void ClientsCountView::Initialize() {
+    if (!_clientsGroup) {
+        Engine::Log::Error("ClientsCountView: no ClientsGroup in the scene");
+        return;
+    }
+    const LevelConfig* config = _level && _level->HasConfig() ? &_level->Config() : _clientsGroup->Config();
+    // A level with a clock shows its time instead.
+    if (!config || config->LevelTime() > 0.0f) {
+        return;
+    }
+    Refresh();
+    SubscribeToClientChanges(*_clientsGroup, _subscriptions, [this] { Refresh(); });
+    GetGameObject().SetActive(true);
+}
+
+void ClientsCountView::Refresh() {
+    _text = std::to_string(_clientsGroup->ClientsLeft());
+}
+
+void ClientsCounter::Construct(Engine::Container& container) {
+    _clientsGroup = container.TryGet<ClientsGroup>();
+}
+
+void ClientsCounter::Initialize() {
+    if (!_clientsGroup) {
+        Engine::Log::Error("ClientsCounter: no ClientsGroup in the scene");
+        return;
+    }
+    SubscribeToClientChanges(*_clientsGroup, _subscriptions, [this] { Refresh(); });
+}
+
+void ClientsCounter::Refresh() {
+    _clients = _clientsGroup->ClientsLeft();
+    ClientsChangeHandler(_clients);
+}
+
+}  // namespace Zuzuvidi

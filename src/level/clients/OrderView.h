@@ -1,0 +1,73 @@
+#pragma once
+// A client's order bubble, on the client position's object: one slot per dish wanted. It hides the position
+// when created (so patience runs only while a client is there), opens when the client arrives, redraws as
+// dishes arrive, and closes after a short success or failure show.
+//
+// Bubble animation states: "Open" (whenever shown), "Success", "Fail". Until an animator is attached the last
+// state played is kept here.
+
+#include <string>
+#include <vector>
+
+#include "common/Enums.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Routine.h"
+
+// The stages of an order bubble.
+enum class OrderViewState : std::int32_t { Prepare, Active, Failed, Serviced };
+
+namespace Zuzuvidi {
+
+class Client;
+class FoodMenu;
+class Level;
+class OrderViewSlot;
+class ProgressManager;
+
+class OrderView : public Engine::Component {
+public:
+    OrderView() = default;
+    OrderView(float successDisableDelay, float failDisableDelay)
+        : _successDisableDelay(successDisableDelay), _failDisableDelay(failDisableDelay) {}
+
+    // Scene set-up: the bubble's slots (at least three) and its effects (objects activated to play them).
+    void SetSlots(std::vector<OrderViewSlot*> slots) { _slots = std::move(slots); }
+    void SetEffects(Engine::GameObject* successFX, Engine::GameObject* failFX) {
+        _successFX = successFX;
+        _failFX = failFX;
+    }
+
+    void Construct(Engine::Container& container) override;
+    void Awake() override;
+    void OnEnable() override;
+
+    OrderViewState State() const { return _state; }
+    const std::string& LastAnimation() const { return _lastAnimation; }
+    const std::vector<OrderViewSlot*>& Slots() const { return _slots; }
+
+private:
+    void Redraw(DishEnum delivered);
+    void Play(const char* state) { _lastAnimation = state; }
+    void PlayEffect(Engine::GameObject* effect);
+    void HideSlots();
+    void Fail(bool animated);
+    void DisableLater(float seconds);
+    Engine::Routine DisableAfter(float seconds);
+
+    std::vector<OrderViewSlot*> _slots;
+    Engine::GameObject* _successFX = nullptr;
+    Engine::GameObject* _failFX = nullptr;
+    float _successDisableDelay = 1.0f;
+    float _failDisableDelay = 1.0f;
+    FoodMenu* _foodMenu = nullptr;
+    Level* _level = nullptr;
+    ProgressManager* _progressManager = nullptr;
+    Client* _client = nullptr;
+    OrderViewState _state = OrderViewState::Prepare;
+    std::string _lastAnimation;
+    Engine::RoutineId _disabling = 0;
+    Engine::Subscriptions _subscriptions;
+};
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,46 @@
+#pragma once
+// One dish in a client's order bubble: an image per food component (the component's icon at its current food
+// level), plus a bonus image for the first component's bonus icon or, for a client who takes any dish, the
+// any-dish sign. Until UI images are attached the slot keeps what each image shows.
+
+#include <string>
+#include <vector>
+
+#include "common/Enums.h"
+#include "engine/Component.h"
+
+namespace Zuzuvidi {
+
+class FoodMenu;
+class Level;
+class ProgressManager;
+
+class OrderViewSlot : public Engine::Component {
+public:
+    struct SlotImage {
+        bool Shown = false;
+        std::string Sprite;
+    };
+
+    explicit OrderViewSlot(int imageCount = 3, std::string anyOrderSprite = "order/AnyOrder")
+        : _images(static_cast<std::size_t>(imageCount)), _anyOrderSprite(std::move(anyOrderSprite)) {}
+
+    void Construct(Engine::Container& container) override;
+
+    void SetComponents(const std::vector<FoodComponentEnum>& components, bool isAnyOrder);
+
+    const std::vector<SlotImage>& Images() const { return _images; }
+    const SlotImage& BonusImage() const { return _bonusImage; }
+
+private:
+    int FoodLevel(FoodComponentEnum component) const;
+
+    std::vector<SlotImage> _images;
+    SlotImage _bonusImage;
+    std::string _anyOrderSprite;
+    FoodMenu* _foodMenu = nullptr;
+    ProgressManager* _progressManager = nullptr;
+    Level* _level = nullptr;
+};
+
+}  // namespace Zuzuvidi

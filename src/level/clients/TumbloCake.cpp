@@ -1,0 +1,24 @@
+#include "level/clients/TumbloCake.h"
+
+#include "engine/GameObject.h"
+#include "services/pool/ObjectPooler.h"
+
+namespace Zuzuvidi {
+
+void TumbloCake::Fall() {
+    GetGameObject().SetActive(true);
+    _playing = _fallAnimation;
+    StartRoutine(ReturnLater());
+}
+
+Engine::Routine TumbloCake::ReturnLater() {
+    co_await Engine::WaitSeconds(ReturnDelaySeconds);
+    _playing.clear();
+    if (auto* pooler = Pool::ObjectPooler::Instance()) {
+        pooler->Return(GetGameObject());
+    } else {
+        GetGameObject().SetActive(false);
+    }
+}
+
+}  // namespace Zuzuvidi

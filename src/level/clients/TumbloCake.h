@@ -1,0 +1,30 @@
+#pragma once
+// The cake a Tumblo client drops when it hits nobody: taken from the object pool, it plays its fall once and
+// goes back to the pool a second later.
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+
+namespace Zuzuvidi {
+
+class TumbloCake : public Engine::Component {
+public:
+    static constexpr float ReturnDelaySeconds = 1.0f;
+
+    explicit TumbloCake(std::string fallAnimation = "fall") : _fallAnimation(std::move(fallAnimation)) {}
+
+    void Fall();
+
+    // The animation played on track 0 (until a skeleton is attached, the name is kept here).
+    const std::string& PlayingAnimation() const { return _playing; }
+
+private:
+    Engine::Routine ReturnLater();
+
+    std::string _fallAnimation;
+    std::string _playing;
+};
+
+}  // namespace Zuzuvidi

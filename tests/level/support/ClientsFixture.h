@@ -1,0 +1,169 @@
+#pragma once
+// A minimal client flow for the client tests: an object pool, a ClientsGroup over N client positions (each
+// with its order bubble of three slots, a like icon and a patience bar), and optionally a ClientSpawner with
+// two spawn points, three regular walker looks and Happy and Tumblo walkers (the Tumblo one drops a pooled
+// cake).
+//
+//   ClientsFixture f(3);
+//   f.Start(LevelConfig({.ClientNum = 5, .TimeBetweenClients = 4, .Dishes = {...}}));
+//   f.world.Advance(2.0);
+//
+// Positions stand at x = 2 × index; walkers appear at x = −10 or x = 20 and walk at 10 units/s.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "level/clients/Client.h"
+#include "level/clients/ClientBehaviour.h"
+#include "level/clients/ClientSpawner.h"
+#include "level/clients/ClientTimeBar.h"
+#include "level/clients/ClientsGroup.h"
+#include "level/clients/Glimble.h"
+#include "level/clients/HappyComponent.h"
+#include "level/clients/OrderView.h"
+#include "level/clients/OrderViewSlot.h"
+#include "level/clients/TumbloCake.h"
+#include "level/clients/TumbloComponent.h"
+#include "level/config/LevelConfig.h"
+#include "services/pool/ObjectPooler.h"
+#include "support/TestWorld.h"
+
+namespace ClientsTest {
+
+inline constexpr float WalkerSpeed = 10.0f;
+
+inline Zuzuvidi::Pool::Prefab WalkerPrefab(const std::string& name, ZuzuvidIkin skin) {
+    return Zuzuvidi::Pool::Prefab(
+        name, [name, skin](Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
+            auto& object = scene.CreateObject(name, parent);
+            object.AddComponent<Zuzuvidi::Glimble>(skin, WalkerSpeed);
+            return object;
+        });
+}
+
+inline Zuzuvidi::Pool::Prefab CakePrefab() {
+    return Zuzuvidi::Pool::Prefab(
+        "Cake", [](Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
+            auto& object = scene.CreateObject("Cake", parent);
+            object.AddComponent<Zuzuvidi::TumbloCake>("fall");
+            return object;
+        });
+}
+
+inline Zuzuvidi::Pool::Prefab HappyPrefab() {
+    return Zuzuvidi::Pool::Prefab(
+        "HappyWalker", [](Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
+            auto& object = scene.CreateObject("HappyWalker", parent);
+            object.AddComponent<Zuzuvidi::Glimble>(ZuzuvidIkin::Regular, WalkerSpeed);
+            object.AddComponent<Zuzuvidi::HappyComponent>();
+            return object;
+        });
+}
+
+inline Zuzuvidi::Pool::Prefab TumbloPrefab() {
+    return Zuzuvidi::Pool::Prefab(
+        "TumbloWalker", [](Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
+            auto& object = scene.CreateObject("TumbloWalker", parent);
+            object.AddComponent<Zuzuvidi::Glimble>(ZuzuvidIkin::Regular, WalkerSpeed);
+            object.AddComponent<Zuzuvidi::TumbloComponent>(CakePrefab());
+            return object;
+        });
+}
+
+class ClientsFixture {
+public:
+    explicit ClientsFixture(int positions, bool withSpawner = true, std::uint64_t seed = 1) : world(seed) {
+        using namespace Zuzuvidi;
+        auto& poolObject = world.Create("Pool");
+        std::vector<Pool::PoolGroup> groups;
+        groups.emplace_back(
+            "Walkers", std::vector<Pool::Pool>{Pool::Pool(WalkerPrefab("Walker0", ZuzuvidIkin::Regular), 2),
+                                               Pool::Pool(WalkerPrefab("Walker1", ZuzuvidIkin::Regular1), 2),
+                                               Pool::Pool(WalkerPrefab("Walker2", ZuzuvidIkin::Regular2), 2),
+                                               Pool::Pool(HappyPrefab(), 1), Pool::Pool(TumbloPrefab(), 1)});
+        pooler = &poolObject.AddComponent<Pool::ObjectPooler>(std::move(groups));
+
+        group = &world.Create("Clients").AddComponent<ClientsGroup>();
+        world.Bind(*group);
+        for (int type = 0; type < EnumCount<ClientType>; ++type) {
+            group->SetClientBehaviour(static_cast<ClientType>(type),
+                                      behaviours[static_cast<std::size_t>(type)]);
+        }
+        for (int i = 0; i < positions; ++i) {
+            auto& object = world.Create("Client" + std::to_string(i));
+            object.GetTransform().SetPosition({2.0f * static_cast<float>(i), 0.0f, 0.0f});
+            auto& client = object.AddComponent<Client>();
+            auto& bar = world.Create("TimeBar", &object);
+            bar.AddComponent<ClientTimeBar>(std::vector<std::string>{"green", "yellow", "red"},
+                                            std::vector<float>{0.6f, 0.3f, 0.0f});
+            std::vector<OrderViewSlot*> slots;
+            for (int s = 0; s < 3; ++s) {
+                slots.push_back(
+                    &world.Create("Slot" + std::to_string(s), &object).AddComponent<OrderViewSlot>());
+            }
+            auto& view = object.AddComponent<OrderView>(1.0f, 1.0f);
+            view.SetSlots(slots);
+            clients.push_back(&client);
+        }
+        group->SetClients(clients);
+
+        if (withSpawner) {
+            for (float x : {-10.0f, 20.0f}) {
+                auto& point = world.Create("Spawn");
+                point.GetTransform().SetPosition({x, 0.0f, 0.0f});
+                spawnPoints.push_back(&point.GetTransform());
+            }
+            spawner = &world.Create("Spawner").AddComponent<ClientSpawner>();
+            spawner->SetSpawnPoints(spawnPoints);
+            spawner->SetRegularTemplates(
+                {{WalkerPrefab("Walker0", ZuzuvidIkin::Regular), ZuzuvidIkin::Regular},
+                 {WalkerPrefab("Walker1", ZuzuvidIkin::Regular1), ZuzuvidIkin::Regular1},
+                 {WalkerPrefab("Walker2", ZuzuvidIkin::Regular2), ZuzuvidIkin::Regular2}});
+            spawner->SetTypeTemplate(ClientType::Happy, HappyPrefab());
+            spawner->SetTypeTemplate(ClientType::Tumblo, TumbloPrefab());
+        }
+        world.Frames(1);  // Starts: the spawner subscribes
+    }
+
+    // Initialises the scheduler with the configuration (kept by the fixture).
+    void Start(Zuzuvidi::LevelConfig levelConfig) {
+        config = std::make_unique<Zuzuvidi::LevelConfig>(std::move(levelConfig));
+        group->Initialize(*config);
+    }
+
+    // What a cooking slot does for a dish: reserve it at the receiver, then hand it over.
+    static void Serve(Zuzuvidi::Client& client, DishEnum dish) {
+        client.StartTakingOrder(dish);
+        client.Take(dish);
+    }
+    // Serves every dish the client still wants.
+    static void ServeAll(Zuzuvidi::Client& client) {
+        while (client.OrdersCount() > 0 && !client.Order().empty()) {
+            Serve(client, client.Order().front());
+        }
+    }
+
+    Zuzuvidi::ClientBehaviour& Behaviour(Zuzuvidi::ClientType type) {
+        return behaviours[static_cast<std::size_t>(Zuzuvidi::ToIndex(type))];
+    }
+
+    TestWorld world;
+    // One behaviour per type, 20 s of patience each (tests may change them before Start).
+    std::vector<Zuzuvidi::ClientBehaviour> behaviours{
+        Zuzuvidi::ClientBehaviour({.WaitingTime = 20.0f, .Tips = 1}),
+        Zuzuvidi::ClientBehaviour({.WaitingTime = 20.0f, .Tips = 2}),
+        Zuzuvidi::ClientBehaviour({.WaitingTime = 20.0f, .Tips = 3}),
+        Zuzuvidi::ClientBehaviour({.WaitingTime = 20.0f, .Tips = 4, .AnyOrder = true}),
+        Zuzuvidi::ClientBehaviour({.WaitingTime = 20.0f, .Tips = 5})};
+    Zuzuvidi::Pool::ObjectPooler* pooler = nullptr;
+    Zuzuvidi::ClientsGroup* group = nullptr;
+    Zuzuvidi::ClientSpawner* spawner = nullptr;
+    std::vector<Zuzuvidi::Client*> clients;
+    std::vector<Engine::Transform*> spawnPoints;
+    std::unique_ptr<Zuzuvidi::LevelConfig> config;
+};
+
+}  // namespace ClientsTest
