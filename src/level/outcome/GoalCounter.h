@@ -1,6 +1,10 @@
 #pragma once
-// The base of the four goal counters: one per goal kind in a level scene; only the one of the level's goal
-// kind is initialised, so only it reports progress.
+// The goal counters: one per goal kind in a level scene (the level holds them by LevelGoals); only the one of
+// the level's goal kind is initialised, so only it reports progress towards the target.
+//   ClientGoalCounter  clients fully served
+//   MoneyGoalCounter   the level's money, as the money counter reports it (1.5 s after a change)
+//   DishGoalCounter    dishes delivered
+//   LikesGoalCounter   clients served while they still had their like
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -8,6 +12,10 @@
 namespace Zuzuvidi {
 
 class Client;
+class ClientsGroup;
+class FoodMenu;
+class Level;
+class ProgressManager;
 
 class GoalCounter : public Engine::Component {
 public:
@@ -16,7 +24,43 @@ public:
     // The client whose service moved the counter (drives the flying icons).
     static inline Engine::Event<Client&> CountChangeByClientHandler;
 
+    void Construct(Engine::Container& container) override;
     virtual void Initialize() {}
+
+protected:
+    int Target() const;
+    void Report(int current);
+    void Report(int current, Client& client);
+
+    Level* _level = nullptr;
+    ProgressManager* _progressManager = nullptr;
+    const FoodMenu* _foodMenu = nullptr;
+    ClientsGroup* _clientsGroup = nullptr;
+    Engine::Subscriptions _subscriptions;
+};
+
+class ClientGoalCounter : public GoalCounter {
+public:
+    void Initialize() override;
+};
+
+class MoneyGoalCounter : public GoalCounter {
+public:
+    void Initialize() override;
+};
+
+class DishGoalCounter : public GoalCounter {
+public:
+    void Initialize() override;
+};
+
+class LikesGoalCounter : public GoalCounter {
+public:
+    void Initialize() override;
+    int Likes() const { return _likesNum; }
+
+private:
+    int _likesNum = 0;
 };
 
 }  // namespace Zuzuvidi

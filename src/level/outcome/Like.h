@@ -3,6 +3,7 @@
 // patience falls below half (the like is then lost). Only levels whose goal is Likes show it.
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
 
@@ -20,6 +21,7 @@ public:
 
     void Construct(Engine::Container& container) override;
     void Start() override;
+    void OnDestroy() override { _initSubscription.Reset(); }
 
     // Back at the start position, white at full opacity (only while enabled).
     void Show();
@@ -37,6 +39,10 @@ public:
 
 private:
     void StopTween();
+    // Decides, once the level has its configuration, whether likes are shown, and remembers the start
+    // position. The client position may show the like before this object ever started (it is inactive until a
+    // client arrives), so every entry point runs it.
+    void Prepare();
 
     Engine::GameObject* _image = nullptr;
     Engine::Color _color = Engine::Color::White();
@@ -45,6 +51,8 @@ private:
     Engine::Vector3 _startPos;
     Engine::Vector3 _endPos;
     Engine::TweenId _tween = 0;
+    bool _prepared = false;
+    Engine::Subscription _initSubscription;
 };
 
 }  // namespace Zuzuvidi::UI

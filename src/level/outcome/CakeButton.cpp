@@ -1,0 +1,58 @@
+#include "level/outcome/CakeButton.h"
+
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "level/Level.h"
+#include "level/boosters/BoostHandler.h"
+#include "level/clients/ClientsGroup.h"
+#include "progress/ProgressManager.h"
+#include "services/analytics/AnalyticsController.h"
+
+namespace Zuzuvidi::UI {
+
+void CakeButton::Construct(Engine::Container& container) {
+    _progressManager = &container.Get<ProgressManager>();
+    _clientsGroup = container.TryGet<ClientsGroup>();
+    // The level is also remembered from its initialisation event; this covers a button created after it.
+    _level = container.TryGet<Level>();
+}
+
+void CakeButton::Start() {
+    _subscription = Level::LevelInitializeHandlerArgs.Subscribe([this](Level& level) {
+        _level = &level;
+        Refresh();
+    });
+    Refresh();
+}
+
+void CakeButton::Refresh() {
+    _count = _progressManager->GetBoosterCount(Boosters::Cake);
+    _countText = std::to_string(_count);
+    _interactable = _count > 0;
+    if (enabledImage != nullptr) {
+        enabledImage->SetActive(_interactable);
+    }
+    if (disabledImage != nullptr) {
+        disabledImage->SetActive(!_interactable);
+    }
+}
+
+void CakeButton::OnClick() {
+    if (_count <= 0) {
+        return;
+    }
+    if (auto* analytics = Analytics::AnalyticsController::Instance();
+        analytics != nullptr && _level != nullptr) {
+        analytics->LogEquip("Cake", EquipTarget(*_level), true);
+    }
+    _progressManager->SubtractBoosterCount(Boosters::Cake);
+    Refresh();
+    if (_clientsGroup != nullptr) {
+        _clientsGroup->UseCake();
+    } else {
+        Engine::Log::Error("CakeButton: no ClientsGroup in the scene; the cake did nothing");
+    }
+}
+
+}  // namespace Zuzuvidi::UI

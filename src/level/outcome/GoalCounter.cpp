@@ -1,0 +1,79 @@
+#include "level/outcome/GoalCounter.h"
+
+#include "engine/Container.h"
+#include "engine/Log.h"
+#include "level/Level.h"
+#include "level/clients/Client.h"
+#include "level/clients/ClientsGroup.h"
+#include "level/config/FoodMenu.h"
+#include "level/outcome/MoneyCounter.h"
+#include "progress/ProgressManager.h"
+
+namespace Zuzuvidi {
+
+void GoalCounter::Construct(Engine::Container& container) {
+    _level = container.TryGet<Level>();
+    _progressManager = container.TryGet<ProgressManager>();
+    _foodMenu = container.TryGet<FoodMenu>();
+    _clientsGroup = container.TryGet<ClientsGroup>();
+}
+
+int GoalCounter::Target() const {
+    return _level != nullptr && _level->HasConfig() ? _level->Config().LevelTarget() : 0;
+}
+
+void GoalCounter::Report(int current) {
+    CountChangeHandler(current, Target());
+}
+
+void GoalCounter::Report(int current, Client& client) {
+    Report(current);
+    CountChangeByClientHandler(client);
+}
+
+namespace {
+bool NeedsClients(const ClientsGroup* clientsGroup, const char* counter) {
+    if (clientsGroup == nullptr) {
+        Engine::Log::Error(Engine::Log::Cat(counter, ": no ClientsGroup in the scene; the goal never moves"));
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+void ClientGoalCounter::Initialize() {
+    if (!NeedsClients(_clientsGroup, "ClientGoalCounter")) {
+        return;
+    }
+    _subscriptions += _clientsGroup->ClientServicedHandler.Subscribe(
+        [this](Client& client) { Report(_clientsGroup->ClientsServiced(), client); });
+}
+
+void MoneyGoalCounter::Initialize() {
+    _subscriptions += MoneyCounter::MoneyChangeHandler.Subscribe(
+        [this](int) { Report(_level != nullptr ? _level->Money() : 0); });
+}
+
+void DishGoalCounter::Initialize() {
+    if (!NeedsClients(_clientsGroup, "DishGoalCounter")) {
+        return;
+    }
+    Report(_clientsGroup->DishesReceived());
+    _subscriptions += _clientsGroup->OrderTakenHandler.Subscribe(
+        [this](Client& client) { Report(_clientsGroup->DishesReceived(), client); });
+}
+
+void LikesGoalCounter::Initialize() {
+    _likesNum = 0;
+    if (!NeedsClients(_clientsGroup, "LikesGoalCounter")) {
+        return;
+    }
+    _subscriptions += _clientsGroup->ClientServicedHandler.Subscribe([this](Client& client) {
+        if (client.HasLike()) {
+            ++_likesNum;
+            Report(_likesNum, client);
+        }
+    });
+}
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,155 @@
+#include "level/outcome/WinLose.h"
+
+#include "engine/Container.h"
+#include "engine/Log.h"
+#include "level/Level.h"
+#include "level/LevelTime.h"
+#include "level/clients/Client.h"
+#include "level/clients/ClientsGroup.h"
+#include "level/cooking/FoodSlot.h"
+#include "level/outcome/GoalCounter.h"
+#include "level/outcome/LevelWindows.h"
+#include "progress/ProgressManager.h"
+
+namespace Zuzuvidi {
+
+void WinLose::Construct(Engine::Container& container) {
+    _level = &container.Get<Level>();
+    _clientsGroup = container.TryGet<ClientsGroup>();
+    _winWindow = container.TryGet<WinWindow>();
+    _loseWindow = container.TryGet<LoseWindow>();
+    _progressManager = container.TryGet<ProgressManager>();
+}
+
+void WinLose::Initialize() {
+    _subscriptions.Clear();
+    if (_clientsGroup != nullptr) {
+        _subscriptions += _clientsGroup->AllClientsLeftHandler.Subscribe([this] { OnAllClientsLeft(); });
+    } else {
+        Engine::Log::Error("WinLose: no ClientsGroup in the scene; only the clock ends the level");
+    }
+    _subscriptions += Client::GoAwayHandler.Subscribe([this](Client& client) { OnClientGoAway(client); });
+    _subscriptions += FoodSlot::BurntHandler.Subscribe([this](FoodSlot& slot) { OnFoodBurnt(slot); });
+    _subscriptions += FoodSlot::MoveToTrashHandler.Subscribe([this](FoodSlot& slot) { OnFoodToTrash(slot); });
+    _subscriptions += LevelTime::TimeIsOverHandler.Subscribe([this] { TimeIsOver(); });
+    _subscriptions += GoalCounter::CountChangeHandler.Subscribe(
+        [this](int current, int target) { OnCounterChange(current, target); });
+}
+
+void WinLose::OnCounterChange(int current, int /*target*/) {
+    _currentGoalCount = current;
+}
+
+void WinLose::OnAllClientsLeft() {
+    StartRoutine(JudgeLater());
+}
+
+void WinLose::TimeIsOver() {
+    StartRoutine(JudgeLater());
+}
+
+Engine::Routine WinLose::JudgeLater() {
+    co_await Engine::WaitRealSeconds(JudgeDelay);
+    if (_currentGoalCount < _level->Config().LevelTarget()) {
+        Lose(LoseWindowDelay);
+    } else {
+        Win();
+    }
+}
+
+bool WinLose::BonusGoalIs(LevelBonusGoals goal) const {
+    return _level->HasConfig() && _level->Config().LevelBonusGoal() == goal;
+}
+
+void WinLose::OnFoodBurnt(FoodSlot& /*slot*/) {
+    if (BonusGoalIs(LevelBonusGoals::NoBurntFood)) {
+        Lose(LoseWindowBonusGoalDelay);
+    }
+}
+
+void WinLose::OnFoodToTrash(FoodSlot& /*slot*/) {
+    if (BonusGoalIs(LevelBonusGoals::NoTrash)) {
+        Lose(LoseWindowBonusGoalDelay);
+    }
+}
+
+void WinLose::OnClientGoAway(Client& /*client*/) {
+    // Clients still at the counter when the clock ran out may walk away without breaking the goal.
+    if (BonusGoalIs(LevelBonusGoals::NoUnservicedClient) && !_level->TimeIsOver()) {
+        Lose(LoseWindowBonusGoalDelay);
+    }
+}
+
+bool WinLose::Finish() {
+    if (_level->State() == LevelState::Finished) {
+        return false;
+    }
+    _level->SetState(LevelState::Finished);
+    return true;
+}
+
+void WinLose::Lose(float delay) {
+    if (!Finish()) {
+        return;
+    }
+    StartRoutine(ShowLoseLater(delay));
+}
+
+Engine::Routine WinLose::ShowLoseLater(float delay) {
+    co_await Engine::WaitSeconds(delay);
+    _level->SetTimeScale(0.0f);
+    if (_loseWindow != nullptr) {
+        _loseWindow->SetCurrentGoalCount(_currentGoalCount);
+        _loseWindow->Show();
+    } else {
+        Engine::Log::Error("WinLose: no LoseWindow in the scene");
+    }
+    WinLoseHandler(false);
+}
+
+void WinLose::Win() {
+    if (!Finish()) {
+        return;
+    }
+    if (_progressManager != nullptr) {
+        _progressManager->AddLevelNum(_level->Restaraunt());
+    }
+    ShowWinLater();
+}
+
+void WinLose::ShowWinLater() {
+    StartRoutine(ShowWinAfter(WinWindowDelay));
+}
+
+Engine::Routine WinLose::ShowWinAfter(float delay) {
+    co_await Engine::WaitSeconds(delay);
+    _level->SetTimeScale(0.0f);
+    if (_winWindow != nullptr) {
+        _winWindow->Show();
+    } else {
+        Engine::Log::Error("WinLose: no WinWindow in the scene");
+    }
+    WinLoseHandler(true);
+}
+
+void WinLose::WinByCheat() {
+    CheatHandler();
+    Win();
+}
+
+void WinLose::LooseByCheat() {
+    CheatHandler();
+    Lose(CheatLoseDelay);
+}
+
+void WinLoseAdv::Win() {
+    if (!Finish()) {
+        return;
+    }
+    if (_progressManager != nullptr) {
+        _progressManager->AddAdventure0LevelNum();
+    }
+    ShowWinLater();
+}
+
+}  // namespace Zuzuvidi
