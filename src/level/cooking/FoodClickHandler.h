@@ -1,0 +1,33 @@
+#pragma once
+// The shared tap rule of the kitchen's tap handlers: every tap fires the click event; a tap less than
+// DoubleClickTime after the previous one also fires the double-click event. Taps come from the input layer
+// (or a test, or the bot) with the time they happened.
+
+#include <limits>
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace Zuzuvidi {
+
+class FoodClickHandler : public Engine::Component {
+public:
+    static constexpr float DoubleClickTime = 0.5f;
+
+    // Scene events; each handler wires its own target operation to them when it starts.
+    Engine::Event<> _clickEvent;
+    Engine::Event<> _doubleClickEvent;
+
+    // A tap at `clickTime` seconds (the input layer's tap time).
+    void Tap(float clickTime);
+    float LastTimeClick() const { return _lastTimeClick; }
+
+protected:
+    Engine::Subscriptions _targetSubscriptions;
+
+private:
+    // No earlier tap: the first tap is never a double tap.
+    float _lastTimeClick = std::numeric_limits<float>::lowest();
+};
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,80 @@
+#include "level/dish/FlyComponent.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Transform.h"
+#include "engine/Tween.h"
+#include "engine/World.h"
+#include "level/dish/DishView.h"
+#include "level/dish/MovingPatterns.h"
+
+namespace Zuzuvidi {
+
+void FlyComponent::Start() {
+    Prepare();
+}
+
+void FlyComponent::Prepare() {
+    if (_prepared) {
+        return;
+    }
+    _prepared = true;
+    if (_originalSkeleton == nullptr) {
+        _originalSkeleton = GetGameObject().GetComponent<DishView>();
+    }
+    if (_flyingCopy == nullptr) {
+        _flyingCopy = &GetScene().CreateObject(Name() + " flying copy");
+    }
+    const Engine::Transform& from = _startTransform.Enabled() && _startTransform.Value() != nullptr
+                                        ? *_startTransform.Value()
+                                        : GetTransform();
+    _startPoint = from.Position();
+    _flyingCopy->GetTransform().SetPosition(_startPoint);
+    _flyingCopy->SetActive(false);
+    if (_autoDeliveryFX != nullptr) {
+        _autoDeliveryFX->SetActive(false);
+    }
+}
+
+void FlyComponent::FlyToPlate(Engine::Vector3 target, std::function<void()> callback, bool isAutoDelivery) {
+    Prepare();
+    Engine::GameObject* copy = _flyingCopy;
+    copy->GetTransform().SetPosition(_startPoint);
+    copy->SetActive(true);
+    if (isAutoDelivery && _autoDeliveryFX != nullptr) {
+        _autoDeliveryFX->SetActive(true);
+    }
+    if (_originalSkeleton != nullptr) {
+        _flyingSkin = _originalSkeleton->CurrentSkin();
+        _flyingAnimation =
+            _defaultFlyingAnimation.empty() ? _originalSkeleton->CurrentAnimation() : _defaultFlyingAnimation;
+    } else {
+        _flyingAnimation = _defaultFlyingAnimation;
+    }
+    ++_flights;
+    const Engine::Vector3 start = _startPoint;
+    const float height = _height * 100.0f;
+    GetWorld()
+        .Tweens()
+        .Progress(
+            [copy, start, target, height](float t) {
+                copy->GetTransform().SetPosition(MovingPatterns::Parabola(start, target, height, t));
+            },
+            _duration)
+        .SetEase(Engine::Ease::Linear)
+        .SetOwner(this)
+        .OnComplete([this, copy, callback = std::move(callback)] {
+            // Several dishes may be in the air from one slot; the copy hides when the last has landed.
+            if (--_flights == 0) {
+                copy->SetActive(false);
+                if (_autoDeliveryFX != nullptr) {
+                    _autoDeliveryFX->SetActive(false);
+                }
+            }
+            if (callback) {
+                callback();
+            }
+        });
+}
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,69 @@
+#include "level/dish/FoodGroupSound.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "level/Level.h"
+#include "level/cooking/FoodSlot.h"
+
+namespace Zuzuvidi {
+
+void FoodGroupSound::Start() {
+    if (_cookingSound.empty()) {
+        Engine::Log::Error("_cookingSound in null");
+        return;
+    }
+    for (FoodSlot* slot : _slots) {
+        if (slot == nullptr) {
+            continue;
+        }
+        _subscriptions += slot->StartCookingHandler.Subscribe([this] { OnStartCooking(); });
+        _subscriptions += slot->CookCompleteHandler.Subscribe([this](bool) { OnCookComplete(); });
+    }
+    _subscriptions += Level::LevelPauseHandler.Subscribe([this](Level& level) { OnLevelPause(level); });
+    _subscriptions += Level::LevelContinueHandler.Subscribe([this] { Resume(); });
+}
+
+void FoodGroupSound::OnStartCooking() {
+    if (_isPlaying) {
+        return;
+    }
+    _isPlaying = true;
+    SoundStateChanged.Invoke(*this);
+}
+
+void FoodGroupSound::OnCookComplete() {
+    const bool anyCooking = std::any_of(_slots.begin(), _slots.end(),
+                                        [](const FoodSlot* s) { return s != nullptr && s->IsCooking(); });
+    if (anyCooking || !_isPlaying) {
+        return;
+    }
+    _isPlaying = false;
+    SoundStateChanged.Invoke(*this);
+}
+
+void FoodGroupSound::OnLevelPause(Level& level) {
+    if (level.State() == LevelState::Paused) {
+        Pause();
+    } else if (level.State() == LevelState::Playing) {
+        Resume();
+    }
+}
+
+void FoodGroupSound::Pause() {
+    if (_isPaused) {
+        return;
+    }
+    _isPaused = true;
+    SoundStateChanged.Invoke(*this);
+}
+
+void FoodGroupSound::Resume() {
+    if (!_isPaused) {
+        return;
+    }
+    _isPaused = false;
+    SoundStateChanged.Invoke(*this);
+}
+
+}  // namespace Zuzuvidi
