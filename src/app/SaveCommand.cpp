@@ -449,7 +449,7 @@ void AddSaveCommand(CLI::App& app, int& exitCode) {
 
     auto* importCommand =
         save->add_subcommand("import", "Replace the saved entries by those of an exported file");
-    importCommand->add_option("FILE", *file, "File to read")->required()->check(CLI::ExistingFile);
+    importCommand->add_option("FILE", *file, "File to read")->required();
     importCommand->add_option("--data-dir", *dataDir, "Data folder (default: the user's data folder)");
     importCommand->callback([=] { finish(SaveImport(options(), *file)); });
 
