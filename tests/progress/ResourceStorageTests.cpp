@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <utility>
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
@@ -206,12 +205,8 @@ TEST_F(ResourceStorageTests, ViewShowsTheAmountAndFollowsItsCurrency) {
 }
 
 TEST(ResourceLimitsTests, ShippedContentIsValid) {
-    std::ifstream in(std::string(ZZ_CONTENT_DIR) + "/" + ResourceLimits::Address);
-    ASSERT_TRUE(in.good());
-    std::stringstream text;
-    text << in.rdbuf();
     Engine::ContentErrors errors;
-    const auto limits = ResourceLimits::Load(text.str(), ResourceLimits::Address, errors);
+    const auto limits = ResourceLimits::LoadFrom(Engine::ContentLoader(), errors);
     ASSERT_TRUE(limits.has_value()) << errors.ToString();
     for (Resource resource : AllValues<Resource>()) {
         EXPECT_GT(limits->Limits.GetValue(resource), 0);

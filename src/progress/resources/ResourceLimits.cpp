@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "common/ConfigReader.h"
+#include "engine/content/ContentLoader.h"
 
 namespace Zuzuvidi {
 
@@ -52,6 +53,15 @@ std::optional<ResourceLimits> ResourceLimits::Load(std::string_view text, const 
         return std::nullopt;
     }
     return limits;
+}
+
+std::optional<ResourceLimits> ResourceLimits::LoadFrom(const Engine::ContentLoader& loader,
+                                                       Engine::ContentErrors& errors) {
+    const std::optional<std::string> text = loader.LoadTextNow(Address, errors);
+    if (!text) {
+        return std::nullopt;
+    }
+    return Load(*text, Address, errors);
 }
 
 }  // namespace Zuzuvidi

@@ -11,6 +11,10 @@
 #include "common/Enums.h"
 #include "engine/content/ContentErrors.h"
 
+namespace Engine {
+class ContentLoader;
+}
+
 namespace Zuzuvidi {
 
 struct ResourceLimits {
@@ -23,6 +27,9 @@ struct ResourceLimits {
     // Reads the content text; nothing (and every fault in `errors`) when it is not valid.
     static std::optional<ResourceLimits> Load(std::string_view text, const std::string& address,
                                               Engine::ContentErrors& errors);
+    // Reads economy/resources.json through the content loader.
+    static std::optional<ResourceLimits> LoadFrom(const Engine::ContentLoader& loader,
+                                                  Engine::ContentErrors& errors);
 };
 
 }  // namespace Zuzuvidi
