@@ -1,0 +1,75 @@
+#pragma once
+// The content of an animator: parameters (bool, float, trigger), named states each mapped to a skeleton
+// animation (looping or once), the state entered first, and transitions between states on parameter
+// conditions or at the end of the state's animation. The JSON form is described in docs/skeleton-format.md.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/ContentErrors.h"
+
+namespace Engine {
+
+enum class AnimatorParameterType { Bool, Float, Trigger };
+
+struct AnimatorParameter {
+    std::string name;
+    AnimatorParameterType type = AnimatorParameterType::Bool;
+    bool defaultBool = false;
+    float defaultFloat = 0.0f;
+};
+
+struct AnimatorCondition {
+    enum class Mode { Trigger, If, IfNot, Greater, Less };
+    int parameter = 0;
+    Mode mode = Mode::Trigger;
+    float threshold = 0.0f;
+};
+
+struct AnimatorState {
+    std::string name;
+    std::string animation;  // empty: the state plays nothing
+    bool loop = true;
+    float duration = 0.0f;  // for exit times when no skeleton tells the animation's length
+};
+
+struct AnimatorTransition {
+    int from = -1;  // -1: from any state
+    int to = 0;
+    std::vector<AnimatorCondition> conditions;
+    bool atEnd = false;  // also waits until the state's animation has played to its end
+};
+
+class AnimatorController {
+public:
+    const std::vector<AnimatorParameter>& Parameters() const { return _parameters; }
+    const std::vector<AnimatorState>& States() const { return _states; }
+    const std::vector<AnimatorTransition>& Transitions() const { return _transitions; }
+    int DefaultState() const { return _defaultState; }
+    int FindParameter(std::string_view name) const;
+    int FindState(std::string_view name) const;
+
+    static std::shared_ptr<const AnimatorController> Parse(std::string_view text, const std::string& file,
+                                                           ContentErrors& errors);
+    static std::shared_ptr<const AnimatorController> Load(const std::string& path, ContentErrors& errors);
+
+    // Built in code (tests, simple UI animators).
+    AnimatorController& AddParameter(const std::string& name, AnimatorParameterType type);
+    AnimatorController& AddState(const std::string& name, const std::string& animation = {},
+                                 bool loop = true);
+    AnimatorController& AddTransition(AnimatorTransition transition);
+    AnimatorController& SetDefaultState(int state) {
+        _defaultState = state;
+        return *this;
+    }
+
+private:
+    std::vector<AnimatorParameter> _parameters;
+    std::vector<AnimatorState> _states;
+    std::vector<AnimatorTransition> _transitions;
+    int _defaultState = 0;
+};
+
+}  // namespace Engine
