@@ -35,7 +35,7 @@ namespace ClientsTest {
 
 inline constexpr float WalkerSpeed = 10.0f;
 
-inline Zuzuvidi::Pool::Prefab WalkerPrefab(const std::string& name, ZuzuvidIkin skin) {
+inline Zuzuvidi::Pool::Prefab WalkerPrefab(const std::string& name, Zuzuvidi::ZuzuvidIkin skin) {
     return Zuzuvidi::Pool::Prefab(
         name, [name, skin](Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
             auto& object = scene.CreateObject(name, parent);
@@ -57,7 +57,7 @@ inline Zuzuvidi::Pool::Prefab HappyPrefab() {
     return Zuzuvidi::Pool::Prefab(
         "HappyWalker", [](Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
             auto& object = scene.CreateObject("HappyWalker", parent);
-            object.AddComponent<Zuzuvidi::Glimble>(ZuzuvidIkin::Regular, WalkerSpeed);
+            object.AddComponent<Zuzuvidi::Glimble>(Zuzuvidi::ZuzuvidIkin::Regular, WalkerSpeed);
             object.AddComponent<Zuzuvidi::HappyComponent>();
             return object;
         });
@@ -67,7 +67,7 @@ inline Zuzuvidi::Pool::Prefab TumbloPrefab() {
     return Zuzuvidi::Pool::Prefab(
         "TumbloWalker", [](Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
             auto& object = scene.CreateObject("TumbloWalker", parent);
-            object.AddComponent<Zuzuvidi::Glimble>(ZuzuvidIkin::Regular, WalkerSpeed);
+            object.AddComponent<Zuzuvidi::Glimble>(Zuzuvidi::ZuzuvidIkin::Regular, WalkerSpeed);
             object.AddComponent<Zuzuvidi::TumbloComponent>(CakePrefab());
             return object;
         });
@@ -75,14 +75,23 @@ inline Zuzuvidi::Pool::Prefab TumbloPrefab() {
 
 class ClientsFixture {
 public:
-    explicit ClientsFixture(int positions, bool withSpawner = true, std::uint64_t seed = 1) : world(seed) {
+    explicit ClientsFixture(int positions, bool withSpawner = true, std::uint64_t seed = 1)
+        : _ownWorld(std::make_unique<TestWorld>(seed)), world(*_ownWorld) {
+        Build(positions, withSpawner);
+    }
+    // Builds the client flow in a world that has more in it (a level, the progress services).
+    ClientsFixture(TestWorld& scene, int positions, bool withSpawner = true) : world(scene) {
+        Build(positions, withSpawner);
+    }
+
+    void Build(int positions, bool withSpawner) {
         using namespace Zuzuvidi;
         auto& poolObject = world.Create("Pool");
         std::vector<Pool::PoolGroup> groups;
         groups.emplace_back(
-            "Walkers", std::vector<Pool::Pool>{Pool::Pool(WalkerPrefab("Walker0", ZuzuvidIkin::Regular), 2),
-                                               Pool::Pool(WalkerPrefab("Walker1", ZuzuvidIkin::Regular1), 2),
-                                               Pool::Pool(WalkerPrefab("Walker2", ZuzuvidIkin::Regular2), 2),
+            "Walkers", std::vector<Pool::Pool>{Pool::Pool(WalkerPrefab("Walker0", Zuzuvidi::ZuzuvidIkin::Regular), 2),
+                                               Pool::Pool(WalkerPrefab("Walker1", Zuzuvidi::ZuzuvidIkin::Regular1), 2),
+                                               Pool::Pool(WalkerPrefab("Walker2", Zuzuvidi::ZuzuvidIkin::Regular2), 2),
                                                Pool::Pool(HappyPrefab(), 1), Pool::Pool(TumbloPrefab(), 1)});
         pooler = &poolObject.AddComponent<Pool::ObjectPooler>(std::move(groups));
 
@@ -119,9 +128,9 @@ public:
             spawner = &world.Create("Spawner").AddComponent<ClientSpawner>();
             spawner->SetSpawnPoints(spawnPoints);
             spawner->SetRegularTemplates(
-                {{WalkerPrefab("Walker0", ZuzuvidIkin::Regular), ZuzuvidIkin::Regular},
-                 {WalkerPrefab("Walker1", ZuzuvidIkin::Regular1), ZuzuvidIkin::Regular1},
-                 {WalkerPrefab("Walker2", ZuzuvidIkin::Regular2), ZuzuvidIkin::Regular2}});
+                {{WalkerPrefab("Walker0", Zuzuvidi::ZuzuvidIkin::Regular), Zuzuvidi::ZuzuvidIkin::Regular},
+                 {WalkerPrefab("Walker1", Zuzuvidi::ZuzuvidIkin::Regular1), Zuzuvidi::ZuzuvidIkin::Regular1},
+                 {WalkerPrefab("Walker2", Zuzuvidi::ZuzuvidIkin::Regular2), Zuzuvidi::ZuzuvidIkin::Regular2}});
             spawner->SetTypeTemplate(ClientType::Happy, HappyPrefab());
             spawner->SetTypeTemplate(ClientType::Tumblo, TumbloPrefab());
         }
@@ -150,7 +159,11 @@ public:
         return behaviours[static_cast<std::size_t>(Zuzuvidi::ToIndex(type))];
     }
 
-    TestWorld world;
+private:
+    std::unique_ptr<TestWorld> _ownWorld;
+
+public:
+    TestWorld& world;
     // One behaviour per type, 20 s of patience each (tests may change them before Start).
     std::vector<Zuzuvidi::ClientBehaviour> behaviours{
         Zuzuvidi::ClientBehaviour({.WaitingTime = 20.0f, .Tips = 1}),
