@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/Screen.h"
 #include "engine/sdl/OrthographicCameraSize.h"
+#include "support/TestWorld.h"
 
 using Zuzuvidi::OrthographicCameraSize;
 
@@ -27,24 +31,29 @@ TEST(OrthographicCameraSize, AspectIsTakenToTwoDecimalsWithHalvesToEven) {
 }
 
 TEST(OrthographicCameraSize, StartAppliesAnyAspectAndLaterFramesOnlyTheSupportedRange) {
-    OrthographicCameraSize camera;
-    EXPECT_NEAR(camera.Start(1800, 1600), 7.3932f, 1e-4f);  // below 1.34, applied at start only
-    EXPECT_FLOAT_EQ(camera.CurrentAspect(), 1.12f);
-    EXPECT_FALSE(camera.Update(1800, 1600));
+    TestWorld world;
+    Engine::Screen screen(1800, 1600);
+    world.World().ProjectContainer().Bind<Engine::Screen>(screen);
+    auto& object = world.Create("Main Camera");
+    auto& camera = object.AddComponent<Engine::Camera>();
+    auto& fit = object.AddComponent<OrthographicCameraSize>();
+    world.Frames(1);
+    EXPECT_FLOAT_EQ(fit.CurrentAspect(), 1.12f);  // below 1.34: applied at start only
+    EXPECT_NEAR(camera.OrthographicSize(), 7.3932f, 1e-4f);
 
     struct Step {
-        float width;
-        float height;
-        bool applied;
+        int width;
+        int height;
         float aspectAfter;
     };
     for (const Step& step :
-         {Step{1330, 1000, false, 1.12f}, Step{1340, 1000, true, 1.34f}, Step{1920, 1080, true, 1.78f},
-          Step{1921, 1080, false, 1.78f},  // still 1.78
-          Step{2510, 1000, false, 1.78f}, Step{2500, 1000, true, 2.5f}, Step{2400, 1080, true, 2.22f}}) {
-        EXPECT_EQ(camera.Update(step.width, step.height), step.applied) << step.width << "x" << step.height;
-        EXPECT_FLOAT_EQ(camera.CurrentAspect(), step.aspectAfter) << step.width << "x" << step.height;
-        EXPECT_NEAR(camera.OrthographicSize(), OrthographicCameraSize::SizeFor(step.aspectAfter), 1e-6f);
+         {Step{1330, 1000, 1.12f}, Step{1340, 1000, 1.34f}, Step{1920, 1080, 1.78f}, Step{1921, 1080, 1.78f},
+          Step{2510, 1000, 1.78f}, Step{2500, 1000, 2.5f}, Step{2400, 1080, 2.22f}}) {
+        screen.SetSize(step.width, step.height);
+        world.Frames(1);
+        EXPECT_FLOAT_EQ(fit.CurrentAspect(), step.aspectAfter) << step.width << "x" << step.height;
+        EXPECT_NEAR(camera.OrthographicSize(), OrthographicCameraSize::SizeFor(step.aspectAfter), 1e-6f)
+            << step.width << "x" << step.height;
     }
     EXPECT_NEAR(camera.OrthographicSize(), 5.3142f, 1e-4f);
 }

@@ -46,9 +46,9 @@ TEST(SdlAudio, VoicesPlayPauseStopAndStaleIdsTouchNothing) {
 TEST(SdlAudio, MissingOrBadClipsAreReportedOnceAndPlayNothing) {
     CapturingLogSink log;
     SdlAudio audio(AudioRoot);
-    EXPECT_EQ(audio.Play("no_such_sound", 1.0f), SdlAudio::NoVoice);
-    EXPECT_EQ(audio.Play("no_such_sound", 1.0f), SdlAudio::NoVoice);
-    EXPECT_EQ(audio.Play("../../etc/passwd", 1.0f), SdlAudio::NoVoice);
+    EXPECT_EQ(audio.Play("no_such_sound", 1.0f, false), SdlAudio::NoVoice);
+    EXPECT_EQ(audio.Play("no_such_sound", 1.0f, false), SdlAudio::NoVoice);
+    EXPECT_EQ(audio.Play("../../etc/passwd", 1.0f, false), SdlAudio::NoVoice);
     EXPECT_EQ(log.Count("Audio: missing sound \"no_such_sound\""), 1);
     EXPECT_EQ(log.Count("Audio: bad clip name \"../../etc/passwd\""), 1);
 }
@@ -60,10 +60,20 @@ TEST(SdlAudio, AnUnusableDriverFallsBackToTheDummyOne) {
         SdlAudio audio(AudioRoot);
         EXPECT_TRUE(audio.IsOpen());
         EXPECT_TRUE(audio.UsingDummyDriver());
-        EXPECT_NE(audio.Play("tap", 1.0f), SdlAudio::NoVoice);
+        EXPECT_NE(audio.Play("tap", 1.0f, false), SdlAudio::NoVoice);
     }
     EXPECT_TRUE(log.Contains("Audio: cannot open a sound device"));
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+TEST(SdlAudio, TheCatalogueKnowsEachClipsLength) {
+    AudioClipCatalogue catalogue;
+    SdlAudio::FillClipCatalogue(catalogue, AudioRoot);
+    ASSERT_TRUE(catalogue.Length("music_loop").has_value());
+    EXPECT_NEAR(*catalogue.Length("music_loop"), 4.0, 0.01);  // two bars of eighth notes at 120 a minute
+    ASSERT_TRUE(catalogue.Length("tap").has_value());
+    EXPECT_NEAR(*catalogue.Length("tap"), 0.06, 0.005);
+    EXPECT_FALSE(catalogue.Has("no_such_sound"));
 }
 
 TEST(SdlAudio, GainMapsOntoTheMixerVolume) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+
 namespace Zuzuvidi {
 
 namespace {
@@ -30,25 +33,35 @@ float OrthographicCameraSize::SizeFor(float aspect) {
     return 9.51f - 1.89f * aspect;
 }
 
-float OrthographicCameraSize::Start(float width, float height) {
-    _started = true;
-    _currentAspect = AspectOf(width, height);
-    _orthographicSize = SizeFor(_currentAspect);
-    return _orthographicSize;
+bool OrthographicCameraSize::AppliesAfterStart(float aspect, float currentAspect) {
+    return aspect >= MinAppliedAspect && aspect <= MaxAppliedAspect && aspect != currentAspect;
 }
 
-bool OrthographicCameraSize::Update(float width, float height) {
-    if (!_started) {
-        Start(width, height);
-        return true;
-    }
-    const float aspect = AspectOf(width, height);
-    if (aspect < MinAppliedAspect || aspect > MaxAppliedAspect || aspect == _currentAspect) {
-        return false;
-    }
+void OrthographicCameraSize::Apply(float aspect) {
     _currentAspect = aspect;
-    _orthographicSize = SizeFor(aspect);
-    return true;
+    if (_camera != nullptr) {
+        _camera->SetOrthographicSize(SizeFor(aspect));
+    }
+}
+
+void OrthographicCameraSize::Start() {
+    _camera = GetGameObject().GetComponent<Engine::Camera>();
+    if (_camera == nullptr) {
+        return;
+    }
+    const Engine::Vector2 screen = _camera->ScreenSize();
+    Apply(AspectOf(screen.x, screen.y));
+}
+
+void OrthographicCameraSize::Update() {
+    if (_camera == nullptr) {
+        return;
+    }
+    const Engine::Vector2 screen = _camera->ScreenSize();
+    const float aspect = AspectOf(screen.x, screen.y);
+    if (AppliesAfterStart(aspect, _currentAspect)) {
+        Apply(aspect);
+    }
 }
 
 }  // namespace Zuzuvidi

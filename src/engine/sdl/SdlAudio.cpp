@@ -98,6 +98,36 @@ Mix_Chunk* SdlAudio::Clip(const std::string& clip) {
     return chunk;
 }
 
+void SdlAudio::FillClipCatalogue(AudioClipCatalogue& catalogue, const std::filesystem::path& audioRoot) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(audioRoot, error)) {
+        Log::Warning(Log::Cat("Audio: no sound folder ", audioRoot.string()));
+        return;
+    }
+    SdlSubsystems sdl(0);
+    for (auto it = std::filesystem::recursive_directory_iterator(audioRoot, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        const std::filesystem::path& path = it->path();
+        if (path.extension() != ".wav" || !it->is_regular_file(error)) {
+            continue;
+        }
+        std::string clip =
+            std::filesystem::relative(path, audioRoot, error).replace_extension("").generic_string();
+        SDL_AudioSpec spec{};
+        Uint8* buffer = nullptr;
+        Uint32 length = 0;
+        if (SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length) == nullptr) {
+            Log::Warning(
+                Log::Cat("Audio: cannot read sound \"", clip, "\" (", path.string(), "): ", SDL_GetError()));
+            continue;
+        }
+        const double bytesPerSecond =
+            static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        catalogue.SetLength(clip, bytesPerSecond > 0 ? static_cast<double>(length) / bytesPerSecond : 0.0);
+        SDL_FreeWAV(buffer);
+    }
+}
+
 bool SdlAudio::Preload(const std::string& clip) {
     return _open && Clip(clip) != nullptr;
 }

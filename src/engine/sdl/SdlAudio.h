@@ -10,23 +10,24 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClipCatalogue.h"
+
 typedef struct Mix_Chunk Mix_Chunk;
 
 namespace Engine::Sdl {
 
 class SdlSubsystems;
 
-class SdlAudio {
+class SdlAudio : public AudioBackend {
 public:
-    // A playing voice; ids are never reused, so a stale id cannot touch a newer sound on the same channel.
-    using VoiceId = std::int64_t;
-    static constexpr VoiceId NoVoice = -1;
+    // Voice ids are never reused, so a stale id cannot touch a newer sound on the same channel.
 
     explicit SdlAudio(std::filesystem::path audioRoot = std::filesystem::path(ZZ_CONTENT_DIR) / "audio",
                       int channels = 32);
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
-    ~SdlAudio();
+    ~SdlAudio() override;
 
     bool IsOpen() const { return _open; }
     // The audio driver in use ("pulseaudio", "alsa", "dummy", ...); empty when closed.
@@ -36,11 +37,11 @@ public:
     // Loads a clip ahead of its first use; false (reported once) when it is missing or unreadable.
     bool Preload(const std::string& clip);
     // Starts a clip at a gain of 0..1; loop plays it until stopped. NoVoice when it cannot play.
-    VoiceId Play(const std::string& clip, float gain, bool loop = false);
-    void Stop(VoiceId voice);
-    void Pause(VoiceId voice);
-    void Resume(VoiceId voice);
-    void SetGain(VoiceId voice, float gain);
+    VoiceId Play(const std::string& clip, float gain, bool loop) override;
+    void Stop(VoiceId voice) override;
+    void Pause(VoiceId voice) override;
+    void Resume(VoiceId voice) override;
+    void SetGain(VoiceId voice, float gain) override;
     bool IsPlaying(VoiceId voice) const;
     bool IsPaused(VoiceId voice) const;
     void StopAll();
@@ -48,6 +49,12 @@ public:
     void PauseAll(bool paused);
 
     static int ToMixerVolume(float gain);
+
+    // Records the length of every WAV file under the audio folder (clip name: the path without ".wav"), so
+    // sources know when a clip played once has ended. Needs no sound device. Unreadable files are reported.
+    static void FillClipCatalogue(
+        AudioClipCatalogue& catalogue,
+        const std::filesystem::path& audioRoot = std::filesystem::path(ZZ_CONTENT_DIR) / "audio");
 
 private:
     Mix_Chunk* Clip(const std::string& clip);

@@ -5,11 +5,22 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/render/SceneDrawing.h"
 
 namespace Engine::Sdl {
 
 SdlMainLoop::SdlMainLoop(World& world, SdlWindow& window, DrawListCollector collect, WindowInputSink* input)
     : _world(world), _window(window), _collect(std::move(collect)), _input(input) {
+    _world.SetRenderer(this);
+    Resized();
+}
+
+SdlMainLoop::SdlMainLoop(World& world, SdlWindow& window, Input& input)
+    : _forwarder(std::make_unique<InputForwarder>(input)),
+      _world(world),
+      _window(window),
+      _collect(CollectDrawList),
+      _input(_forwarder.get()) {
     _world.SetRenderer(this);
     Resized();
 }

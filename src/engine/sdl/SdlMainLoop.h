@@ -9,9 +9,12 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
+#include "engine/sdl/InputForwarder.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/WindowInput.h"
@@ -22,6 +25,9 @@ class SdlMainLoop : public Renderer {
 public:
     // The loop renders the world through collect (the scene walk) and feeds input to the sink (may be null).
     SdlMainLoop(World& world, SdlWindow& window, DrawListCollector collect, WindowInputSink* input);
+    // The game's loop: the engine's scene walk draws (Engine::CollectDrawList) and the engine's Input hears
+    // the window (taps, keys, the screen size).
+    SdlMainLoop(World& world, SdlWindow& window, Input& input);
     SdlMainLoop(const SdlMainLoop&) = delete;
     SdlMainLoop& operator=(const SdlMainLoop&) = delete;
     ~SdlMainLoop() override;
@@ -47,6 +53,7 @@ private:
     void Resized();
     int FingerPointer(long long fingerId, bool release);
 
+    std::unique_ptr<InputForwarder> _forwarder;  // before _input, which may point at it
     World& _world;
     SdlWindow& _window;
     DrawListCollector _collect;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlSystem.h"
 
 namespace Engine::Sdl {
@@ -150,6 +151,14 @@ bool SaveScreenshot(World& world, const DrawListCollector& collect, Vector2 size
         collect(world, size, list);
     }
     return SaveScreenshot(list, size, path, std::move(options));
+}
+
+}  // namespace Engine::Sdl
+
+namespace Engine::Sdl {
+
+bool SaveScreenshot(World& world, Vector2 size, const std::filesystem::path& path, DrawerOptions options) {
+    return SaveScreenshot(world, CollectDrawList, size, path, std::move(options));
 }
 
 }  // namespace Engine::Sdl

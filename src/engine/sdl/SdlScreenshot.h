@@ -78,11 +78,15 @@ private:
 bool SaveScreenshot(const DrawList& list, Vector2 size, const std::filesystem::path& path,
                     DrawerOptions options = {});
 
-// Fills a draw list from a world at a screen size (the scene walk); the app passes the engine's collector.
+// Fills a draw list from a world at a screen size (the scene walk, or a test's own).
 using DrawListCollector = std::function<void(World& world, Vector2 screenSize, DrawList& list)>;
 
 // Renders the world's current frame to a PNG of the given size through the collector.
 bool SaveScreenshot(World& world, const DrawListCollector& collect, Vector2 size,
                     const std::filesystem::path& path, DrawerOptions options = {});
+// The same through the engine's scene walk (Engine::CollectDrawList). The world should have run its frames at
+// this screen size (the bound Screen), so size-dependent components (camera size, canvases) have settled.
+bool SaveScreenshot(World& world, Vector2 size, const std::filesystem::path& path,
+                    DrawerOptions options = {});
 
 }  // namespace Engine::Sdl

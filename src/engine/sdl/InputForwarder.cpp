@@ -1,0 +1,19 @@
+#include "engine/sdl/InputForwarder.h"
+
+namespace Engine::Sdl {
+
+Key InputForwarder::ToKey(WindowKey key) {
+    switch (key) {
+        case WindowKey::Back:
+            return Key::Escape;
+        case WindowKey::W:
+            return Key::W;
+        case WindowKey::L:
+            return Key::L;
+        case WindowKey::T:
+            return Key::T;
+    }
+    return Key::Escape;
+}
+
+}  // namespace Engine::Sdl
