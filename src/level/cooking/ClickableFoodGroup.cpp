@@ -5,7 +5,7 @@
 
 namespace Zuzuvidi {
 
-void ClickableFoodGroup::Start() {
+void ClickableFoodGroup::WireTarget() {
     if (_slotsGroup == nullptr) {
         _slotsGroup = GetGameObject().GetComponent<SlotsGroup>();
     }

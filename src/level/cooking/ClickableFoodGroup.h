@@ -13,7 +13,8 @@ public:
     // Found on the same object when not set.
     SlotsGroup* _slotsGroup = nullptr;
 
-    void Start() override;
+protected:
+    void WireTarget() override;
 };
 
 }  // namespace Zuzuvidi

@@ -5,7 +5,7 @@
 
 namespace Zuzuvidi {
 
-void ClickableFoodSlot::Start() {
+void ClickableFoodSlot::WireTarget() {
     if (_foodSlot == nullptr) {
         _foodSlot = GetGameObject().GetComponent<FoodSlot>();
     }

@@ -12,7 +12,8 @@ public:
     // Found on the same object when not set.
     FoodSlot* _foodSlot = nullptr;
 
-    void Start() override;
+protected:
+    void WireTarget() override;
 };
 
 }  // namespace Zuzuvidi

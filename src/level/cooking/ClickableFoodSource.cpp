@@ -5,7 +5,7 @@
 
 namespace Zuzuvidi {
 
-void ClickableFoodSource::Start() {
+void ClickableFoodSource::WireTarget() {
     if (_foodSource == nullptr) {
         _foodSource = GetGameObject().GetComponent<ComponentSource>();
     }

@@ -12,7 +12,8 @@ public:
     // Found on the same object when not set.
     ComponentSource* _foodSource = nullptr;
 
-    void Start() override;
+protected:
+    void WireTarget() override;
 };
 
 }  // namespace Zuzuvidi

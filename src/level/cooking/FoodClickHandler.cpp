@@ -1,6 +1,20 @@
 #include "level/cooking/FoodClickHandler.h"
 
+#include "engine/GameObject.h"
+#include "engine/input/TouchArea.h"
+
 namespace Zuzuvidi {
+
+void FoodClickHandler::Start() {
+    if (_touchArea == nullptr) {
+        _touchArea = GetGameObject().GetComponent<Engine::TouchArea>();
+    }
+    if (_touchArea != nullptr) {
+        _tapSubscription = _touchArea->OnTap.Subscribe(
+            [this](const Engine::Tap& tap) { Tap(static_cast<float>(tap.time)); });
+    }
+    WireTarget();
+}
 
 void FoodClickHandler::Tap(float clickTime) {
     _clickEvent.Invoke();

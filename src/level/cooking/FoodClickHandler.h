@@ -8,6 +8,10 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine {
+class TouchArea;
+}
+
 namespace Zuzuvidi {
 
 class FoodClickHandler : public Engine::Component {
@@ -18,16 +22,26 @@ public:
     Engine::Event<> _clickEvent;
     Engine::Event<> _doubleClickEvent;
 
+    // The world touch area whose taps this handler takes; found on the same object when not set.
+    Engine::TouchArea* _touchArea = nullptr;
+
+    // Listens to the touch area, then wires the handler's target operation.
+    void Start() override;
+
     // A tap at `clickTime` seconds (the input layer's tap time).
     void Tap(float clickTime);
     float LastTimeClick() const { return _lastTimeClick; }
 
 protected:
+    // Subscribes the target operation to the click events.
+    virtual void WireTarget() = 0;
+
     Engine::Subscriptions _targetSubscriptions;
 
 private:
     // No earlier tap: the first tap is never a double tap.
     float _lastTimeClick = std::numeric_limits<float>::lowest();
+    Engine::Subscription _tapSubscription;
 };
 
 }  // namespace Zuzuvidi

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/input/TouchArea.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/config/FoodMenu.h"
@@ -22,6 +23,10 @@ void FoodSlot::Construct(Engine::Container& container) {
     _clientsGroup = container.TryGet<ClientsGroup>();
     _boostHandler = container.TryGet<ICookingBoosts>();
     _assistEffects = container.TryGet<ICookingAssist>();
+}
+
+void FoodSlot::Start() {
+    _collider = GetGameObject().GetComponent<Engine::TouchArea>();
 }
 
 bool FoodSlot::IsFree() const {

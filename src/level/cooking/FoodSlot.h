@@ -16,6 +16,10 @@
 #include "engine/Math.h"
 #include "level/config/Dish.h"
 
+namespace Engine {
+class TouchArea;
+}
+
 namespace Zuzuvidi {
 
 class Client;
@@ -66,6 +70,7 @@ public:
     bool _isFlyable = false;
 
     void Construct(Engine::Container& container) override;
+    void Start() override;
     void Update() override;
 
     // Puts a component in. False when the slot is disabled or burnt, or when no acceptable dish is made of
@@ -96,6 +101,8 @@ public:
     const std::vector<FoodComponentEnum>& CurrentComponents() const { return _currentConponents; }
     float Timer() const { return _timer; }
     bool IsSteaming() const { return _steaming; }
+    // The slot's touch area, found on its object when the slot starts (null without one).
+    Engine::TouchArea* Collider() const { return _collider; }
 
 private:
     void Cooked();
@@ -112,6 +119,7 @@ private:
     Engine::Routine FireMoveToTrash();
 
     std::vector<FoodComponentEnum> _currentConponents;
+    Engine::TouchArea* _collider = nullptr;
     const Zuzuvidi::FoodMenu* _foodMenu = nullptr;
     ClientsGroup* _clientsGroup = nullptr;
     const ICookingBoosts* _boostHandler = nullptr;

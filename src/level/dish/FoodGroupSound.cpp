@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "level/Level.h"
 #include "level/cooking/FoodSlot.h"
+#include "level/outcome/WinLose.h"
 
 namespace Zuzuvidi {
 
@@ -22,6 +23,7 @@ void FoodGroupSound::Start() {
     }
     _subscriptions += Level::LevelPauseHandler.Subscribe([this](Level& level) { OnLevelPause(level); });
     _subscriptions += Level::LevelContinueHandler.Subscribe([this] { Resume(); });
+    _subscriptions += WinLose::WinLoseHandler.Subscribe([this](bool) { Pause(); });
 }
 
 void FoodGroupSound::OnStartCooking() {

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "level/cooking/FoodSlot.h"
 #include "level/cooking/FoodSlotEvents.h"
 
@@ -12,6 +14,7 @@ void SlotTimer::Start() {
     _alpha = 0.0f;
     _backSprite = normalSprite;
     _fillSprite = _greenSprite;
+    Apply();
     if (_slot == nullptr) {
         _slot = FindSlotInParents(GetGameObject());
     }
@@ -19,17 +22,23 @@ void SlotTimer::Start() {
         Engine::Log::Error(Engine::Log::Cat("SlotTimer: [", Name(), "] has no slot"));
         return;
     }
-    _subscriptions += _slot->StartCookingHandler.Subscribe([this] { _alpha = 1.0f; });
+    _subscriptions += _slot->StartCookingHandler.Subscribe([this] { SetAlpha(1.0f); });
     _subscriptions += _slot->CookCompleteHandler.Subscribe([this](bool canBurn) {
         if (!canBurn) {
-            _alpha = 0.0f;
+            SetAlpha(0.0f);
             return;
         }
         _fillSprite = _redSprite;
         _backSprite = burningSprite;
+        Apply();
     });
-    _subscriptions += _slot->BurnCompleteHandler.Subscribe([this] { _alpha = 0.0f; });
+    _subscriptions += _slot->BurnCompleteHandler.Subscribe([this] { SetAlpha(0.0f); });
     _subscriptions += _slot->FreeSlotHandler.Subscribe([this] { Reset(); });
+}
+
+void SlotTimer::SetAlpha(float alpha) {
+    _alpha = alpha;
+    Apply();
 }
 
 void SlotTimer::Reset() {
@@ -37,11 +46,28 @@ void SlotTimer::Reset() {
     _fillSprite = _greenSprite;
     _alpha = 0.0f;
     _backSprite = normalSprite;
+    Apply();
+}
+
+void SlotTimer::Apply() {
+    if (_timerImage != nullptr) {
+        _timerImage->SetFillAmount(_fill);
+        _timerImage->SetSprite(_fillSprite);
+    }
+    if (slotBack != nullptr) {
+        slotBack->SetSprite(_backSprite);
+    }
+    if (_canvasGroup != nullptr) {
+        _canvasGroup->SetAlpha(_alpha);
+    }
 }
 
 void SlotTimer::Update() {
     if (_slot != nullptr && GetTime().FrameCount() % 5 == 0) {
         _fill = _slot->Progress();
+        if (_timerImage != nullptr) {
+            _timerImage->SetFillAmount(_fill);
+        }
     }
 }
 

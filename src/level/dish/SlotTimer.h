@@ -8,6 +8,11 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine {
+class CanvasGroup;
+class Image;
+}  // namespace Engine
+
 namespace Zuzuvidi {
 
 class FoodSlot;
@@ -16,6 +21,10 @@ class SlotTimer : public Engine::Component {
 public:
     // Authored settings. The slot is found on the object or its parents when not set.
     FoodSlot* _slot = nullptr;
+    // The ring's fill, its back and the group that shows or hides both; each may be absent.
+    Engine::Image* _timerImage = nullptr;
+    Engine::Image* slotBack = nullptr;
+    Engine::CanvasGroup* _canvasGroup = nullptr;
     std::string _redSprite;
     std::string _greenSprite;
     std::string normalSprite;
@@ -33,6 +42,9 @@ public:
 
 private:
     void Reset();
+    void SetAlpha(float alpha);
+    // Hands the state to the ring's image, back and group.
+    void Apply();
 
     float _alpha = 0.0f;
     float _fill = 0.0f;
