@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Screen.h"
-#include "engine/sdl/OrthographicCameraSize.h"
+#include "services/scenes/OrthographicCameraSize.h"
 #include "support/TestWorld.h"
 
 using Zuzuvidi::OrthographicCameraSize;

@@ -5,7 +5,7 @@
 // aspect; after that only aspects in [1.34, 2.5] that differ from the last applied one are, so outside that
 // range the size last applied stays.
 //
-// No SDL here: the size rules are pure functions, and the component reads the screen through its camera.
+// The size rules are pure functions, and the component reads the screen through its camera.
 
 #include "engine/Component.h"
 

@@ -1,4 +1,4 @@
-#include "engine/sdl/OrthographicCameraSize.h"
+#include "services/scenes/OrthographicCameraSize.h"
 
 #include <cmath>
 
