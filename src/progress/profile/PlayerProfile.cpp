@@ -1,6 +1,9 @@
 #include "progress/profile/PlayerProfile.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "progress/resources/Lives.h"
 
 namespace Zuzuvidi::Profile {
 
@@ -180,6 +183,26 @@ void ReadJson(Engine::JsonObjectReader& reader, PlayerProfile& profile) {
     reader.Read("SugarOfferTime", profile.SugarOfferTime);
     reader.Read("MasterOfferTimeAccepted", profile.MasterOfferTimeAccepted);
     reader.Read("MasterOfferTime", profile.MasterOfferTime);
+
+    // Values the game indexes with or relies on being in range; a value outside is damage, not data.
+    if (!IsDeclared(profile.GlimbleAssist)) {
+        reader.Error("GlimbleAssist", "value " + std::to_string(ToIndex(profile.GlimbleAssist)) +
+                                          " is not an assistant (0 to " +
+                                          std::to_string(EnumCount<::Zuzuvidi::GlimbleAssist> - 1) + ")");
+        profile.GlimbleAssist = ::Zuzuvidi::GlimbleAssist::None;
+    }
+    if (!IsDeclared(static_cast<GlimbleEnum>(profile.SelectedIcon))) {
+        reader.Error("SelectedIcon", "value " + std::to_string(profile.SelectedIcon) +
+                                         " is not a character (0 to " +
+                                         std::to_string(EnumCount<GlimbleEnum> - 1) + ")");
+        profile.SelectedIcon = 0;
+    }
+    if (profile.Lives < 0 || profile.Lives > Lives::MaxLives) {
+        const int kept = std::clamp(profile.Lives, 0, Lives::MaxLives);
+        reader.Error("Lives", "value " + std::to_string(profile.Lives) + " is outside 0 to " +
+                                  std::to_string(Lives::MaxLives) + "; " + std::to_string(kept) + " is used");
+        profile.Lives = kept;
+    }
 }
 
 void WriteJson(Engine::JsonObjectWriter& writer, const PlayerProfile& profile) {
