@@ -200,6 +200,9 @@ int SdlMainLoop::Run() {
     double delta = _targetFrameRate > 0 ? 1.0 / _targetFrameRate : 1.0 / 60.0;
     while (!_world.QuitRequested()) {
         RunFrame(delta);
+        if (_world.QuitRequested()) {
+            break;
+        }
         // Wait out the rest of the frame so the game does not run faster than its target frame rate.
         Uint64 now = SDL_GetPerformanceCounter();
         if (_targetFrameRate > 0) {
