@@ -331,7 +331,8 @@ TEST(ClientsGroupCounters, ServedAndUnservedClientsAreCountedOnce) {
     f.world.Frames(2);
     Client& patient = *f.clients[0];
     ASSERT_EQ(patient.OrdersCount(), 2);
-    // One dish leaves for the client while it still wants the other; its patience runs out before the dish lands.
+    // One dish leaves for the client while it still wants the other; its patience runs out before the dish
+    // lands.
     const DishEnum inFlight = patient.Order().front();
     patient.StartTakingOrder(inFlight);
     f.world.Advance(3.5);

@@ -89,10 +89,11 @@ public:
         auto& poolObject = world.Create("Pool");
         std::vector<Pool::PoolGroup> groups;
         groups.emplace_back(
-            "Walkers", std::vector<Pool::Pool>{Pool::Pool(WalkerPrefab("Walker0", Zuzuvidi::ZuzuvidIkin::Regular), 2),
-                                               Pool::Pool(WalkerPrefab("Walker1", Zuzuvidi::ZuzuvidIkin::Regular1), 2),
-                                               Pool::Pool(WalkerPrefab("Walker2", Zuzuvidi::ZuzuvidIkin::Regular2), 2),
-                                               Pool::Pool(HappyPrefab(), 1), Pool::Pool(TumbloPrefab(), 1)});
+            "Walkers",
+            std::vector<Pool::Pool>{Pool::Pool(WalkerPrefab("Walker0", Zuzuvidi::ZuzuvidIkin::Regular), 2),
+                                    Pool::Pool(WalkerPrefab("Walker1", Zuzuvidi::ZuzuvidIkin::Regular1), 2),
+                                    Pool::Pool(WalkerPrefab("Walker2", Zuzuvidi::ZuzuvidIkin::Regular2), 2),
+                                    Pool::Pool(HappyPrefab(), 1), Pool::Pool(TumbloPrefab(), 1)});
         pooler = &poolObject.AddComponent<Pool::ObjectPooler>(std::move(groups));
 
         group = &world.Create("Clients").AddComponent<ClientsGroup>();
@@ -130,7 +131,8 @@ public:
             spawner->SetRegularTemplates(
                 {{WalkerPrefab("Walker0", Zuzuvidi::ZuzuvidIkin::Regular), Zuzuvidi::ZuzuvidIkin::Regular},
                  {WalkerPrefab("Walker1", Zuzuvidi::ZuzuvidIkin::Regular1), Zuzuvidi::ZuzuvidIkin::Regular1},
-                 {WalkerPrefab("Walker2", Zuzuvidi::ZuzuvidIkin::Regular2), Zuzuvidi::ZuzuvidIkin::Regular2}});
+                 {WalkerPrefab("Walker2", Zuzuvidi::ZuzuvidIkin::Regular2),
+                  Zuzuvidi::ZuzuvidIkin::Regular2}});
             spawner->SetTypeTemplate(ClientType::Happy, HappyPrefab());
             spawner->SetTypeTemplate(ClientType::Tumblo, TumbloPrefab());
         }
