@@ -89,14 +89,11 @@ std::string Animator::CurrentStateName() const {
     return _controller->States()[static_cast<std::size_t>(_state)].name;
 }
 
-SkeletonHolder* Animator::Target() {
-    if (_target == nullptr) {
-        _target = GetGameObject().GetComponent<SkeletonHolder>();
-        if (_target == nullptr) {
-            _target = GetGameObject().GetComponentInChildren<SkeletonHolder>(true);
-        }
+SkeletonHolder* Animator::Target() const {
+    if (auto* own = GetGameObject().GetComponent<SkeletonHolder>()) {
+        return own;
     }
-    return _target;
+    return GetGameObject().GetComponentInChildren<SkeletonHolder>(true);
 }
 
 void Animator::Enter(int state) {
@@ -114,8 +111,9 @@ void Animator::Enter(int state) {
 
 bool Animator::AtEnd() const {
     const AnimatorState& state = _controller->States()[static_cast<std::size_t>(_state)];
-    if (_target != nullptr && _target->HasSkeleton() && !state.animation.empty()) {
-        const Skeleton& skeleton = _target->GetSkeleton();
+    const SkeletonHolder* target = state.animation.empty() ? nullptr : Target();
+    if (target != nullptr && target->HasSkeleton()) {
+        const Skeleton& skeleton = target->GetSkeleton();
         if (skeleton.CurrentAnimationName() == state.animation) {
             const Animation* animation = skeleton.CurrentAnimation();
             return skeleton.TrackTime() >= animation->duration;
@@ -172,7 +170,6 @@ void Animator::Update() {
         return;
     }
     _stateTime += _unscaledTime ? GetTime().UnscaledDeltaTime() : GetTime().DeltaTime();
-    Target();
     for (const AnimatorTransition& transition : _controller->Transitions()) {
         if (!Holds(transition)) {
             continue;

@@ -54,14 +54,13 @@ private:
     void Enter(int state);
     bool Holds(const AnimatorTransition& transition) const;
     bool AtEnd() const;
-    SkeletonHolder* Target();
+    SkeletonHolder* Target() const;
 
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<Value> _values;
     int _state = -1;
     float _stateTime = 0.0f;
     bool _unscaledTime = false;
-    SkeletonHolder* _target = nullptr;
     mutable std::set<std::string> _reported;
 };
 

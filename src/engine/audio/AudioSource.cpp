@@ -36,9 +36,8 @@ double AudioSource::LengthOf(const std::string& clip) const {
             return *length;
         }
     }
-    // Reported once per clip: without a length a clip played once cannot end on time.
-    static std::set<std::string> reported;
-    if (reported.insert(clip).second) {
+    // Reported once per clip and source: without a length a clip played once cannot end on time.
+    if (_reportedClips.insert(clip).second) {
         Log::Warning(Log::Cat("Audio: no length known for clip \"", clip, "\"; played once it ends at once"));
     }
     return 0.0;

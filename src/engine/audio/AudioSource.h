@@ -4,6 +4,7 @@
 // played once ends after its length from the clip catalogue. The device is the bound AudioBackend; without
 // one (headless) the source keeps its state all the same.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ private:
         float sent;
     };
     std::vector<OneShot> _oneShots;
+    mutable std::set<std::string> _reportedClips;
 };
 
 }  // namespace Engine
