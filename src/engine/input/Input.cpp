@@ -7,6 +7,7 @@
 #include "engine/input/TouchArea.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -93,6 +94,11 @@ TapResult Input::Dispatch(World& world, Tap tap) {
             for (const auto& component : object.Components()) {
                 const auto* graphic = dynamic_cast<const Graphic*>(component.get());
                 if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) {
+                    continue;
+                }
+                // A graphic without a rectangle covers nothing (only the blocker covers the whole screen).
+                if (graphic->GetRectTransform() == nullptr &&
+                    dynamic_cast<const InputBlocker*>(graphic) == nullptr) {
                     continue;
                 }
                 if (graphic->HitRect(graphic->GetRectTransform(), screenSize).Contains(tap.screenPosition)) {

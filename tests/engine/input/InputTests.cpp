@@ -106,6 +106,16 @@ TEST(Input, AChildLabelPassesTheTapToItsButton) {
     EXPECT_EQ(ui.input.LastFrameTaps()[0].receiver, &button);
 }
 
+TEST(Input, AGraphicWithoutARectangleCoversNothing) {
+    UiWorld ui;
+    auto& canvas = ui.MakeCanvas("Canvas");
+    ui.world.Create("Loose", &canvas.GetGameObject()).AddComponent<TapReceiver>();
+    ui.world.Create("Loose", &canvas.GetGameObject()).AddComponent<Image>();
+    ui.Tap({0, 0});
+    ASSERT_EQ(ui.input.LastFrameTaps().size(), 1u);
+    EXPECT_EQ(ui.input.LastFrameTaps()[0].target, TapResult::Target::None);
+}
+
 TEST(Input, AUiElementOverAWorldTouchAreaTakesTheTap) {
     UiWorld ui;
     ui.MakeCamera();  // 5 units up and down: 108 pixels per unit, origin at the screen centre
