@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/Log.h"
@@ -246,11 +247,39 @@ TEST_F(ResetProfileBtnTests, FifteenthTapWipesTheStoreAndLoadsTheFirstScene) {
     EXPECT_EQ(world.Scene().BuildIndex(), 0);
 }
 
-TEST_F(ResetProfileBtnTests, TapsAfterTheResetChangeNothing) {
-    for (int tap = 1; tap <= 15; ++tap) {
-        button->OnClick();
+namespace {
+
+// Taps the button from inside a frame, the way input does, so the scene change waits for the frame's end.
+class Tapper : public Engine::Component {
+public:
+    Tapper(ResetProfileBtn& button, std::function<void()> between)
+        : _button(button), _between(std::move(between)) {}
+    void Update() override {
+        if (_done) {
+            return;
+        }
+        _done = true;
+        for (int tap = 1; tap <= 15; ++tap) {
+            _button.OnClick();
+        }
+        _between();
+        _button.OnClick();
     }
-    progress->AddLevelNum(2);
-    button->OnClick();
+
+private:
+    ResetProfileBtn& _button;
+    std::function<void()> _between;
+    bool _done = false;
+};
+
+}  // namespace
+
+TEST_F(ResetProfileBtnTests, ASixteenthTapInTheSameFrameChangesNothing) {
+    // Between the fifteenth and the sixteenth tap the game writes progress again; the sixteenth must not wipe
+    // it.
+    world.World().ProjectScene().CreateObject("Input").AddComponent<Tapper>(
+        *button, [&] { progress->AddLevelNum(2); });
+    world.Frames(1);
     EXPECT_EQ(store.GetInt("LevelNum2"), 1);
+    EXPECT_NE(world.Scene().FindObject("FirstMarker"), nullptr);
 }
