@@ -92,4 +92,13 @@ std::optional<AssistantsConfig> LoadAssistantsConfig(std::string_view text, cons
     return ReadAssistantsConfig(reader, *document);
 }
 
+std::optional<AssistantsConfig> LoadAssistantsConfig(const Engine::ContentLoader& loader,
+                                                     Engine::ContentErrors& errors) {
+    const auto text = loader.LoadTextNow(AssistantsConfigAddress, errors);
+    if (!text) {
+        return std::nullopt;
+    }
+    return LoadAssistantsConfig(*text, std::string(AssistantsConfigAddress), errors);
+}
+
 }  // namespace Zuzuvidi

@@ -12,6 +12,7 @@
 #include "common/ConfigReader.h"
 #include "common/Enums.h"
 #include "engine/content/ContentErrors.h"
+#include "engine/content/ContentLoader.h"
 
 namespace Zuzuvidi {
 
@@ -77,5 +78,8 @@ std::optional<AssistantsConfig> LoadAssistantsConfig(std::string_view text, cons
 
 // The address of the grade table in the content folder.
 inline constexpr std::string_view AssistantsConfigAddress = "assistants.json";
+// Reads the grade table from the content folder at once.
+std::optional<AssistantsConfig> LoadAssistantsConfig(const Engine::ContentLoader& loader,
+                                                     Engine::ContentErrors& errors);
 
 }  // namespace Zuzuvidi
