@@ -1,9 +1,20 @@
 #include "level/cooking/ComponentSource.h"
 
+#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/skeleton/SkeletonComponents.h"
+
 #include "level/cooking/FoodSlot.h"
 #include "level/cooking/SlotsGroup.h"
 
 namespace Zuzuvidi {
+
+void ComponentSource::Start() {
+    _animation = GetGameObject().GetComponentInChildren<Engine::SkeletonAnimation>(true);
+    if (_audioSource == nullptr) {
+        _audioSource = GetGameObject().GetComponent<Engine::AudioSource>();
+    }
+}
 
 bool ComponentSource::AddToSlot() {
     bool added = false;
@@ -14,9 +25,13 @@ bool ComponentSource::AddToSlot() {
     }
     AddComponentHandler.Invoke(_foodComponent);
     _playedAnimation = _clickState;
-    AnimationPlayed.Invoke(_clickState);
+    if (_animation != nullptr && _animation->HasSkeleton() && !_clickState.empty()) {
+        _animation->GetSkeleton().SetAnimation(0, _clickState, false);
+    }
     ++_soundsPlayed;
-    SoundPlayed.Invoke(_audioClip);
+    if (_audioSource != nullptr) {
+        _audioSource->Play();
+    }
     return added;
 }
 

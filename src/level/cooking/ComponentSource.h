@@ -8,6 +8,11 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine {
+class AudioSource;
+class SkeletonAnimation;
+}  // namespace Engine
+
 namespace Zuzuvidi {
 
 class FoodSlot;
@@ -24,20 +29,21 @@ public:
     FoodComponentEnum _foodComponent = FoodComponentEnum::RawMainDish;
     // Animation played once on a tap.
     std::string _clickState;
-    // Sound played on a tap (a clip name).
-    std::string _audioClip;
+    // Played on a tap; found on the same object when not set.
+    Engine::AudioSource* _audioSource = nullptr;
+
+    // Finds the source's skeleton among its children.
+    void Start() override;
 
     // The tap: true when a slot took the component.
     bool AddToSlot();
 
-    // The last animation played on track 0 and how many times the tap sound played (the views follow these).
+    // The last tap animation and how many times the tap sound played.
     const std::string& PlayedAnimation() const { return _playedAnimation; }
     int SoundsPlayed() const { return _soundsPlayed; }
-    // Fired with the animation name when the tap animation starts and with the clip when the sound plays.
-    Engine::Event<const std::string&> AnimationPlayed;
-    Engine::Event<const std::string&> SoundPlayed;
 
 private:
+    Engine::SkeletonAnimation* _animation = nullptr;
     std::string _playedAnimation;
     int _soundsPlayed = 0;
 };

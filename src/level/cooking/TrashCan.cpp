@@ -1,6 +1,8 @@
 #include "level/cooking/TrashCan.h"
 
 #include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/skeleton/SkeletonComponents.h"
 #include "level/Level.h"
 #include "level/cooking/FoodSlot.h"
 
@@ -11,6 +13,7 @@ void TrashCan::Construct(Engine::Container& container) {
 }
 
 void TrashCan::Start() {
+    _animation = GetGameObject().GetComponentInChildren<Engine::SkeletonAnimation>(true);
     _subscriptions += FoodSlot::MoveToTrashHandler.Subscribe([this](FoodSlot& slot) { OnMoveToTrash(slot); });
 }
 
@@ -20,7 +23,9 @@ void TrashCan::OnMoveToTrash(FoodSlot& slot) {
         return;
     }
     _playedAnimation = _clickState;
-    AnimationPlayed.Invoke(_clickState);
+    if (_animation != nullptr && _animation->HasSkeleton() && !_clickState.empty()) {
+        _animation->GetSkeleton().SetAnimation(0, _clickState, false);
+    }
     const bool noTrash = _level != nullptr && _level->HasConfig() &&
                          _level->Config().LevelBonusGoal() == LevelBonusGoals::NoTrash;
     if (noTrash) {

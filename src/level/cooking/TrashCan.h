@@ -7,6 +7,10 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine {
+class SkeletonAnimation;
+}
+
 namespace Zuzuvidi {
 
 class FoodSlot;
@@ -24,12 +28,12 @@ public:
     void Start() override;
 
     const std::string& PlayedAnimation() const { return _playedAnimation; }
-    Engine::Event<const std::string&> AnimationPlayed;
 
 private:
     void OnMoveToTrash(FoodSlot& slot);
 
     Level* _level = nullptr;
+    Engine::SkeletonAnimation* _animation = nullptr;
     std::string _playedAnimation;
     Engine::Subscriptions _subscriptions;
 };

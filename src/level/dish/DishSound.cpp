@@ -1,6 +1,15 @@
 #include "level/dish/DishSound.h"
 
+#include "engine/GameObject.h"
+#include "engine/audio/AudioSource.h"
+
 namespace Zuzuvidi {
+
+void DishSound::Start() {
+    if (_audioSource == nullptr) {
+        _audioSource = GetGameObject().GetComponent<Engine::AudioSource>();
+    }
+}
 
 void DishSound::Play() {
     if (_isPlayed) {
@@ -8,7 +17,9 @@ void DishSound::Play() {
     }
     _isPlayed = true;
     ++_playCount;
-    SoundPlayed.Invoke(_audioClip);
+    if (_audioSource != nullptr) {
+        _audioSource->Play();
+    }
 }
 
 }  // namespace Zuzuvidi

@@ -1,24 +1,25 @@
 #pragma once
 // The one-shot sound of a cooked dish: played once until the view is reset (hidden or sent).
 
-#include <string>
-
 #include "engine/Component.h"
-#include "engine/Event.h"
+
+namespace Engine {
+class AudioSource;
+}
 
 namespace Zuzuvidi {
 
 class DishSound : public Engine::Component {
 public:
-    // Authored: the clip to play.
-    std::string _audioClip;
+    // Found on the same object when not set; without one the sound is only counted.
+    Engine::AudioSource* _audioSource = nullptr;
+
+    void Start() override;
 
     void Play();
     void Reset() { _isPlayed = false; }
     bool IsPlayed() const { return _isPlayed; }
     int PlayCount() const { return _playCount; }
-    // The audio layer plays the clip on this.
-    Engine::Event<const std::string&> SoundPlayed;
 
 private:
     bool _isPlayed = false;

@@ -4,6 +4,7 @@
 
 #include "common/EnumTraits.h"
 #include "engine/GameObject.h"
+#include "engine/skeleton/SkeletonComponents.h"
 #include "level/dish/DishSound.h"
 #include "level/dish/FlyComponent.h"
 
@@ -11,6 +12,28 @@ namespace Zuzuvidi {
 
 void DishView::Start() {
     Fly();
+    SkeletonView();
+}
+
+Engine::SkeletonAnimation* DishView::SkeletonView() {
+    if (_skeletonAnimation == nullptr) {
+        _skeletonAnimation = GetGameObject().GetComponentInChildren<Engine::SkeletonAnimation>(true);
+    }
+    return _skeletonAnimation;
+}
+
+void DishView::SetSkin(const std::string& skin, bool resetSlots) {
+    _currentSkin = skin;
+    if (resetSlots) {
+        ++_setupPoseResets;
+    }
+    Engine::SkeletonAnimation* view = SkeletonView();
+    if (view != nullptr && view->HasSkeleton()) {
+        view->GetSkeleton().SetSkin(skin);
+        if (resetSlots) {
+            view->GetSkeleton().SetSlotsToSetupPose();
+        }
+    }
 }
 
 FlyComponent* DishView::Fly() {
@@ -23,6 +46,10 @@ FlyComponent* DishView::Fly() {
 void DishView::Play(const std::string& animation, bool loop) {
     _currentAnimation = animation;
     _loop = loop;
+    Engine::SkeletonAnimation* view = SkeletonView();
+    if (view != nullptr && view->HasSkeleton() && !animation.empty()) {
+        view->GetSkeleton().SetAnimation(0, animation, loop);
+    }
     AnimationPlayed.Invoke(animation);
 }
 
@@ -38,7 +65,7 @@ void DishView::ShowCooked(const Dish& /*dish*/, DishEnum dishType) {
         return;
     }
     if (_skinSwitcher) {
-        _currentSkin = std::string(EnumName(dishType));
+        SetSkin(std::string(EnumName(dishType)), false);
     }
     Play(entry->Animation, false);
     if (_dishSound != nullptr) {
@@ -73,8 +100,7 @@ void DishView::Send(Engine::Vector3 target, std::function<void()> callback, bool
     }
     if (!_sendState.empty()) {
         if (!_sendSkin.empty()) {
-            _currentSkin = _sendSkin;
-            ++_setupPoseResets;
+            SetSkin(_sendSkin, true);
         }
         Play(_sendState, false);
     } else {

@@ -1,7 +1,7 @@
 #pragma once
 // The look of a slot's dish: raw while cooking, cooked (per dish), burnt, empty, and the send look when it
-// leaves. The looks are animation names on track 0 of the dish's skeleton; the view keeps the one playing and
-// the skin in use, and announces each change for the drawing layer.
+// leaves. The looks are animation names played once on track 0 of the dish's skeleton; the view also keeps
+// the one playing and the skin in use (a view without a skeleton still keeps them).
 
 #include <functional>
 #include <string>
@@ -12,6 +12,10 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "level/config/Dish.h"
+
+namespace Engine {
+class SkeletonAnimation;
+}
 
 namespace Zuzuvidi {
 
@@ -40,6 +44,8 @@ public:
     DishSound* _dishSound = nullptr;
     // The flight of a sent dish; found on the same object when not set.
     FlyComponent* _flyComponent = nullptr;
+    // The dish's skeleton; found on the same object or its children when not set.
+    Engine::SkeletonAnimation* _skeletonAnimation = nullptr;
 
     // Fired once when a sent dish has landed (or at once when it is not flown); then its listeners are
     // dropped.
@@ -67,6 +73,8 @@ public:
 
 private:
     void Play(const std::string& animation, bool loop);
+    void SetSkin(const std::string& skin, bool resetSlots);
+    Engine::SkeletonAnimation* SkeletonView();
     void OnAnimationEnded();
     FlyComponent* Fly();
 

@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/Tween.h"
 #include "engine/World.h"
+#include "engine/skeleton/SkeletonComponents.h"
 #include "level/dish/DishView.h"
 #include "level/dish/MovingPatterns.h"
 
@@ -50,6 +51,16 @@ void FlyComponent::FlyToPlate(Engine::Vector3 target, std::function<void()> call
             _defaultFlyingAnimation.empty() ? _originalSkeleton->CurrentAnimation() : _defaultFlyingAnimation;
     } else {
         _flyingAnimation = _defaultFlyingAnimation;
+    }
+    if (auto* graphic = copy->GetComponentInChildren<Engine::SkeletonGraphic>(true);
+        graphic != nullptr && graphic->HasSkeleton()) {
+        if (!_flyingSkin.empty()) {
+            graphic->GetSkeleton().SetSkin(_flyingSkin);
+        }
+        if (!_flyingAnimation.empty()) {
+            graphic->GetSkeleton().SetAnimation(0, _flyingAnimation, false);
+        }
+        graphic->GetSkeleton().SetSlotsToSetupPose();
     }
     ++_flights;
     const Engine::Vector3 start = _startPoint;

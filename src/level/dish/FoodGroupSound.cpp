@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "level/Level.h"
 #include "level/cooking/FoodSlot.h"
 #include "level/outcome/WinLose.h"
@@ -10,7 +11,7 @@
 namespace Zuzuvidi {
 
 void FoodGroupSound::Start() {
-    if (_cookingSound.empty()) {
+    if (_cookingSound == nullptr) {
         Engine::Log::Error("_cookingSound in null");
         return;
     }
@@ -31,7 +32,10 @@ void FoodGroupSound::OnStartCooking() {
         return;
     }
     _isPlaying = true;
-    SoundStateChanged.Invoke(*this);
+    _cookingSound->Play();
+    if (_isPaused) {
+        _cookingSound->Pause();
+    }
 }
 
 void FoodGroupSound::OnCookComplete() {
@@ -41,7 +45,7 @@ void FoodGroupSound::OnCookComplete() {
         return;
     }
     _isPlaying = false;
-    SoundStateChanged.Invoke(*this);
+    _cookingSound->Stop();
 }
 
 void FoodGroupSound::OnLevelPause(Level& level) {
@@ -57,7 +61,9 @@ void FoodGroupSound::Pause() {
         return;
     }
     _isPaused = true;
-    SoundStateChanged.Invoke(*this);
+    if (_cookingSound != nullptr && _isPlaying) {
+        _cookingSound->Pause();
+    }
 }
 
 void FoodGroupSound::Resume() {
@@ -65,7 +71,9 @@ void FoodGroupSound::Resume() {
         return;
     }
     _isPaused = false;
-    SoundStateChanged.Invoke(*this);
+    if (_cookingSound != nullptr && _isPlaying) {
+        _cookingSound->UnPause();
+    }
 }
 
 }  // namespace Zuzuvidi

@@ -1,13 +1,15 @@
 #pragma once
 // The cooking loop of a group of slots: it plays while at least one of them cooks and the level is playing;
-// it pauses with the level and when the level is judged, and resumes when play goes on. The audio layer
-// follows IsPlaying / IsPaused (and the change event).
+// it pauses with the level and when the level is judged, and resumes when play goes on.
 
-#include <string>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+
+namespace Engine {
+class AudioSource;
+}
 
 namespace Zuzuvidi {
 
@@ -16,23 +18,21 @@ class Level;
 
 class FoodGroupSound : public Engine::Component {
 public:
-    // Authored settings: the loop's clip (empty: none) and the slots it covers.
-    std::string _cookingSound;
+    // Authored settings: the loop and the slots it covers.
+    Engine::AudioSource* _cookingSound = nullptr;
     std::vector<FoodSlot*> _slots;
 
     void Start() override;
 
     // Pauses the loop (the level was judged; also the level's pause).
     void Pause();
-    // Resumes a paused loop that was playing.
+    // Resumes a paused loop.
     void Resume();
 
     bool IsPlaying() const { return _isPlaying; }
     bool IsPaused() const { return _isPaused; }
     // Heard: playing and not paused.
     bool IsAudible() const { return _isPlaying && !_isPaused; }
-    // Fired whenever IsPlaying or IsPaused changes.
-    Engine::Event<FoodGroupSound&> SoundStateChanged;
 
 private:
     void OnStartCooking();

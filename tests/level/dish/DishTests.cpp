@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/skeleton/SkeletonComponents.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "level/dish/DishSound.h"
 #include "level/dish/FlyingDish.h"
 #include "level/dish/FoodAnimator.h"
@@ -81,6 +84,8 @@ TEST_F(DishTest, CookedLookAndSoundFollowTheDishEntry) {
         kitchen.MakeSlot("Stove", {.dishes = {DishEnum::MainDish, DishEnum::Drink}, .cookTime = 0});
     DishView& view = *slot._dishView;
     auto& sound = slot.GetGameObject().AddComponent<DishSound>();
+    auto& source = slot.GetGameObject().AddComponent<Engine::AudioSource>();
+    source.SetClip("ding");
     view._dishSound = &sound;
     view._skinSwitcher = true;
     view._animations = {{DishEnum::Drink, "drink_cooked"}};
@@ -98,6 +103,7 @@ TEST_F(DishTest, CookedLookAndSoundFollowTheDishEntry) {
     EXPECT_EQ(view.CurrentSkin(), "Drink");
     view.ShowCooked(slot.GetDish(), DishEnum::Drink);
     EXPECT_EQ(sound.PlayCount(), 1);
+    EXPECT_TRUE(source.IsPlaying());
     view.Hide();
     view.ShowCooked(slot.GetDish(), DishEnum::Drink);
     EXPECT_EQ(sound.PlayCount(), 2);
@@ -137,11 +143,16 @@ TEST_F(DishTest, AnimationEndedFiresOnceThenDropsItsListeners) {
 class FoodGroupSoundTest : public DishTest {
 protected:
     FoodGroupSound& MakeSound(std::vector<FoodSlot*> slots) {
-        auto& sound = world.Create("Sizzle").AddComponent<FoodGroupSound>();
-        sound._cookingSound = "sizzle";
+        auto& object = world.Create("Sizzle");
+        auto& sound = object.AddComponent<FoodGroupSound>();
+        loop = &object.AddComponent<Engine::AudioSource>();
+        loop->SetClip("sizzle");
+        loop->SetLoop(true);
+        sound._cookingSound = loop;
         sound._slots = std::move(slots);
         return sound;
     }
+    Engine::AudioSource* loop = nullptr;
 };
 
 TEST_F(FoodGroupSoundTest, StopsOnlyWhenNoSlotOfTheGroupCooks) {
@@ -153,12 +164,14 @@ TEST_F(FoodGroupSoundTest, StopsOnlyWhenNoSlotOfTheGroupCooks) {
     KitchenFixture::Fill(quick, {C::RawMainDish});
     KitchenFixture::Fill(slow, {C::RawMainDish});
     EXPECT_TRUE(sound.IsAudible());
+    EXPECT_TRUE(loop->IsPlaying());
     world.Advance(1.1);
     EXPECT_TRUE(quick.IsReady());
     EXPECT_TRUE(sound.IsPlaying());
     world.Advance(2.0);
     EXPECT_TRUE(slow.IsReady());
     EXPECT_FALSE(sound.IsPlaying());
+    EXPECT_FALSE(loop->IsPlaying());
 }
 
 TEST_F(FoodGroupSoundTest, PausesWithTheLevelAndWhenTheLevelIsJudged) {
@@ -176,10 +189,12 @@ TEST_F(FoodGroupSoundTest, PausesWithTheLevelAndWhenTheLevelIsJudged) {
     kitchen.level->Pause();
     EXPECT_TRUE(sound.IsPlaying());
     EXPECT_TRUE(sound.IsPaused());
+    EXPECT_TRUE(loop->IsPaused());
     world.Advance(10.0);  // frozen: the dish does not finish
     EXPECT_TRUE(slot.IsCooking());
     kitchen.level->UnPause();
     EXPECT_TRUE(sound.IsAudible());
+    EXPECT_TRUE(loop->IsPlaying());
 
     WinLose::WinLoseHandler.Invoke(false);
     EXPECT_TRUE(sound.IsPaused());
@@ -191,7 +206,7 @@ TEST_F(FoodGroupSoundTest, ReportsAMissingLoop) {
     Engine::CapturingLogSink log;
     FoodSlot& slot = kitchen.MakeSlot("Stove");
     FoodGroupSound& sound = MakeSound({&slot});
-    sound._cookingSound.clear();
+    sound._cookingSound = nullptr;
     world.Frames(1);
     EXPECT_TRUE(log.Contains("_cookingSound in null"));
     KitchenFixture::Fill(slot, {C::RawMainDish});
@@ -220,6 +235,37 @@ TEST_F(DishTest, FoodAnimatorMovesAtItsSpeedUntilItArrives) {
     world.Advance(1.1);
     EXPECT_NEAR(food.GetTransform().Position().x, 4.0f, FoodAnimator::ArrivalDistance);
     EXPECT_FALSE(animator.IsMoving(food));
+}
+
+}  // namespace
+
+namespace {
+
+// The looks play once on track 0 of the dish's skeleton; the send skin resets the slots to their setup pose.
+TEST(DishViewSkeletonTest, LooksPlayOnTheSkeleton) {
+    KitchenFixture kitchen;
+    Engine::ContentErrors errors("Skeleton");
+    auto data = Engine::SkeletonData::Parse(
+        R"({"bones":[{"name":"root"}],"slots":[{"name":"dish","bone":"root"}],
+            "skins":{"default":{},"plate":{}},
+            "animations":{"raw":{"duration":1},"cooked":{"duration":1},"send":{"duration":1}}})",
+        "dish.json", errors);
+    ASSERT_NE(data, nullptr) << (errors.Empty() ? "" : errors.All().front().ToString());
+    FoodSlot& slot = kitchen.MakeSlot("Stove", {.cookTime = 1.0f});
+    auto& skeleton =
+        kitchen.world.Create("Skeleton", &slot.GetGameObject()).AddComponent<Engine::SkeletonAnimation>();
+    skeleton.SetSkeletonData(data);
+    slot._dishView->_sendSkin = "plate";
+    kitchen.MakeClient("Client", {DishEnum::MainDish});
+    kitchen.world.Frames(1);
+    KitchenFixture::Fill(slot, {C::RawMainDish});
+    EXPECT_EQ(skeleton.GetSkeleton().CurrentAnimationName(), "raw");
+    EXPECT_FALSE(skeleton.GetSkeleton().Looping());
+    kitchen.world.Advance(1.1);
+    EXPECT_EQ(skeleton.GetSkeleton().CurrentAnimationName(), "cooked");
+    slot.TrySend(false);
+    EXPECT_EQ(skeleton.GetSkeleton().CurrentAnimationName(), "send");
+    ASSERT_NE(skeleton.GetSkeleton().CurrentSkin(), nullptr);
 }
 
 }  // namespace
