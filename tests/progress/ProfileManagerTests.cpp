@@ -8,6 +8,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempFolder.h"
+#include "engine/ui/Button.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/profile/ResetProfileBtn.h"
@@ -209,7 +210,9 @@ protected:
         project.Bind(*progress);
         wallet = &services.AddComponent<ResourceStorage>(*progress, ResourceLimits::Unlimited());
         project.Bind(*wallet);
-        button = &world.Create("ResetButton").AddComponent<ResetProfileBtn>();
+        auto& buttonObject = world.Create("ResetButton");
+        uiButton = &buttonObject.AddComponent<Engine::Button>();
+        button = &buttonObject.AddComponent<ResetProfileBtn>();
         world.Frames(1);
     }
 
@@ -217,6 +220,7 @@ protected:
     ProgressManager* progress = nullptr;
     ResourceStorage* wallet = nullptr;
     ResetProfileBtn* button = nullptr;
+    Engine::Button* uiButton = nullptr;
 };
 
 }  // namespace
@@ -227,13 +231,14 @@ TEST_F(ResetProfileBtnTests, FifteenthTapWipesTheStoreAndLoadsTheFirstScene) {
     progress->SubtractLife();
     store.SetInt("Tutor1_1", 1);
     for (int tap = 1; tap <= 14; ++tap) {
-        button->OnClick();
+        uiButton->Click();
     }
+    EXPECT_EQ(button->Clicks(), 14);
     world.Frames(1);
     EXPECT_EQ(store.GetInt("LevelNum1"), 1);
     EXPECT_NE(world.Scene().FindObject("MapMarker"), nullptr);
 
-    button->OnClick();
+    uiButton->Click();
     EXPECT_EQ(store.GetInt("LevelNum1"), 0);
     EXPECT_FALSE(store.HasKey("Tutor1_1"));
     EXPECT_EQ(store.GetInt("Sugar"), 0);

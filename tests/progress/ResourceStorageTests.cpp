@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "engine/ui/Text.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "progress/resources/ResourceView.h"
@@ -202,6 +203,19 @@ TEST_F(ResourceStorageTests, ViewShowsTheAmountAndFollowsItsCurrency) {
     world.Frames(1);
     storage.AddResource(Resource::Sugar, 1);
     EXPECT_EQ(shown.size(), 2u);
+}
+
+TEST_F(ResourceStorageTests, ViewWritesIntoTheTextLabelOnItsObject) {
+    TestWorld world;
+    ResourceStorage& storage = Wallet();
+    world.Bind(storage);
+    auto& label = world.Create("GlimbleberryLabel");
+    auto& text = label.AddComponent<Engine::Text>();
+    label.AddComponent<ResourceView>(Resource::Glimbleberry);
+    world.Frames(1);
+    EXPECT_EQ(text.GetText(), "0");
+    storage.AddResource(Resource::Glimbleberry, 250);
+    EXPECT_EQ(text.GetText(), "250");
 }
 
 TEST(ResourceLimitsTests, ShippedContentIsValid) {

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
@@ -18,6 +19,9 @@ void ResetProfileBtn::Construct(Engine::Container& container) {
 }
 
 void ResetProfileBtn::Start() {
+    if (auto* button = GetGameObject().GetComponent<Engine::Button>()) {
+        _buttonClick = button->AddListener([this] { OnClick(); });
+    }
     _clicks = 0;
 }
 

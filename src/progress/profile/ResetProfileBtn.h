@@ -1,11 +1,12 @@
 #pragma once
 // A hidden reset control: fifteen taps wipe the whole preference store and restart the game from its first
-// scene. Taps arrive through OnClick() (the button wiring calls it).
+// scene. On its first frame it follows the clicks of the Button on its own object; OnClick() is one tap.
 //
 // After the wipe the in-memory profile and wallet are reset too, so the next save cannot write the old
 // record back over the cleared store.
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 
 namespace Engine {
 class Container;
@@ -38,6 +39,7 @@ private:
     Profile::ProfileManager* _profileManager = nullptr;
     ResourceStorage* _resourceStorage = nullptr;
     ProgressManager* _progressManager = nullptr;
+    Engine::Subscription _buttonClick;
 };
 
 }  // namespace Zuzuvidi

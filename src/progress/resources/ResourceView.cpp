@@ -1,6 +1,8 @@
 #include "progress/resources/ResourceView.h"
 
 #include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Text.h"
 #include "progress/resources/ResourceStorage.h"
 
 namespace Zuzuvidi {
@@ -10,6 +12,9 @@ void ResourceView::Construct(Engine::Container& container) {
 }
 
 void ResourceView::Start() {
+    if (_label == nullptr) {
+        _label = GetGameObject().GetComponent<Engine::Text>();
+    }
     SetValue(_storage->GetResource(_resourceType));
     _subscription = ResourceStorage::ResourcesChangeHandler.Subscribe([this](Resource resource, int amount) {
         if (resource == _resourceType) {
@@ -25,6 +30,9 @@ void ResourceView::OnDestroy() {
 void ResourceView::SetValue(int value) {
     _value = value;
     _text = std::to_string(value);
+    if (_label != nullptr) {
+        _label->SetText(_text);
+    }
     if (_textField) {
         _textField(_text);
     }

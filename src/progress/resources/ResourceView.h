@@ -1,7 +1,7 @@
 #pragma once
 // Shows one currency's amount as plain decimal digits. On its first frame it shows the wallet's amount and
-// follows ResourcesChangeHandler for its currency until it is destroyed. The text goes to a callback (the UI
-// label's setter) and is kept in Text().
+// follows ResourcesChangeHandler for its currency until it is destroyed. The text goes to its text label (the
+// Engine::Text given, else one on its own object) and to the callback when one is set; Text() keeps it.
 
 #include <functional>
 #include <string>
@@ -12,7 +12,8 @@
 
 namespace Engine {
 class Container;
-}
+class Text;
+}  // namespace Engine
 
 namespace Zuzuvidi {
 
@@ -35,10 +36,12 @@ public:
     const std::string& Text() const { return _text; }
     Resource ResourceType() const { return _resourceType; }
     void SetTextField(TextField textField) { _textField = std::move(textField); }
+    void SetTextLabel(Engine::Text* label) { _label = label; }
 
 private:
     Resource _resourceType = Resource::Glimbleberry;
     TextField _textField;
+    Engine::Text* _label = nullptr;
     ResourceStorage* _storage = nullptr;
     int _value = 0;
     std::string _text;
