@@ -38,6 +38,18 @@ bool ReadFile(const std::filesystem::path& path, std::string& out) {
     return true;
 }
 
+// Rasterises SVG text; width and height 0 give the size it was authored at. SDL_image leaves the stream open.
+SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
+    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (stream == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface =
+        width > 0 || height > 0 ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_LoadSVG_RW(stream);
+    SDL_RWclose(stream);
+    return surface;
+}
+
 }  // namespace
 
 bool IsSafeSpriteName(const std::string& sprite) {
@@ -108,8 +120,7 @@ ArtCache::Art ArtCache::Load(const std::string& sprite) {
     const std::filesystem::path pngPath = _root / (sprite + ".png");
     std::error_code error;
     if (std::filesystem::is_regular_file(svgPath, error) && ReadFile(svgPath, art.svg)) {
-        SDL_Surface* natural =
-            IMG_LoadSVG_RW(SDL_RWFromConstMem(art.svg.data(), static_cast<int>(art.svg.size())));
+        SDL_Surface* natural = RasteriseSvg(art.svg, 0, 0);
         if (natural != nullptr && natural->w > 0 && natural->h > 0) {
             art.source = Art::Source::Svg;
             art.aspect = static_cast<float>(natural->w) / static_cast<float>(natural->h);
@@ -159,8 +170,7 @@ SDL_Texture* ArtCache::Rasterise(Art& art, const std::string& sprite, int width,
             return sized.texture;
         }
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(
-        SDL_RWFromConstMem(art.svg.data(), static_cast<int>(art.svg.size())), width, height);
+    SDL_Surface* surface = RasteriseSvg(art.svg, width, height);
     SDL_Texture* texture = nullptr;
     if (surface != nullptr) {
         texture = SDL_CreateTextureFromSurface(_renderer, surface);
