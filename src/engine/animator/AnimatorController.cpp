@@ -1,8 +1,10 @@
 #include "engine/animator/AnimatorController.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/Log.h"
 #include "engine/json/Json.h"
 
 namespace Engine {
@@ -279,6 +281,33 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     std::ostringstream text;
     text << in.rdbuf();
     return Parse(text.str(), path, errors);
+}
+
+std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Get(const std::string& name) {
+    if (auto it = _loaded.find(name); it != _loaded.end()) {
+        return it->second;
+    }
+    const std::filesystem::path relative = std::filesystem::path(name + ".json").lexically_normal();
+    if (name.empty() || relative.is_absolute() || relative.begin()->string() == "..") {
+        Log::Error(Log::Cat("Animator: \"", name, "\" is not an animator name inside the content folder"));
+        _loaded[name] = nullptr;
+        return nullptr;
+    }
+    ContentErrors errors("Animator");
+    std::shared_ptr<const AnimatorController> controller;
+    std::ifstream in(std::filesystem::path(_root) / relative, std::ios::binary);
+    if (!in) {
+        errors.Add(relative.string(), "", "cannot be read");
+    } else {
+        std::ostringstream text;
+        text << in.rdbuf();
+        controller = AnimatorController::Parse(text.str(), relative.string(), errors);
+    }
+    for (const auto& error : errors.All()) {
+        Log::Error(error.ToString());
+    }
+    _loaded[name] = controller;
+    return controller;
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 // animation (looping or once), the state entered first, and transitions between states on parameter
 // conditions or at the end of the state's animation. The JSON form is described in docs/skeleton-format.md.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +71,18 @@ private:
     std::vector<AnimatorState> _states;
     std::vector<AnimatorTransition> _transitions;
     int _defaultState = 0;
+};
+
+// Animator controllers by asset name from a folder (content/animators/<name>.json), each read once. Faults
+// are logged as errors ("Animator: [walker.json] transitions[2].to: ...") and give null.
+class AnimatorControllerLibrary {
+public:
+    explicit AnimatorControllerLibrary(std::string root) : _root(std::move(root)) {}
+    std::shared_ptr<const AnimatorController> Get(const std::string& name);
+
+private:
+    std::string _root;
+    std::map<std::string, std::shared_ptr<const AnimatorController>> _loaded;
 };
 
 }  // namespace Engine

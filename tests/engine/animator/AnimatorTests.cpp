@@ -133,4 +133,15 @@ TEST(Animator, WithoutASkeletonStatesStillChangeOnTheirDurations) {
     EXPECT_EQ(badge.CurrentStateName(), "Unlock");
 }
 
+TEST(AnimatorControllerLibrary, LoadsByNameOnceAndRefusesNamesOutsideItsFolder) {
+    CapturingLogSink log;
+    AnimatorControllerLibrary library(Fixtures);
+    auto walker = library.Get("walker_animator");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(library.Get("walker_animator"), walker);
+    EXPECT_EQ(library.Get("/etc/passwd"), nullptr);
+    EXPECT_EQ(library.Get("dish"), nullptr);  // a skeleton, not an animator
+    EXPECT_TRUE(log.Contains("Animator: [dish.json] states: an animator needs at least one state"));
+}
+
 }  // namespace
