@@ -290,7 +290,9 @@ Client* ClientsGroup::GetClientForOrder(DishEnum dish) {
 }
 
 void ClientsGroup::AddClients(int newClients) {
-    if (!_config || newClients <= 0) {
+    // No clients to add (a level authored without continue clients) still restarts the schedule, which then
+    // reports at once that the clients are over, so the outcome is judged again instead of the level hanging.
+    if (!_config || newClients < 0) {
         return;
     }
     // More clients than the level has reuse its first client again rather than reading before the lists.

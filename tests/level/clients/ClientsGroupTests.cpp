@@ -222,6 +222,21 @@ TEST_F(SchedulingTest, AfterAContinueTheFirstRefillIsAtOnce) {
     EXPECT_EQ(allLeft, 2);
 }
 
+TEST_F(SchedulingTest, AContinueWithoutClientsToAddReportsTheClientsOverAgain) {
+    for (auto& behaviour : f.behaviours) {
+        behaviour = ClientBehaviour({.WaitingTime = 1.0f});
+    }
+    int allLeft = 0;
+    auto left = f.group->AllClientsLeftHandler.Subscribe([&] { ++allLeft; });
+    auto sub = f.group->ClientReadyHandler.Subscribe([](Client& client) { client.ShowOrders(); });
+    f.Start(LevelConfig({.ClientsForContinue = 0, .ClientNum = 1, .Dishes = Dishes(1)}));
+    f.world.Advance(3.0);
+    ASSERT_EQ(allLeft, 1);
+    f.group->AddClients(0);
+    f.world.Frames(2);
+    EXPECT_EQ(allLeft, 2);
+}
+
 TEST_F(SchedulingTest, AContinueAfterTheDishesRanOutReshufflesAndStartsFromTheFirstDish) {
     ClientsFixture g(3, false, 5);
     for (auto& behaviour : g.behaviours) {
