@@ -7,7 +7,6 @@
 #include "engine/input/TouchArea.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/InputBlocker.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
@@ -96,12 +95,7 @@ TapResult Input::Dispatch(World& world, Tap tap) {
                 if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) {
                     continue;
                 }
-                // A graphic without a rectangle covers nothing (only the blocker covers the whole screen).
-                if (graphic->GetRectTransform() == nullptr &&
-                    dynamic_cast<const InputBlocker*>(graphic) == nullptr) {
-                    continue;
-                }
-                if (graphic->HitRect(graphic->GetRectTransform(), screenSize).Contains(tap.screenPosition)) {
+                if (graphic->Catches(tap.screenPosition, screenSize)) {
                     hit = &object;  // later in the walk is on top
                 }
             }

@@ -33,6 +33,9 @@ public:
 
     // The screen rectangle that catches pointers; the layout rectangle unless a graphic covers more.
     virtual Rect HitRect(const RectTransform* rect, Vector2 screenSize) const;
+    // Whether a tap at a screen point is caught by this graphic (inside its hit rectangle unless it says
+    // otherwise).
+    virtual bool Catches(Vector2 screenPoint, Vector2 screenSize) const;
     virtual void Draw(UIDrawContext& context) const = 0;
 
 protected:

@@ -22,6 +22,11 @@ Rect Graphic::HitRect(const RectTransform* rect, Vector2 screenSize) const {
     return rect ? rect->ScreenRect(screenSize) : Engine::Rect{};
 }
 
+bool Graphic::Catches(Vector2 screenPoint, Vector2 screenSize) const {
+    const RectTransform* rect = GetRectTransform();
+    return rect != nullptr && HitRect(rect, screenSize).Contains(screenPoint);
+}
+
 void Image::Draw(UIDrawContext& context) const {
     const Color color = WithAlpha(_color, context.alpha);
     if (_sprite.empty()) {
@@ -68,6 +73,14 @@ void Text::Draw(UIDrawContext& context) const {
 
 Rect InputBlocker::HitRect(const RectTransform* /*rect*/, Vector2 screenSize) const {
     return {0, 0, screenSize.x, screenSize.y};
+}
+
+bool InputBlocker::Catches(Vector2 screenPoint, Vector2 screenSize) const {
+    if (_hole != nullptr && _hole->IsActiveAndEnabled() &&
+        _hole->ScreenRect(screenSize).Contains(screenPoint)) {
+        return false;
+    }
+    return HitRect(GetRectTransform(), screenSize).Contains(screenPoint);
 }
 
 void InputBlocker::Draw(UIDrawContext& context) const {

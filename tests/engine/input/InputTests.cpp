@@ -106,6 +106,27 @@ TEST(Input, AChildLabelPassesTheTapToItsButton) {
     EXPECT_EQ(ui.input.LastFrameTaps()[0].receiver, &button);
 }
 
+TEST(Input, ABlockerWithAHoleLetsTapsThroughOnlyThere) {
+    UiWorld ui;
+    auto& canvas = ui.MakeCanvas("Canvas");
+    auto& shop = ui.MakeElement<Button>("Shop", canvas.GetGameObject(), {400, 300});
+    auto& play = ui.MakeElement<Button>("Play", canvas.GetGameObject(), {900, 300});
+    int shopClicks = 0;
+    int playClicks = 0;
+    Subscriptions subscriptions;
+    subscriptions += shop.AddListener([&] { ++shopClicks; });
+    subscriptions += play.AddListener([&] { ++playClicks; });
+    auto& blocker = ui.MakeCanvas("Tutorial", 20).GetGameObject().AddComponent<InputBlocker>();
+    blocker.SetHole(play.GetGameObject().GetComponent<RectTransform>());
+    ui.Tap(OnScreen({400, 300}));
+    ui.Tap(OnScreen({900, 300}));
+    EXPECT_EQ(shopClicks, 0);
+    EXPECT_EQ(playClicks, 1);
+    blocker.SetHole(nullptr);
+    ui.Tap(OnScreen({900, 300}));
+    EXPECT_EQ(playClicks, 1);
+}
+
 TEST(Input, AGraphicWithoutARectangleCoversNothing) {
     UiWorld ui;
     auto& canvas = ui.MakeCanvas("Canvas");
