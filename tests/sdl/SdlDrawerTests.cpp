@@ -347,3 +347,27 @@ TEST(SdlContentArt, EveryShippedSvgRasterises) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SdlPngArt, APngIsUsedWhenThereIsNoSvgOfThatName) {
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "zz_sdl_png_art";
+    std::filesystem::create_directories(root / "ui");
+    SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(tile, nullptr);
+    SDL_FillRect(tile, nullptr, SDL_MapRGBA(tile->format, 0, 255, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(tile, (root / "ui" / "tile.png").string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(tile);
+
+    DrawerOptions options = SdlTest::TestDrawerOptions();
+    options.artRoot = root;
+    OffscreenTarget target(100, 100, options);
+    DrawList list = ListOf({100, 100});
+    list.Add(Image("ui/tile", {20, 20, 60, 60}));
+    const OffscreenFrame frame = target.Render(list);
+    EXPECT_TRUE(Near(frame.PixelAt(50, 50), Green));
+    EXPECT_TRUE(Near(frame.PixelAt(10, 10), Color::White()));
+    EXPECT_FALSE(target.Drawer()->Art().IsMissing("ui/tile"));
+}
+
+}  // namespace
