@@ -17,6 +17,10 @@ void FoodClickHandler::Start() {
 }
 
 void FoodClickHandler::Tap(float clickTime) {
+    // One tap reaching the handler twice (its touch area and a forwarder of the same area) counts once.
+    if (clickTime == _lastTimeClick) {
+        return;
+    }
     _clickEvent.Invoke();
     if (clickTime - _lastTimeClick < DoubleClickTime) {
         _doubleClickEvent.Invoke();

@@ -28,7 +28,8 @@ public:
     // Listens to the touch area, then wires the handler's target operation.
     void Start() override;
 
-    // A tap at `clickTime` seconds (the input layer's tap time).
+    // A tap at `clickTime` seconds (the input layer's tap time). A second call with the same time is the same
+    // tap and is ignored.
     void Tap(float clickTime);
     float LastTimeClick() const { return _lastTimeClick; }
 

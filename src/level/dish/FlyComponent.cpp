@@ -52,15 +52,20 @@ void FlyComponent::FlyToPlate(Engine::Vector3 target, std::function<void()> call
     } else {
         _flyingAnimation = _defaultFlyingAnimation;
     }
-    if (auto* graphic = copy->GetComponentInChildren<Engine::SkeletonGraphic>(true);
-        graphic != nullptr && graphic->HasSkeleton()) {
+    // The copy's skeleton (a UI one on an overlay, or a world one) takes the dish's look.
+    Engine::SkeletonHolder* holder = copy->GetComponentInChildren<Engine::SkeletonGraphic>(true);
+    if (holder == nullptr) {
+        holder = copy->GetComponentInChildren<Engine::SkeletonAnimation>(true);
+    }
+    if (holder != nullptr && holder->HasSkeleton()) {
+        Engine::Skeleton& skeleton = holder->GetSkeleton();
         if (!_flyingSkin.empty()) {
-            graphic->GetSkeleton().SetSkin(_flyingSkin);
+            skeleton.SetSkin(_flyingSkin);
         }
         if (!_flyingAnimation.empty()) {
-            graphic->GetSkeleton().SetAnimation(0, _flyingAnimation, false);
+            skeleton.SetAnimation(0, _flyingAnimation, false);
         }
-        graphic->GetSkeleton().SetSlotsToSetupPose();
+        skeleton.SetSlotsToSetupPose();
     }
     ++_flights;
     const Engine::Vector3 start = _startPoint;

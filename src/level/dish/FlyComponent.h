@@ -24,8 +24,8 @@ public:
     float _duration = 3.0f;
     // The arc's peak above the straight line, in hundredths of the position units.
     float _height = 4.0f;
-    // The flying copy; created (inactive) as a root object when the component starts and none is set. A UI
-    // skeleton on it takes the dish's skin and animation.
+    // The flying copy; created (inactive) as a root object when the component starts and none is set. A
+    // skeleton on it (UI or world) takes the dish's skin and animation.
     Engine::GameObject* _flyingCopy = nullptr;
     // The auto-delivery trail on the copy: active during an automatic delivery's flight.
     Engine::GameObject* _autoDeliveryFX = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "engine/input/TouchArea.h"
 #include "level/cooking/ClickableFoodSlot.h"
 #include "level/cooking/FoodSlot.h"
 #include "level/cooking/SlotsGroup.h"
@@ -235,6 +236,24 @@ TEST_F(FoodSlotTest, TapsHalfASecondApartAreNoDoubleTap) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(doubles, 0);
     EXPECT_TRUE(slot.IsReady());
+}
+
+TEST_F(FoodSlotTest, ATapFromTheSlotsTouchAreaCountsOnceEvenWhenForwardedAgain) {
+    FoodSlot& slot = kitchen.MakeSlot("Stove", {.cookTime = 0.0f});
+    auto& area = slot.GetGameObject().AddComponent<Engine::TouchArea>();
+    auto& tap = slot.GetGameObject().AddComponent<ClickableFoodSlot>();
+    auto forwarded = area.OnTap.Subscribe([&](const Engine::Tap& t) { tap.Tap(static_cast<float>(t.time)); });
+    int trashed = 0;
+    auto trashSub = FoodSlot::MoveToTrashHandler.Subscribe([&](FoodSlot&) { ++trashed; });
+    world.Frames(1);
+    KitchenFixture::Fill(slot, {C::RawMainDish});
+    Engine::Tap touch;
+    touch.time = 3.0;
+    area.ReceiveTap(touch);
+    world.Advance(1.0);
+    EXPECT_EQ(trashed, 0);
+    EXPECT_TRUE(slot.IsReady());
+    EXPECT_FLOAT_EQ(tap.LastTimeClick(), 3.0f);
 }
 
 TEST_F(FoodSlotTest, NoTapSendsACookingOrEmptySlot) {
