@@ -48,6 +48,11 @@ void AudioSource::Play() {
         Log::Warning(Log::Cat("Audio: ", Name(), " has no clip to play"));
         return;
     }
+    // An inactive source gets no frames, so a clip started there would never end.
+    if (!IsActiveAndEnabled()) {
+        Log::Warning(Log::Cat("Audio: ", Name(), " is inactive and cannot play \"", _clip, "\""));
+        return;
+    }
     if (_backend != nullptr && _voice != AudioBackend::NoVoice) {
         _backend->Stop(_voice);
     }

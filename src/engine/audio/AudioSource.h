@@ -31,7 +31,8 @@ public:
     AudioMixerGroup* OutputGroup() const { return _output; }
     void SetOutputGroup(AudioMixerGroup* group);
 
-    // Starts the clip from the beginning (restarts it when it is playing).
+    // Starts the clip from the beginning (restarts it when it is playing). An inactive source does not play
+    // (a warning says so).
     void Play();
     void Pause();
     void UnPause();

@@ -105,7 +105,10 @@ TEST(AudioSource, AOnceClipEndsAfterItsLengthAndPauseHoldsItsPlace) {
     EXPECT_TRUE(music.IsPlaying());
     music.GetGameObject().SetActive(false);
     EXPECT_FALSE(music.IsPlaying());
+    music.Play();  // inactive: refused
+    EXPECT_FALSE(music.IsPlaying());
     EXPECT_EQ(audio.backend.PlayCount("ding"), 2);
+    EXPECT_EQ(audio.backend.PlayCount("music_loop"), 1);
     EXPECT_TRUE(audio.backend.Voices().empty());
 }
 
