@@ -6,6 +6,7 @@
 #include "engine/Tween.h"
 #include "engine/World.h"
 #include "engine/skeleton/SkeletonComponents.h"
+#include "level/boosters/AutoDeliverySlot.h"
 #include "level/dish/DishView.h"
 #include "level/dish/MovingPatterns.h"
 
@@ -31,10 +32,10 @@ void FlyComponent::Prepare() {
                                         : GetTransform();
     _startPoint = from.Position();
     _flyingCopy->GetTransform().SetPosition(_startPoint);
-    _flyingCopy->SetActive(false);
-    if (_autoDeliveryFX != nullptr) {
-        _autoDeliveryFX->SetActive(false);
+    if (_autoDeliveryFX == nullptr) {
+        _autoDeliveryFX = _flyingCopy->GetComponentInChildren<AutoDeliveryFX>(true);
     }
+    _flyingCopy->SetActive(false);
 }
 
 void FlyComponent::FlyToPlate(Engine::Vector3 target, std::function<void()> callback, bool isAutoDelivery) {
@@ -43,7 +44,7 @@ void FlyComponent::FlyToPlate(Engine::Vector3 target, std::function<void()> call
     copy->GetTransform().SetPosition(_startPoint);
     copy->SetActive(true);
     if (isAutoDelivery && _autoDeliveryFX != nullptr) {
-        _autoDeliveryFX->SetActive(true);
+        _autoDeliveryFX->EnableParticle();
     }
     if (_originalSkeleton != nullptr) {
         _flyingSkin = _originalSkeleton->CurrentSkin();
@@ -83,9 +84,6 @@ void FlyComponent::FlyToPlate(Engine::Vector3 target, std::function<void()> call
             // Several dishes may be in the air from one slot; the copy hides when the last has landed.
             if (--_flights == 0) {
                 copy->SetActive(false);
-                if (_autoDeliveryFX != nullptr) {
-                    _autoDeliveryFX->SetActive(false);
-                }
             }
             if (callback) {
                 callback();

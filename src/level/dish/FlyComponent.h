@@ -16,6 +16,7 @@ class Transform;
 
 namespace Zuzuvidi {
 
+class AutoDeliveryFX;
 class DishView;
 
 class FlyComponent : public Engine::Component {
@@ -27,8 +28,9 @@ public:
     // The flying copy; created (inactive) as a root object when the component starts and none is set. A
     // skeleton on it (UI or world) takes the dish's skin and animation.
     Engine::GameObject* _flyingCopy = nullptr;
-    // The auto-delivery trail on the copy: active during an automatic delivery's flight.
-    Engine::GameObject* _autoDeliveryFX = nullptr;
+    // The auto-delivery trail on the copy, started for an automatic delivery's flight (it ends when the copy
+    // hides); found on the copy when not set.
+    AutoDeliveryFX* _autoDeliveryFX = nullptr;
     // The dish view whose look the copy takes; found on the same object when not set.
     DishView* _originalSkeleton = nullptr;
     // Played by the copy; empty: the animation the dish view is playing.

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/skeleton/SkeletonComponents.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "level/boosters/AutoDeliverySlot.h"
 #include "level/dish/DishSound.h"
 #include "level/dish/FlyingDish.h"
 #include "level/dish/FoodAnimator.h"
@@ -66,17 +67,21 @@ TEST_F(DishTest, FlightFollowsTheArcForItsDuration) {
 TEST_F(DishTest, CopyTakesTheLookOfTheDishAndTheAutoDeliveryTrail) {
     FoodSlot& slot = kitchen.MakeSlot("Stove", {.cookTime = 0.0f});
     auto& fly = *slot.GetGameObject().GetComponent<FlyComponent>();
-    auto& trail = world.Create("Trail");
-    fly._autoDeliveryFX = &trail;
+    auto& copy = world.Create("Copy");
+    auto& trail = copy.AddComponent<AutoDeliveryFX>();
+    auto& particle = world.Create("Particle", &copy);
+    trail.SetParticle(&particle);
+    fly._flyingCopy = &copy;
     kitchen.MakeClient("Client", {DishEnum::MainDish});
     world.Frames(1);
-    EXPECT_FALSE(trail.ActiveSelf());
+    EXPECT_FALSE(trail.ParticleActive());
     KitchenFixture::Fill(slot, {C::RawMainDish});
     ASSERT_TRUE(slot.TrySend(true));
     EXPECT_EQ(fly.FlyingAnimation(), "cooked");
-    EXPECT_TRUE(trail.ActiveSelf());
+    EXPECT_TRUE(trail.ParticleActive());
     world.Advance(3.1);
-    EXPECT_FALSE(trail.ActiveSelf());
+    EXPECT_FALSE(trail.ParticleActive());
+    EXPECT_FALSE(copy.ActiveSelf());
 }
 
 TEST_F(DishTest, CookedLookAndSoundFollowTheDishEntry) {
