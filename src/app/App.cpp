@@ -5,6 +5,7 @@
 
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
+#include "app/ScreenshotCommand.h"
 #include "app/ValidateContentCommand.h"
 
 namespace Zuzuvidi::App {
@@ -16,6 +17,7 @@ int Run(int argc, char** argv) {
     // Each subcommand registers itself and sets exitCode from its callback.
     AddPlayCommand(app, exitCode);
     AddValidateContentCommand(app, exitCode);
+    AddScreenshotCommand(app, exitCode);
     AddSaveCommand(app, exitCode);
     try {
         app.parse(argc, argv);

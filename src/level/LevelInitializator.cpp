@@ -2,7 +2,11 @@
 
 namespace Zuzuvidi {
 
-void LevelInitializator::Start() {
+void LevelInitializator::Update() {
+    if (_initialized) {
+        return;
+    }
+    _initialized = true;
     for (IInitializable* initializable : _initializables) {
         initializable->Initialize();
     }

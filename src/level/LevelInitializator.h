@@ -16,10 +16,13 @@ public:
     static inline Engine::Event<> LevelInitHandler;
 
     void Add(IInitializable& initializable) { _initializables.push_back(&initializable); }
-    void Start() override;
+    // On its first frame's update, so every component of the scene has started (and subscribed) before.
+    void Update() override;
+    bool Initialized() const { return _initialized; }
 
 private:
     std::vector<IInitializable*> _initializables;
+    bool _initialized = false;
 };
 
 }  // namespace Zuzuvidi

@@ -12,6 +12,7 @@ std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loa
     const std::string restaurantAddress = "restaurants/" + number + ".json";
     const std::string menuAddress = "menus/" + number + ".json";
     const std::string upgradesAddress = "upgrades/" + number + ".json";
+    const std::string layoutAddress = "levelscenes/" + number + ".json";
     const std::size_t before = errors.Size();
 
     std::optional<UpgradeShopItems> upgrades;
@@ -33,12 +34,25 @@ std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loa
     if (config && menu) {
         CheckDishesOnMenu(*config, restaurantAddress, *menu, menuAddress, errors);
     }
-    if (errors.Size() != before || !config || !menu || !upgrades) {
+    std::optional<LevelSceneLayout> layout;
+    if (auto text = loader.LoadTextNow(layoutAddress, errors)) {
+        layout = LoadLevelSceneLayout(*text, layoutAddress, errors);
+    }
+    if (layout && upgrades) {
+        for (std::size_t i = 0; i < layout->stations.size(); ++i) {
+            const auto& station = layout->stations[i];
+            if (!station.upgrade.empty() && !FindUpgradeShopItem(*upgrades, station.upgrade)) {
+                errors.Add(layoutAddress, "stations[" + std::to_string(i) + "].upgrade",
+                           "no upgrade item named \"" + station.upgrade + "\" in " + upgradesAddress);
+            }
+        }
+    }
+    if (errors.Size() != before || !config || !menu || !upgrades || !layout) {
         return std::nullopt;
     }
     RestaurantContent content{restaurantAddress, std::move(*config),
                               std::make_shared<const FoodMenuScriptable>(std::move(*menu)),
-                              std::move(*upgrades)};
+                              std::move(*upgrades), std::move(*layout)};
     return content;
 }
 
@@ -67,6 +81,16 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
     if (numbers.empty()) {
         errors.Add("restaurants/", "",
                    "no restaurant files (restaurants/<n>.json) in " + loader.Root().string());
+    }
+    if (auto text = loader.LoadTextNow("economy/resources.json", errors)) {
+        if (auto limits = ResourceLimits::Load(*text, "economy/resources.json", errors)) {
+            content._limits = *limits;
+        }
+    }
+    if (auto text = loader.LoadTextNow("assistants.json", errors)) {
+        if (auto assistants = LoadAssistantsConfig(*text, "assistants.json", errors)) {
+            content._assistants = *assistants;
+        }
     }
     for (int restNum : numbers) {
         if (auto restaurant = LoadRestaurant(loader, restNum, errors)) {

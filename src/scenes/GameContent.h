@@ -9,11 +9,14 @@
 
 #include "engine/content/ContentErrors.h"
 #include "engine/content/ContentLoader.h"
+#include "level/boosters/AssistantsConfig.h"
 #include "level/config/ContentChecks.h"
 #include "level/config/FoodMenu.h"
 #include "level/config/FoodMenuScriptable.h"
 #include "level/config/RestarauntConfig.h"
+#include "progress/resources/ResourceLimits.h"
 #include "progress/upgrades/UpgradeShopItem.h"
+#include "scenes/LevelSceneLayout.h"
 
 namespace Zuzuvidi {
 
@@ -22,6 +25,7 @@ struct RestaurantContent {
     RestarauntConfig config;
     std::shared_ptr<const FoodMenuScriptable> menu;
     UpgradeShopItems upgrades;
+    LevelSceneLayout layout;  // levelscenes/<n>.json
 };
 
 class GameContent {
@@ -32,9 +36,13 @@ public:
 
     const RestaurantContent* Restaurant(int restNum) const;
     const std::map<int, RestaurantContent>& Restaurants() const { return _restaurants; }
+    const ResourceLimits& Limits() const { return _limits; }
+    const AssistantsConfig& Assistants() const { return _assistants; }
 
 private:
     std::map<int, RestaurantContent> _restaurants;
+    ResourceLimits _limits;
+    AssistantsConfig _assistants;
 };
 
 // Checks every content file the game ships against every rule the code relies on; the errors, or none.

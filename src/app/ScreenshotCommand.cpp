@@ -1,0 +1,75 @@
+#include "app/ScreenshotCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <memory>
+#include <regex>
+
+#include "engine/render/SceneDrawing.h"
+#include "engine/sdl/SdlScreenshot.h"
+#include "scenes/GameSession.h"
+
+namespace Zuzuvidi::App {
+
+int RunScreenshot(const ScreenshotOptions& options) {
+    std::smatch match;
+    const std::regex sizePattern("([1-9][0-9]{1,4})x([1-9][0-9]{1,4})");
+    if (!std::regex_match(options.size, match, sizePattern)) {
+        std::cerr << "screenshot: --size must be WIDTHxHEIGHT in pixels, e.g. 1280x720 (got \""
+                  << options.size << "\")\n";
+        return 2;
+    }
+    if (options.scene != "level") {
+        std::cerr << "screenshot: unknown scene \"" << options.scene << "\" (known: level)\n";
+        return 2;
+    }
+    if (options.level < 1) {
+        std::cerr << "screenshot: --level counts from 1 (got " << options.level << ")\n";
+        return 2;
+    }
+    SessionOptions session;
+    session.screenWidth = std::stoi(match[1].str());
+    session.screenHeight = std::stoi(match[2].str());
+    session.dataDir = options.dataDir;
+    session.seed = options.seed;
+    session.restaurant = options.restaurant;
+    Engine::ContentErrors errors;
+    auto game = GameSession::Create(session, errors);
+    if (!game) {
+        std::cerr << errors.ToString();
+        return 1;
+    }
+    game->Store().SetInt("LevelNum" + std::to_string(options.restaurant), options.level - 1);
+    game->Start();
+    game->Advance(0.5);
+    if (options.at > 0.0) {
+        game->Input().InjectTap({static_cast<float>(session.screenWidth) / 2.0f,
+                                 static_cast<float>(session.screenHeight) / 2.0f});
+        game->Advance(options.at);
+    }
+    const Engine::Vector2 size{static_cast<float>(session.screenWidth),
+                               static_cast<float>(session.screenHeight)};
+    if (!Engine::Sdl::SaveScreenshot(game->World(), Engine::CollectDrawList, size, options.out)) {
+        std::cerr << "screenshot: could not write " << options.out << "\n";
+        return 1;
+    }
+    std::cout << "wrote " << options.out.string() << "\n";
+    return 0;
+}
+
+void AddScreenshotCommand(CLI::App& app, int& exitCode) {
+    auto* command = app.add_subcommand("screenshot", "Draw a scene state to a PNG file (no display needed)");
+    auto options = std::make_shared<ScreenshotOptions>();
+    command->add_option("--scene", options->scene, "Scene to draw (level)");
+    command->add_option("--restaurant", options->restaurant, "Restaurant number")->check(CLI::Range(1, 4));
+    command->add_option("--level", options->level, "Level number, from 1");
+    command->add_option("--at", options->at, "Seconds of play after the start screen")
+        ->check(CLI::Range(0.0, 3600.0));
+    command->add_option("--size", options->size, "WIDTHxHEIGHT in pixels");
+    command->add_option("--out", options->out, "PNG file to write")->required();
+    command->add_option("--data-dir", options->dataDir, "Folder of the player's data");
+    command->add_option("--seed", options->seed, "Seed of the run's random source");
+    command->callback([options, &exitCode] { exitCode = RunScreenshot(*options); });
+}
+
+}  // namespace Zuzuvidi::App

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace Zuzuvidi::App {
+
+struct ScreenshotOptions {
+    std::string scene = "level";
+    int restaurant = 1;
+    int level = 1;    // as the player sees it, from 1
+    double at = 0.0;  // seconds of play after the start screen; 0: the start screen itself
+    std::string size = "1280x720";
+    std::filesystem::path out;
+    std::string dataDir;
+    unsigned long long seed = 1;
+};
+
+// `zuzuvidi screenshot --scene level --restaurant R --level N [--at SECONDS] --size WxH --out FILE.png`
+void AddScreenshotCommand(CLI::App& app, int& exitCode);
+int RunScreenshot(const ScreenshotOptions& options);
+
+}  // namespace Zuzuvidi::App

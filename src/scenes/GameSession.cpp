@@ -1,0 +1,154 @@
+#include "scenes/GameSession.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "level/Level.h"
+#include "level/LevelLoader.h"
+#include "level/MapHandOff.h"
+#include "level/boosters/AssistEffectHandler.h"
+#include "level/boosters/BoostHandler.h"
+#include "level/cooking/CookingEffects.h"
+#include "level/outcome/DebugKeys.h"
+#include "progress/ProgressManager.h"
+#include "progress/profile/ProfileManager.h"
+#include "progress/resources/ResourceStorage.h"
+#include "scenes/LevelSceneBuilder.h"
+#include "services/ads/KorvaneAdsController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/scenes/SceneLoader.h"
+
+namespace Zuzuvidi {
+namespace {
+
+// Until the map exists, the map scene sends the player straight to the next level of the restaurant just
+// left (or the session's restaurant at first).
+class MapRouter : public Engine::Component {
+public:
+    MapRouter(int restaurant, std::string sceneOf) : _restaurant(restaurant), _scene(std::move(sceneOf)) {}
+    void Construct(Engine::Container& container) override { _loader = container.TryGet<SceneLoader>(); }
+    void Start() override {
+        if (_loader) {
+            _loader->Load(_scene);
+        }
+    }
+
+private:
+    int _restaurant;
+    std::string _scene;
+    SceneLoader* _loader = nullptr;
+};
+
+}  // namespace
+
+GameSession::~GameSession() {
+    // Components hold references to the store and the clock: end the world first.
+    _world.reset();
+}
+
+std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
+                                                 Engine::ContentErrors& errors) {
+    std::unique_ptr<GameSession> session(new GameSession());
+    session->_options = options;
+    const std::filesystem::path root =
+        options.contentRoot.empty() ? Engine::ContentLoader::DefaultContentRoot() : options.contentRoot;
+    Engine::ContentLoader loader(root);
+    auto content = GameContent::Load(loader, errors);
+    if (!content) {
+        return nullptr;
+    }
+    session->_content = std::move(*content);
+    if (!session->_content.Restaurant(options.restaurant)) {
+        errors.Add("restaurants/", "", "no restaurant " + std::to_string(options.restaurant));
+        return nullptr;
+    }
+    if (options.clock) {
+        session->_clock = options.clock;
+    } else {
+        session->_ownClock = std::make_unique<Engine::SystemWallClock>();
+        session->_clock = session->_ownClock.get();
+    }
+    if (options.dataDir.empty()) {
+        session->_store = std::make_unique<Engine::MemoryPreferenceStore>();
+    } else {
+        auto store = std::make_unique<Engine::SqlitePreferenceStore>(options.dataDir, *session->_clock);
+        if (!store->MovedAsidePath().empty()) {
+            session->_startupNotice = "Your saved data could not be read; the old file was kept as " +
+                                      store->MovedAsidePath().string() + " and a fresh game was started.";
+        }
+        session->_store = std::move(store);
+    }
+    session->_screen.SetSize(options.screenWidth, options.screenHeight);
+    session->_world = std::make_unique<Engine::World>(Engine::WorldOptions{options.seed, options.frameStep});
+    session->_input = std::make_unique<Engine::Input>(session->_screen);
+    session->_world->AddFrameSystem(*session->_input);
+    session->BuildProjectContext();
+    session->RegisterScenes();
+    return session;
+}
+
+void GameSession::BuildProjectContext() {
+    auto& project = _world->ProjectContainer();
+    project.Bind<Engine::PreferenceStore>(*_store);
+    // Readers only ever call the clock's const operations.
+    project.Bind<Engine::WallClock>(const_cast<Engine::WallClock&>(*_clock));
+    project.Bind(_screen);
+    project.Bind(*_input);
+    project.BindNew<ResourceLimits>(_content.Limits());
+    auto& debug = project.BindNew<DebugSettings>();
+    debug.DebugKeys = _options.debugKeys;
+
+    auto& context = _world->ProjectScene().CreateObject("ProjectContext");
+    context.GetScene().BeginBuild();
+    _profiles = &context.AddComponent<Profile::ProfileManager>(*_store, *_clock, _options.dataDir);
+    project.Bind(*_profiles);
+    _progress = &context.AddComponent<ProgressManager>(*_profiles, *_store, *_clock);
+    project.Bind(*_progress);
+    project.Bind(context.AddComponent<ResourceStorage>(*_progress, _content.Limits()));
+    project.Bind(context.AddComponent<SceneLoader>());
+    auto& boosts = context.AddComponent<BoostHandler>();
+    project.Bind(boosts);
+    project.Bind<ICookingBoosts>(boosts);
+    auto& assist = context.AddComponent<AssistEffectHandler>();
+    assist.SetConfig(_content.Assistants());
+    project.Bind(assist);
+    project.Bind<ICookingAssist>(assist);
+    project.Bind(context.AddComponent<LevelLoader>());
+    _analytics = &context.AddComponent<Analytics::AnalyticsController>();
+    project.Bind(*_analytics);
+    project.Bind(context.AddComponent<KorvaneAdsController>());
+    context.GetScene().EndBuild();
+    // The profile loads on its first frame; read it now so the first scene sees it.
+    _profiles->RequireProfile();
+}
+
+void GameSession::RegisterScenes() {
+    _world->RegisterScene(SceneLoader::MapScene, [this](Engine::Scene& scene) {
+        const int restaurant = MapHandOff::LastRest > 0 ? MapHandOff::LastRest : _options.restaurant;
+        scene.CreateObject("Map").AddComponent<MapRouter>(restaurant, LevelSceneName(restaurant));
+    });
+    for (const auto& [restNum, restaurant] : _content.Restaurants()) {
+        const RestaurantContent* content = &restaurant;
+        _world->RegisterScene(LevelSceneName(restNum), [this, content](Engine::Scene& scene) {
+            BuildLevelScene(scene, *content, LevelSceneOptions{_options.debugKeys, _options.startScreen});
+        });
+    }
+}
+
+void GameSession::Start() {
+    _world->LoadSceneNow(SceneLoader::MapScene);
+}
+
+void GameSession::LoadLevel(int restNum) {
+    _world->LoadSceneNow(LevelSceneName(restNum));
+}
+
+void GameSession::Advance(double seconds) {
+    const auto frames = static_cast<long long>(seconds / _options.frameStep + 0.5);
+    for (long long i = 0; i < frames; ++i) {
+        Tick();
+    }
+}
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,102 @@
+#pragma once
+// One run of the game, in a window or headless: the world with its screen and input, the player's store and
+// clock, the checked content, the project-wide services, and the scenes (a map that routes to the player's
+// next level, and one level scene per restaurant). The window build, the simulator, scripts, screenshots and
+// tests all start the game through this.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/World.h"
+#include "engine/content/ContentErrors.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/store/PreferenceStore.h"
+#include "engine/time/WallClock.h"
+#include "scenes/GameContent.h"
+
+namespace Zuzuvidi {
+
+class AssistEffectHandler;
+class BoostHandler;
+class LevelLoader;
+class ProgressManager;
+class ResourceStorage;
+class SceneLoader;
+namespace Profile {
+class ProfileManager;
+}
+namespace Analytics {
+class AnalyticsController;
+}
+
+struct SessionOptions {
+    // The player's data folder; empty: an in-memory store (nothing is saved).
+    std::filesystem::path dataDir;
+    std::filesystem::path contentRoot;  // empty: the shipped content
+    std::uint64_t seed = 1;
+    int screenWidth = 1280;
+    int screenHeight = 720;
+    bool debugKeys = false;
+    // Fixed frame step of headless runs.
+    double frameStep = 1.0 / 60.0;
+    // A clock for tests; null: the system clock.
+    const Engine::WallClock* clock = nullptr;
+    // Restaurant the map sends the player to (until the map exists).
+    int restaurant = 1;
+    // Show the start screen and wait for a tap (false: the level starts by itself).
+    bool startScreen = true;
+};
+
+class GameSession {
+public:
+    // Loads and checks the content and opens the store; nothing (and every error) when the content is broken.
+    static std::unique_ptr<GameSession> Create(const SessionOptions& options, Engine::ContentErrors& errors);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    Engine::World& World() { return *_world; }
+    Engine::Input& Input() { return *_input; }
+    Engine::Screen& Screen() { return _screen; }
+    const GameContent& Content() const { return _content; }
+    const SessionOptions& Options() const { return _options; }
+    Engine::PreferenceStore& Store() { return *_store; }
+    ProgressManager& Progress() { return *_progress; }
+    Profile::ProfileManager& Profiles() { return *_profiles; }
+    Analytics::AnalyticsController& Analytics() { return *_analytics; }
+    // A note for the player about stored data that could not be read (where the old copy was kept), if any.
+    const std::string& StartupNotice() const { return _startupNotice; }
+
+    // Loads the map, which opens the player's next level of the session's restaurant.
+    void Start();
+    // Loads the level scene of a restaurant at once (its level number comes from the progress).
+    void LoadLevel(int restNum);
+    void Tick() { _world->Tick(_options.frameStep); }
+    void Advance(double seconds);
+
+    static std::string LevelSceneName(int restNum) { return "Restaurant" + std::to_string(restNum); }
+
+private:
+    GameSession() = default;
+    void BuildProjectContext();
+    void RegisterScenes();
+
+    SessionOptions _options;
+    GameContent _content;
+    Engine::Screen _screen;
+    std::unique_ptr<Engine::WallClock> _ownClock;
+    const Engine::WallClock* _clock = nullptr;
+    std::unique_ptr<Engine::PreferenceStore> _store;
+    std::unique_ptr<Engine::World> _world;
+    std::unique_ptr<Engine::Input> _input;
+    ProgressManager* _progress = nullptr;
+    Profile::ProfileManager* _profiles = nullptr;
+    Analytics::AnalyticsController* _analytics = nullptr;
+    std::string _startupNotice;
+};
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,20 @@
+#pragma once
+// Assembles one restaurant's level scene from content: the level and its clock, the client positions and the
+// walkers, the kitchen's stations, slots, sources, generators and trash can, the outcome judge with its
+// counters, and the UI (HUD, start screen, result panel). This is the scene's wiring: every service the
+// scene's components ask for is bound in the scene container before they are constructed.
+
+#include "engine/Scene.h"
+#include "scenes/GameContent.h"
+
+namespace Zuzuvidi {
+
+struct LevelSceneOptions {
+    bool debugKeys = false;
+    bool startScreen = true;
+};
+
+void BuildLevelScene(Engine::Scene& scene, const RestaurantContent& restaurant,
+                     const LevelSceneOptions& options);
+
+}  // namespace Zuzuvidi

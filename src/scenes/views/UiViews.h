@@ -1,0 +1,124 @@
+#pragma once
+// The level's screen-space UI as the player sees it: the HUD bound to the game's counters, the start screen
+// (tap to play) and the result panel shown by the win and lose windows.
+
+#include <functional>
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/Math.h"
+#include "level/outcome/GameUI.h"
+#include "level/outcome/LevelWindows.h"
+
+namespace Engine {
+class Button;
+class GameObject;
+class Image;
+class Scene;
+class Text;
+}  // namespace Engine
+
+namespace Zuzuvidi {
+
+class ClientsCountView;
+class ComboHandler;
+class Level;
+class LevelTime;
+class MoneyCounter;
+
+class GoalCounterView;
+namespace UI {
+class CakeButton;
+}
+
+namespace Views {
+
+// Makes a UI object under `parent` with a RectTransform: anchors (both the same point unless given), pivot,
+// anchored position and size in canvas units (1920 × 1080 reference).
+Engine::GameObject& MakeUiObject(Engine::Scene& scene, Engine::GameObject& parent, const std::string& name,
+                                 Engine::Vector2 anchor, Engine::Vector2 pivot, Engine::Vector2 position,
+                                 Engine::Vector2 size);
+Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite,
+                        Engine::Color color = Engine::Color::White());
+Engine::Text& AddText(Engine::GameObject& object, const std::string& text, float fontSize,
+                      Engine::Color color = Engine::Color::FromHex(0x3B2A20));
+
+// Copies the counters into the HUD's labels every frame.
+class HudView : public Engine::Component {
+public:
+    Level* level = nullptr;
+    GoalCounterView* goal = nullptr;
+    LevelTime* clock = nullptr;
+    ClientsCountView* clientsLeft = nullptr;
+    MoneyCounter* money = nullptr;
+    ComboHandler* combo = nullptr;
+    UI::CakeButton* cake = nullptr;
+
+    Engine::Image* goalIcon = nullptr;
+    Engine::Text* goalText = nullptr;
+    Engine::Image* goalFill = nullptr;
+    Engine::GameObject* clockPanel = nullptr;
+    Engine::Image* timeIcon = nullptr;
+    Engine::Text* timeText = nullptr;
+    Engine::Text* moneyText = nullptr;
+    Engine::GameObject* comboPanel = nullptr;
+    Engine::Text* comboText = nullptr;
+    Engine::Image* comboFill = nullptr;
+    Engine::Text* cakeText = nullptr;
+    Engine::Image* cakeImage = nullptr;
+    Engine::GameObject* bonusPanel = nullptr;
+    Engine::Image* bonusIcon = nullptr;
+
+    void LateUpdate() override;
+};
+
+// The start screen: the level's goal, its bonus goal and "Tap to play"; a tap anywhere starts the level.
+class StartScreenView : public Engine::Component, public IStartScreen {
+public:
+    Engine::Text* title = nullptr;
+    Engine::Text* goalLine = nullptr;
+    Engine::Image* goalIcon = nullptr;
+    Engine::Text* bonusLine = nullptr;
+    Engine::Button* playButton = nullptr;
+
+    void Start() override;
+    void Show(Level& level) override;
+
+private:
+    Level* _level = nullptr;
+    Engine::Subscription _click;
+};
+
+// The result panel: won or lost, the money earned, the goal reached, and one button (next level or retry).
+class ResultPanel : public Engine::Component {
+public:
+    Engine::Text* title = nullptr;
+    Engine::Text* details = nullptr;
+    Engine::Text* buttonText = nullptr;
+    Engine::Button* button = nullptr;
+
+    void Start() override;
+    void ShowResult(Level& level, bool won, int goalCount);
+    bool Won() const { return _won; }
+
+private:
+    Level* _level = nullptr;
+    bool _won = false;
+    Engine::Subscription _click;
+};
+
+// The win and lose windows of this build: they record what the judge told them and show the result panel.
+class ResultWinWindow : public WinWindow {
+public:
+    ResultPanel* panel = nullptr;
+    void Show() override;
+};
+
+class ResultLoseWindow : public LoseWindow {
+public:
+    ResultPanel* panel = nullptr;
+    void Show() override;
+};
+
+}  // namespace Views
+}  // namespace Zuzuvidi

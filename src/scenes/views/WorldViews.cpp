@@ -1,0 +1,170 @@
+#include "scenes/views/WorldViews.h"
+
+#include <cmath>
+
+#include "common/EnumTraits.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/camera/Camera.h"
+#include "level/Level.h"
+#include "level/clients/Client.h"
+#include "level/clients/ClientTimeBar.h"
+#include "level/clients/Glimble.h"
+#include "level/clients/OrderView.h"
+#include "level/cooking/ComponentSource.h"
+#include "level/cooking/FoodSlot.h"
+#include "level/dish/SlotTimer.h"
+#include "progress/ProgressManager.h"
+
+namespace Zuzuvidi::Views {
+
+using Engine::Color;
+using Engine::DrawImage;
+using Engine::Vector2;
+using Engine::Vector3;
+
+void DrawSprite(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list,
+                const std::string& sprite, Vector3 center, Vector2 size, Color color, Engine::FillMethod fill,
+                float fillAmount) {
+    if (sprite.empty() || color.a <= 0.0f) {
+        return;
+    }
+    const float ppu = camera.PixelsPerUnit(screenSize);
+    const Vector2 at = camera.WorldToScreenPoint(center, screenSize);
+    DrawImage image;
+    image.sprite = sprite;
+    image.rect = {at.x - size.x * ppu * 0.5f, at.y - size.y * ppu * 0.5f, size.x * ppu, size.y * ppu};
+    image.color = color;
+    image.fill = fill;
+    image.fillAmount = fillAmount;
+    list.Add(image);
+}
+
+void SlotView::LateUpdate() {
+    _dishSprite.clear();
+    if (!slot || slot->isEmpty()) {
+        return;
+    }
+    const Dish& dish = slot->GetDish();
+    if (slot->IsBurnt()) {
+        _dishSprite = dish.BurntSprite();
+    } else if (slot->IsCooking()) {
+        _dishSprite = dish.RawSprite();
+    } else {
+        _dishSprite = dish.CookedSprite();
+    }
+    _lastDishSprite = _dishSprite;
+}
+
+void SlotView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list) const {
+    if (!slot || !slot->GetGameObject().ActiveInHierarchy()) {
+        return;
+    }
+    const Vector3 at = GetTransform().Position();
+    DrawSprite(camera, screenSize, list, plateSprite, at, plateSize);
+    DrawSprite(camera, screenSize, list, _dishSprite, at + Vector3{0.0f, 0.08f, 0.0f}, dishSize);
+    if (timer && timer->IsShown()) {
+        const Vector3 ring = at + Vector3{plateSize.x * 0.42f, plateSize.y * 0.45f, 0.0f};
+        const Color back{0.15f, 0.1f, 0.08f, 0.55f * timer->Alpha()};
+        DrawSprite(camera, screenSize, list, "ui/hud/timer_ring", ring, {0.5f, 0.5f}, back);
+        // Green while cooking, red while it burns.
+        const Color fill = slot->IsBurning() ? Color::FromHex(0xE8463C, timer->Alpha())
+                                             : Color::FromHex(0x6CC04A, timer->Alpha());
+        DrawSprite(camera, screenSize, list, "ui/hud/timer_ring", ring, {0.5f, 0.5f}, fill,
+                   Engine::FillMethod::Radial360, timer->Fill());
+    }
+    if (slot->IsBurnt()) {
+        DrawSprite(camera, screenSize, list, "r1/kitchen/smoke", at + Vector3{0.0f, 0.6f, 0.0f}, {0.7f, 0.7f},
+                   Color{1, 1, 1, 0.8f});
+    }
+}
+
+void FlyingDishView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list) const {
+    if (from) {
+        DrawSprite(camera, screenSize, list, from->LastDishSprite(), GetTransform().Position(), size);
+    }
+}
+
+void SourceView::Construct(Engine::Container& container) {
+    _progress = container.TryGet<ProgressManager>();
+    _level = container.TryGet<Level>();
+}
+
+void SourceView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list) const {
+    if (!source) {
+        return;
+    }
+    const Vector3 at = GetTransform().Position();
+    DrawSprite(camera, screenSize, list, "r1/kitchen/source_tray", at, {1.2f, 1.0f});
+    int level = 0;
+    if (_progress && _level && !_progress->ProfileIsNull()) {
+        level = std::clamp(_progress->GetFoodLevel(_level->Restaraunt(), source->_foodComponent), 0, 2);
+    }
+    const std::string icon =
+        iconPrefix + std::string(EnumName(source->_foodComponent)) + "_" + std::to_string(level);
+    DrawSprite(camera, screenSize, list, icon, at + Vector3{0.0f, 0.12f, 0.0f}, {0.85f, 0.85f});
+}
+
+void ClientView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list) const {
+    if (!client || !client->IsWaiting()) {
+        return;
+    }
+    const Vector3 at = GetTransform().Position();
+    const Vector3 bubble = at + Vector3{0.0f, 2.05f, 0.0f};
+    const auto& dishes = client->Order();
+    if (dishes.empty() && !client->AnyOrder()) {
+        return;
+    }
+    const float width =
+        std::max(1.5f, 0.75f * static_cast<float>(std::max<std::size_t>(dishes.size(), 1)) + 0.5f);
+    DrawSprite(camera, screenSize, list, "ui/client/bubble", bubble, {width, 1.3f});
+    const float step = 0.75f;
+    float x = -step * 0.5f * static_cast<float>(dishes.size() - (dishes.empty() ? 0 : 1));
+    for (DishEnum dish : dishes) {
+        DrawSprite(camera, screenSize, list, orderPrefix + std::string(EnumName(dish)),
+                   bubble + Vector3{x, 0.12f, 0.0f}, {0.72f, 0.72f});
+        x += step;
+    }
+    if (client->AnyOrder() && dishes.empty()) {
+        Engine::DrawText text;
+        text.runs = {{Engine::TextRun::Kind::Text, "?", 0}};
+        const float ppu = camera.PixelsPerUnit(screenSize);
+        const Vector2 p = camera.WorldToScreenPoint(bubble, screenSize);
+        text.rect = {p.x - 0.5f * ppu, p.y - 0.5f * ppu, ppu, ppu};
+        text.fontSize = 0.7f * ppu;
+        text.bold = true;
+        list.Add(text);
+    }
+    if (bar) {
+        const Vector3 barAt = at + Vector3{0.0f, 1.2f, 0.0f};
+        DrawSprite(camera, screenSize, list, "ui/client/patience_frame", barAt, {1.6f, 0.24f});
+        const float fill = std::clamp(bar->Fill(), 0.0f, 1.0f);
+        const Color color = fill > 0.6f ? Color::FromHex(0x6CC04A)
+                                        : (fill > 0.3f ? Color::FromHex(0xFFC83D) : Color::FromHex(0xE8463C));
+        DrawSprite(camera, screenSize, list, "ui/client/patience_fill", barAt, {1.52f, 0.17f}, color,
+                   Engine::FillMethod::Horizontal, fill);
+    }
+    if (client->HasLike() && like && like->ActiveSelf()) {
+        DrawSprite(camera, screenSize, list, "ui/client/heart_like",
+                   bubble + Vector3{width * 0.5f, 0.45f, 0.0f}, {0.45f, 0.45f});
+    }
+}
+
+void WalkerView::Update() {
+    const Vector3 now = GetTransform().Position();
+    const Vector3 moved = now - _lastPosition;
+    _walking = std::fabs(moved.x) + std::fabs(moved.y) > 1e-4f;
+    _lastPosition = now;
+    if (_walking) {
+        _walkClock += GetTime().DeltaTime();
+    }
+}
+
+void WalkerView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list) const {
+    const bool secondFrame = _walking && std::fmod(_walkClock, 0.4f) > 0.2f;
+    DrawSprite(camera, screenSize, list, secondFrame ? sprite + "_walk" : sprite, GetTransform().Position(),
+               size);
+}
+
+}  // namespace Zuzuvidi::Views

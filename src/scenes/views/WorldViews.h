@@ -1,0 +1,103 @@
+#pragma once
+// How the level's world objects look: small renderers that read the game state of their object each frame and
+// draw it (the game code stays free of drawing). All positions come from the object's transform.
+
+#include <string>
+
+#include "common/Enums.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Zuzuvidi {
+
+class Client;
+class ClientTimeBar;
+class ComponentSource;
+class FoodSlot;
+class Glimble;
+class OrderView;
+class SlotTimer;
+class ProgressManager;
+class Level;
+
+namespace Views {
+
+// A cooking slot: its plate, the dish in its raw, cooked or burnt look, and the timer ring while it cooks or
+// burns. Remembers the look of the dish it last held, for the flight that follows a send.
+class SlotView : public Engine::WorldRenderer {
+public:
+    std::string plateSprite;
+    Engine::Vector2 plateSize{1.2f, 0.9f};
+    Engine::Vector2 dishSize{1.1f, 0.82f};
+    FoodSlot* slot = nullptr;
+    SlotTimer* timer = nullptr;
+
+    void LateUpdate() override;
+    void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
+              Engine::DrawList& list) const override;
+    const std::string& DishSprite() const { return _dishSprite; }
+    const std::string& LastDishSprite() const { return _lastDishSprite; }
+
+private:
+    std::string _dishSprite;
+    std::string _lastDishSprite;
+};
+
+// The dish in the air between a slot and its receiver: the sprite its slot last showed.
+class FlyingDishView : public Engine::WorldRenderer {
+public:
+    const SlotView* from = nullptr;
+    Engine::Vector2 size{0.9f, 0.7f};
+    void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
+              Engine::DrawList& list) const override;
+};
+
+// A food source: its tray and the component's icon at the kitchen's current food level.
+class SourceView : public Engine::WorldRenderer {
+public:
+    ComponentSource* source = nullptr;
+    std::string iconPrefix;  // "r1/component/" + component + "_" + level
+    void Construct(Engine::Container& container) override;
+    void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
+              Engine::DrawList& list) const override;
+
+private:
+    ProgressManager* _progress = nullptr;
+    Level* _level = nullptr;
+};
+
+// A client position: the order bubble with its dish icons, the patience bar and the like heart.
+class ClientView : public Engine::WorldRenderer {
+public:
+    Client* client = nullptr;
+    OrderView* order = nullptr;
+    ClientTimeBar* bar = nullptr;
+    Engine::GameObject* like = nullptr;
+    std::string orderPrefix;  // "r1/order/"
+    void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
+              Engine::DrawList& list) const override;
+};
+
+// A walking client: its look, with a second frame while it walks.
+class WalkerView : public Engine::WorldRenderer {
+public:
+    std::string sprite;  // "r1/walker/Regular3"
+    Engine::Vector2 size{1.9f, 2.6f};
+    Glimble* walker = nullptr;
+    void Update() override;
+    void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
+              Engine::DrawList& list) const override;
+
+private:
+    Engine::Vector3 _lastPosition;
+    float _walkClock = 0.0f;
+    bool _walking = false;
+};
+
+// Draws one sprite centred on the object (backgrounds, stations, the trash can).
+void DrawSprite(const Engine::Camera& camera, Engine::Vector2 screenSize, Engine::DrawList& list,
+                const std::string& sprite, Engine::Vector3 center, Engine::Vector2 size,
+                Engine::Color color = Engine::Color::White(),
+                Engine::FillMethod fill = Engine::FillMethod::None, float fillAmount = 1.0f);
+
+}  // namespace Views
+}  // namespace Zuzuvidi
