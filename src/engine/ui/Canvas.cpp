@@ -16,7 +16,20 @@ Vector2 Canvas::ScreenSize() const {
     return _screen ? _screen->Size() : Vector2{1920.0f, 1080.0f};
 }
 
+const Canvas& Canvas::Root() const {
+    const Canvas* root = this;
+    for (const GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {
+        if (const auto* canvas = object->GetComponent<Canvas>()) {
+            root = canvas;
+        }
+    }
+    return *root;
+}
+
 float Canvas::ScaleFactorFor(Vector2 screenSize) const {
+    if (const Canvas& root = Root(); &root != this) {
+        return root.ScaleFactorFor(screenSize);  // a nested canvas lays out on its root's scale
+    }
     if (_scaleMode == ScaleMode::ConstantPixelSize) {
         return _constantScale;
     }

@@ -2,8 +2,9 @@
 // A screen-space overlay canvas: the root of a UI tree drawn over the world. Its rectangle is the whole
 // screen in canvas units; with ScaleWithScreenSize the scale factor follows the screen against a reference
 // resolution, blending the width and height ratios logarithmically by MatchWidthOrHeight (0: width, 1:
-// height). Canvases draw and take taps by sorting order (higher on top); a canvas under another canvas is
-// part of its parent's tree.
+// height). Canvases draw and take taps by sorting order (higher on top). A canvas under another canvas is
+// part of its parent's tree, unless it overrides sorting: then its subtree is drawn and hit-tested on its own
+// at its own sorting order (a tutorial raising one button above the shading), laid out as before.
 //
 // CanvasGroup: alpha, interactability and pointer blocking for a subtree; nested groups multiply their alpha
 // and AND their flags (unless a group ignores its parents).
@@ -46,6 +47,12 @@ public:
 
     // True when no ancestor holds a Canvas.
     bool IsRootCanvas() const;
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    // Drawn as a tree of its own: a root canvas, or a nested one that overrides sorting.
+    bool IsDrawRoot() const { return _overrideSorting || IsRootCanvas(); }
+    // The root canvas above (or this one).
+    const Canvas& Root() const;
 
 private:
     const Screen* _screen = nullptr;
@@ -54,6 +61,7 @@ private:
     Vector2 _referenceResolution{1920.0f, 1080.0f};
     float _match = 0.5f;
     float _constantScale = 1.0f;
+    bool _overrideSorting = false;
 };
 
 class CanvasGroup : public Component {

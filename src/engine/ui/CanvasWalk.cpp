@@ -11,7 +11,7 @@ std::vector<Canvas*> SortedRootCanvases(World& world) {
     std::vector<Canvas*> canvases;
     for (Scene* scene : {&world.ActiveScene(), &world.ProjectScene()}) {
         for (Canvas* canvas : scene->FindObjectsOfType<Canvas>()) {
-            if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
+            if (canvas->IsActiveAndEnabled() && canvas->IsDrawRoot()) {
                 canvases.push_back(canvas);
             }
         }
@@ -39,15 +39,23 @@ CanvasGroup::State CombineGroups(const CanvasGroup::State& parent, const GameObj
 }
 
 namespace {
+bool IsOwnDrawRoot(const GameObject& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->OverrideSorting();
+}
+
 void Visit(GameObject& object, const CanvasGroup::State& parent,
-           const std::function<void(GameObject&, const CanvasGroup::State&)>& visit) {
+           const std::function<void(GameObject&, const CanvasGroup::State&)>& visit, bool isStart) {
     if (!object.ActiveInHierarchy() || object.IsDestroyed()) {
         return;
+    }
+    if (!isStart && IsOwnDrawRoot(object)) {
+        return;  // drawn at its own sorting order
     }
     const CanvasGroup::State state = CombineGroups(parent, object);
     visit(object, state);
     for (const auto& child : object.Children()) {
-        Visit(*child, state, visit);
+        Visit(*child, state, visit, false);
     }
 }
 }  // namespace
@@ -60,7 +68,7 @@ void WalkCanvas(const Canvas& canvas,
     if (root.Parent() != nullptr) {
         above = CanvasGroup::StateOf(*root.Parent());
     }
-    Visit(root, above, visit);
+    Visit(root, above, visit, true);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
-// The order UI is drawn and hit-tested in: active root canvases by sorting order (ties: active scene before
-// the project scene, then hierarchy order), each canvas depth first with its CanvasGroup state carried down.
+// The order UI is drawn and hit-tested in: active root canvases (and nested ones that override sorting) by
+// sorting order (ties: active scene before the project scene, then hierarchy order), each canvas depth first
+// with its CanvasGroup state carried down, leaving out nested canvases that are drawn on their own.
 
 #include <functional>
 #include <vector>

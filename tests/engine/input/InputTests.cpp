@@ -5,6 +5,7 @@
 
 #include "engine/input/TouchArea.h"
 #include "engine/input/UiWorld.h"
+#include "engine/render/SceneDrawing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputBlocker.h"
 #include "engine/ui/Slider.h"
@@ -125,6 +126,30 @@ TEST(Input, ABlockerWithAHoleLetsTapsThroughOnlyThere) {
     blocker.SetHole(nullptr);
     ui.Tap(OnScreen({900, 300}));
     EXPECT_EQ(playClicks, 1);
+}
+
+TEST(Input, ANestedCanvasThatOverridesSortingRisesAboveABlocker) {
+    UiWorld ui;
+    auto& canvas = ui.MakeCanvas("Canvas");
+    auto& play = ui.MakeElement<Button>("Play", canvas.GetGameObject(), {900, 300});
+    int clicks = 0;
+    auto subscription = play.AddListener([&] { ++clicks; });
+    ui.MakeCanvas("Shading", 20).GetGameObject().AddComponent<InputBlocker>().SetColor({0, 0, 0, 0.5f});
+    ui.Tap(OnScreen({900, 300}));
+    EXPECT_EQ(clicks, 0);
+
+    auto& raised = play.GetGameObject().AddComponent<Canvas>();
+    raised.SetOverrideSorting(true);
+    raised.SetSortingOrder(30);
+    ui.Tap(OnScreen({900, 300}));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(play.GetGameObject().GetComponent<RectTransform>()->ScreenRect().x, 800, 1e-3);  // same place
+
+    DrawList list;
+    CollectDrawList(ui.world.World(), {1920, 1080}, list);
+    ASSERT_EQ(list.Size(), 2u);  // the shading, then the raised button over it
+    EXPECT_TRUE(std::holds_alternative<DrawRect>(list.Commands()[0]));
+    EXPECT_EQ(std::get<DrawImage>(list.Commands()[1]).sprite, "ui/Play");
 }
 
 TEST(Input, AGraphicWithoutARectangleCoversNothing) {
