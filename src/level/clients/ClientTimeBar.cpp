@@ -2,11 +2,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "level/clients/Client.h"
 
 namespace Zuzuvidi {
 
 void ClientTimeBar::Start() {
+    _image = GetGameObject().GetComponentInChildren<Engine::Image>(true);
     for (Engine::GameObject* object = &GetGameObject(); object && !_client; object = object->Parent()) {
         _client = object->GetComponent<Client>();
     }
@@ -20,10 +22,16 @@ void ClientTimeBar::Update() {
 
 void ClientTimeBar::Refresh(float progress) {
     _progress = progress;
+    if (_image) {
+        _image->SetFillAmount(progress);
+    }
     for (std::size_t i = 0; i < _progressSteps.size(); ++i) {
         if (progress > _progressSteps[i]) {
             if (static_cast<int>(i) != _lastStep) {
                 _lastStep = static_cast<int>(i);
+                if (_image) {
+                    _image->SetSprite(Sprite());
+                }
             }
             return;
         }

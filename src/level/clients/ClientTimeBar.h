@@ -1,12 +1,16 @@
 #pragma once
 // A client's patience bar: the fill follows the patience ratio and the sprite changes at thresholds (in
 // descending order: sprite i is shown while the ratio is above threshold i). Refreshed every tenth frame.
-// Until a UI image is attached the bar keeps its fill and sprite.
+// The bar keeps its fill and sprite and shows them on its UI image when it has one.
 
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+
+namespace Engine {
+class Image;
+}
 
 namespace Zuzuvidi {
 
@@ -32,6 +36,7 @@ public:
     const std::string& Sprite() const;
 
 private:
+    Engine::Image* _image = nullptr;
     std::vector<std::string> _sprites;
     std::vector<float> _progressSteps;
     Client* _client = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/clients/ClientsGroup.h"
 
@@ -33,6 +34,7 @@ void ClientsCountView::Initialize() {
     if (!config || config->LevelTime() > 0.0f) {
         return;
     }
+    _textLabel = GetGameObject().GetComponentInChildren<Engine::Text>(true);
     Refresh();
     SubscribeToClientChanges(*_clientsGroup, _subscriptions, [this] { Refresh(); });
     GetGameObject().SetActive(true);
@@ -40,6 +42,9 @@ void ClientsCountView::Initialize() {
 
 void ClientsCountView::Refresh() {
     _text = std::to_string(_clientsGroup->ClientsLeft());
+    if (_textLabel) {
+        _textLabel->SetText(_text);
+    }
 }
 
 void ClientsCounter::Construct(Engine::Container& container) {

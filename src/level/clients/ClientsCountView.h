@@ -8,6 +8,10 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Zuzuvidi {
 
 class ClientsGroup;
@@ -23,6 +27,7 @@ public:
 private:
     void Refresh();
 
+    Engine::Text* _textLabel = nullptr;
     Level* _level = nullptr;
     ClientsGroup* _clientsGroup = nullptr;
     std::string _text;

@@ -3,32 +3,62 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/animator/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/SkeletonComponents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "services/pool/ObjectPooler.h"
 
 namespace Zuzuvidi {
 
+void Glimble::Awake() {
+    _stateMachine = GetGameObject().GetComponentInChildren<Engine::Animator>(true);
+    _skeletonAnimation = GetGameObject().GetComponentInChildren<Engine::SkeletonAnimation>(true);
+}
+
+void Glimble::SetBool(const std::string& name, bool value) {
+    _animator.SetBool(name, value);
+    if (_stateMachine) {
+        _stateMachine->SetBool(name, value);
+    }
+}
+
+void Glimble::SetTrigger(const std::string& name) {
+    _animator.SetTrigger(name);
+    if (_stateMachine) {
+        _stateMachine->SetTrigger(name);
+    }
+}
+
+void Glimble::ApplyDrawingOrder(int order) {
+    _drawingOrder = order;
+    if (_renderer) {
+        _renderer->SetSortingOrder(order);
+    }
+}
+
 void Glimble::Start() {
     _subscriptions += Client::TakeDishHandler.Subscribe([this](Client& client, DishEnum) {
         if (&client == _client && client.OrdersCount() > 0) {
-            _animator.SetTrigger("TakeOrder");
+            SetTrigger("TakeOrder");
         }
     });
     _subscriptions += ClientsGroup::ClientTakeTumbloCakeHandler.Subscribe([this](Client& client) {
         if (&client == _client) {
-            _animator.SetTrigger("Cake");
+            SetTrigger("Cake");
         }
     });
 }
 
 void Glimble::Initialize() {
     SetIsWalking(true);
+    _renderer = GetGameObject().GetComponentInChildren<Engine::WorldRenderer>(true);
 }
 
 void Glimble::SetIsWalking(bool walking) {
     _isWalking = walking;
-    _animator.SetBool("IsWalking", walking);
+    SetBool("IsWalking", walking);
 }
 
 void Glimble::StartWalk(Client& client) {
@@ -40,11 +70,14 @@ void Glimble::StartWalk(Client& client) {
 
 void Glimble::SetFlip(float from, float to) {
     _flip = from < to ? -1.0f : 1.0f;
+    if (_skeletonAnimation) {
+        _skeletonAnimation->SetFlipX(_flip < 0.0f);
+    }
 }
 
 void Glimble::SetOrder(int order) {
     _order = order;
-    _drawingOrder = order;
+    ApplyDrawingOrder(order);
 }
 
 void Glimble::Update() {
@@ -58,6 +91,9 @@ void Glimble::Update() {
     }
     if (_client) {
         _animator.SetFloat("Waiting", _client->Progress());
+        if (_stateMachine) {
+            _stateMachine->SetFloat("Waiting", _client->Progress());
+        }
     }
     if (_isWalking && (_target - GetTransform().Position()).Length() < ArrivalDistance) {
         Arrive();
@@ -74,7 +110,7 @@ void Glimble::Arrive() {
     if (_client) {
         _client->ShowOrders();
     }
-    _drawingOrder = -1;  // in front of the queue
+    ApplyDrawingOrder(-1);  // in front of the queue
 }
 
 Engine::Routine Glimble::ReturnLater() {
@@ -92,7 +128,7 @@ void Glimble::GoUnserviced(Engine::Transform& point) {
 
 Engine::Routine Glimble::Leave(Engine::Transform* point, const char* trigger) {
     _target = point->Position();
-    _animator.SetTrigger(trigger);
+    SetTrigger(trigger);
     co_await Engine::WaitSeconds(ReactionSeconds);
     SetFlip(GetTransform().Position().x, _target.x);
     _isServiced = true;
@@ -102,7 +138,7 @@ Engine::Routine Glimble::Leave(Engine::Transform* point, const char* trigger) {
         co_return;
     }
     SetIsWalking(true);
-    _drawingOrder = _order;
+    ApplyDrawingOrder(_order);
 }
 
 void Glimble::ReturnToPool() {

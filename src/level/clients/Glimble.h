@@ -19,8 +19,11 @@
 #include "services/pool/IPooledObject.h"
 
 namespace Engine {
+class Animator;
+class SkeletonAnimation;
 class Transform;
-}
+class WorldRenderer;
+}  // namespace Engine
 
 namespace Zuzuvidi {
 
@@ -62,6 +65,7 @@ public:
     explicit Glimble(ZuzuvidIkin skin = ZuzuvidIkin::Regular, float speed = 3.0f)
         : _skin(skin), _speed(speed) {}
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
@@ -92,12 +96,18 @@ public:
     const GlimbleAnimatorState& Animator() const { return _animator; }
 
 private:
+    void SetBool(const std::string& name, bool value);
+    void SetTrigger(const std::string& name);
+    void ApplyDrawingOrder(int order);
     Engine::Routine Leave(Engine::Transform* point, const char* trigger);
     Engine::Routine ReturnLater();
     void Arrive();
 
     ZuzuvidIkin _skin;
     GlimbleAnimatorState _animator;
+    Engine::Animator* _stateMachine = nullptr;
+    Engine::SkeletonAnimation* _skeletonAnimation = nullptr;
+    Engine::WorldRenderer* _renderer = nullptr;
     float _speed;
     float _flip = 1.0f;
     Engine::Vector3 _target;

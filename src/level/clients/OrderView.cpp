@@ -2,6 +2,7 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/animator/Animator.h"
 #include "level/Level.h"
 #include "level/clients/Client.h"
 #include "level/clients/OrderViewSlot.h"
@@ -18,6 +19,7 @@ void OrderView::Construct(Engine::Container& container) {
 
 void OrderView::Awake() {
     _client = GetGameObject().GetComponent<Client>();
+    _animator = GetGameObject().GetComponent<Engine::Animator>();
     if (_client) {
         _subscriptions += Client::TakeDishHandler.Subscribe([this](Client& client, DishEnum dish) {
             if (&client == _client) {
@@ -52,6 +54,13 @@ void OrderView::Awake() {
     }
     Redraw(DishEnum::RawMainDish);
     GetGameObject().SetActive(false);
+}
+
+void OrderView::Play(const char* state) {
+    _lastAnimation = state;
+    if (_animator) {
+        _animator->Play(state);
+    }
 }
 
 void OrderView::OnEnable() {

@@ -3,8 +3,8 @@
 // when created (so patience runs only while a client is there), opens when the client arrives, redraws as
 // dishes arrive, and closes after a short success or failure show.
 //
-// Bubble animation states: "Open" (whenever shown), "Success", "Fail". Until an animator is attached the last
-// state played is kept here.
+// Bubble animation states: "Open" (whenever shown), "Success", "Fail", played on the Animator of the bubble's
+// object when it has one; the last state played is also kept here.
 
 #include <string>
 #include <vector>
@@ -16,6 +16,10 @@
 
 // The stages of an order bubble.
 enum class OrderViewState : std::int32_t { Prepare, Active, Failed, Serviced };
+
+namespace Engine {
+class Animator;
+}
 
 namespace Zuzuvidi {
 
@@ -48,7 +52,7 @@ public:
 
 private:
     void Redraw(DishEnum delivered);
-    void Play(const char* state) { _lastAnimation = state; }
+    void Play(const char* state);
     void PlayEffect(Engine::GameObject* effect);
     void HideSlots();
     void Fail(bool animated);
@@ -64,6 +68,7 @@ private:
     Level* _level = nullptr;
     ProgressManager* _progressManager = nullptr;
     Client* _client = nullptr;
+    Engine::Animator* _animator = nullptr;
     OrderViewState _state = OrderViewState::Prepare;
     std::string _lastAnimation;
     Engine::RoutineId _disabling = 0;

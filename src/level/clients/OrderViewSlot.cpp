@@ -1,7 +1,9 @@
 #include "level/clients/OrderViewSlot.h"
 
 #include "engine/Container.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Image.h"
 #include "level/Level.h"
 #include "level/config/FoodMenu.h"
 #include "progress/ProgressManager.h"
@@ -36,7 +38,31 @@ int OrderViewSlot::FoodLevel(FoodComponentEnum component) const {
     return _progressManager->GetFoodLevel(_level->Restaraunt(), component);
 }
 
+namespace {
+void Show(Engine::Image* view, const OrderViewSlot::SlotImage& image) {
+    if (!view) {
+        return;
+    }
+    view->GetGameObject().SetActive(image.Shown);
+    if (image.Shown) {
+        view->SetSprite(image.Sprite);
+    }
+}
+}  // namespace
+
+void OrderViewSlot::ShowImages() {
+    for (std::size_t i = 0; i < _imageViews.size() && i < _images.size(); ++i) {
+        Show(_imageViews[i], _images[i]);
+    }
+    Show(_bonusImageView, _bonusImage);
+}
+
 void OrderViewSlot::SetComponents(const std::vector<FoodComponentEnum>& components, bool isAnyOrder) {
+    SetComponentsState(components, isAnyOrder);
+    ShowImages();
+}
+
+void OrderViewSlot::SetComponentsState(const std::vector<FoodComponentEnum>& components, bool isAnyOrder) {
     for (auto& image : _images) {
         image = SlotImage{};
     }

@@ -1,6 +1,7 @@
 #include "level/clients/TumbloCake.h"
 
 #include "engine/GameObject.h"
+#include "engine/skeleton/SkeletonComponents.h"
 #include "services/pool/ObjectPooler.h"
 
 namespace Zuzuvidi {
@@ -8,6 +9,10 @@ namespace Zuzuvidi {
 void TumbloCake::Fall() {
     GetGameObject().SetActive(true);
     _playing = _fallAnimation;
+    auto* skeleton = GetGameObject().GetComponentInChildren<Engine::SkeletonAnimation>(true);
+    if (skeleton && skeleton->HasSkeleton()) {
+        skeleton->GetSkeleton().SetAnimation(0, _fallAnimation, false);
+    }
     StartRoutine(ReturnLater());
 }
 

@@ -17,7 +17,7 @@ public:
 
     void Fall();
 
-    // The animation played on track 0 (until a skeleton is attached, the name is kept here).
+    // The animation playing on track 0 of its skeleton (kept here too, for objects without one).
     const std::string& PlayingAnimation() const { return _playing; }
 
 private:
