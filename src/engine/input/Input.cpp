@@ -25,6 +25,10 @@ void Input::InjectRelease(int pointerId, Vector2 screenPoint) {
     _queue.push_back({Queued::Kind::Release, pointerId, screenPoint, Key::Escape});
 }
 
+void Input::InjectMove(int pointerId, Vector2 screenPoint) {
+    _queue.push_back({Queued::Kind::Move, pointerId, screenPoint, Key::Escape});
+}
+
 void Input::InjectKeyDown(Key key) {
     _queue.push_back({Queued::Kind::KeyDown, 0, {}, key});
 }
@@ -44,6 +48,7 @@ void Input::BeginFrame(World& world) {
     _queue.clear();
     if (!_enabled) {
         _pointersDown.clear();
+        _pressed.clear();
         return;
     }
     const Time& time = world.GetTime();
@@ -56,6 +61,12 @@ void Input::BeginFrame(World& world) {
                 break;
             case Queued::Kind::Release:
                 std::erase(_pointersDown, event.pointerId);
+                _pressed.erase(event.pointerId);
+                break;
+            case Queued::Kind::Move:
+                if (IsPointerDown(event.pointerId)) {
+                    Drag(world, event.pointerId, event.point);
+                }
                 break;
             case Queued::Kind::Press: {
                 if (!IsPointerDown(event.pointerId)) {
@@ -73,16 +84,8 @@ void Input::BeginFrame(World& world) {
     }
 }
 
-TapResult Input::Dispatch(World& world, Tap tap) {
+GameObject* Input::HitUi(World& world, Vector2 screenPoint, Selectable*& selectable) const {
     const Vector2 screenSize = _screen.Size();
-    Camera* camera = Camera::Main(world);
-    if (camera != nullptr) {
-        tap.worldPosition = camera->ScreenToWorldPoint(tap.screenPosition, screenSize);
-    }
-    TapResult result;
-    result.tap = tap;
-
-    // UI: the topmost raycast target under the point, canvases from the top down.
     GameObject* hit = nullptr;
     const auto canvases = SortedRootCanvases(world);
     for (auto it = canvases.rbegin(); it != canvases.rend() && hit == nullptr; ++it) {
@@ -95,31 +98,64 @@ TapResult Input::Dispatch(World& world, Tap tap) {
                 if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) {
                     continue;
                 }
-                if (graphic->Catches(tap.screenPosition, screenSize)) {
+                if (graphic->Catches(screenPoint, screenSize)) {
                     hit = &object;  // later in the walk is on top
                 }
             }
         });
     }
+    // The nearest active Selectable on the hit object or its parents.
+    selectable = nullptr;
+    for (GameObject* object = hit; object != nullptr && selectable == nullptr; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            auto* candidate = dynamic_cast<Selectable*>(component.get());
+            if (candidate != nullptr && candidate->IsActiveAndEnabled()) {
+                selectable = candidate;
+                break;
+            }
+        }
+    }
+    return hit;
+}
+
+void Input::Drag(World& world, int pointerId, Vector2 screenPoint) {
+    auto pressed = _pressed.find(pointerId);
+    if (pressed == _pressed.end()) {
+        return;
+    }
+    // The element that took the press is only compared, never used: it may be gone since.
+    Selectable* selectable = nullptr;
+    HitUi(world, screenPoint, selectable);
+    if (selectable == nullptr || selectable != pressed->second || !selectable->IsInteractable()) {
+        return;
+    }
+    Tap tap;
+    tap.pointerId = pointerId;
+    tap.screenPosition = screenPoint;
+    tap.time = world.GetTime().RealtimeSinceStartup();
+    tap.frame = world.GetTime().FrameCount();
+    selectable->ReceiveDrag(tap);
+}
+
+TapResult Input::Dispatch(World& world, Tap tap) {
+    const Vector2 screenSize = _screen.Size();
+    Camera* camera = Camera::Main(world);
+    if (camera != nullptr) {
+        tap.worldPosition = camera->ScreenToWorldPoint(tap.screenPosition, screenSize);
+    }
+    TapResult result;
+    result.tap = tap;
+
+    // UI: the topmost raycast target under the point, canvases from the top down.
+    Selectable* selectable = nullptr;
+    GameObject* hit = HitUi(world, tap.screenPosition, selectable);
     if (hit != nullptr) {
         result.target = TapResult::Target::Ui;
         result.hitObject = hit;
-        for (GameObject* object = hit; object != nullptr; object = object->Parent()) {
-            Selectable* selectable = nullptr;
-            for (const auto& component : object->Components()) {
-                auto* candidate = dynamic_cast<Selectable*>(component.get());
-                if (candidate != nullptr && candidate->IsActiveAndEnabled()) {
-                    selectable = candidate;
-                    break;
-                }
-            }
-            if (selectable != nullptr) {
-                if (selectable->IsInteractable()) {
-                    result.receiver = selectable;
-                    selectable->ReceiveTap(tap);
-                }
-                break;
-            }
+        if (selectable != nullptr && selectable->IsInteractable()) {
+            result.receiver = selectable;
+            _pressed[tap.pointerId] = selectable;
+            selectable->ReceiveTap(tap);
         }
         TapDispatched.Invoke(result);
         return result;

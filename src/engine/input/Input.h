@@ -14,6 +14,7 @@
 // Every tap carries the real time of the frame that delivered it, so double taps can be told apart.
 // Keys are "down" for exactly the frame that delivered them (Escape is the back key).
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -58,11 +59,14 @@ public:
     void InjectTap(Vector2 screenPoint, int pointerId = 0);
     void InjectPress(int pointerId, Vector2 screenPoint);
     void InjectRelease(int pointerId, Vector2 screenPoint);
+    // A held pointer moving drags the element that took its press while it stays over it (sliders).
+    void InjectMove(int pointerId, Vector2 screenPoint);
     void InjectKeyDown(Key key);
 
     // The window backend's notifications (same meaning as the Inject calls).
     void PointerDown(int pointerId, Vector2 screen) { InjectPress(pointerId, screen); }
     void PointerUp(int pointerId, Vector2 screen) { InjectRelease(pointerId, screen); }
+    void PointerMoved(int pointerId, Vector2 screen) { InjectMove(pointerId, screen); }
     void KeyDown(Key key) { InjectKeyDown(key); }
     void ScreenResized(int width, int height) { _screen.SetSize(width, height); }
 
@@ -86,13 +90,17 @@ public:
 
 private:
     struct Queued {
-        enum class Kind { Press, Release, KeyDown } kind;
+        enum class Kind { Press, Release, Move, KeyDown } kind;
         int pointerId = 0;
         Vector2 point;
         Key key = Key::Escape;
     };
+    GameObject* HitUi(World& world, Vector2 screenPoint, Selectable*& selectable) const;
+    void Drag(World& world, int pointerId, Vector2 screenPoint);
+
     Screen& _screen;
     std::vector<Queued> _queue;
+    std::map<int, const Selectable*> _pressed;  // per pointer, the element that took the press
     std::vector<Key> _keysDown;
     std::vector<int> _pointersDown;
     std::vector<TapResult> _lastFrameTaps;

@@ -20,9 +20,12 @@ public:
 
     // Called by the input for a tap on this element while it is interactable.
     void ReceiveTap(const Tap& tap);
+    // A pointer that pressed this element moved while held over it.
+    void ReceiveDrag(const Tap& tap) { OnDrag(tap); }
 
 protected:
     virtual void OnTap(const Tap& /*tap*/) {}
+    virtual void OnDrag(const Tap& /*tap*/) {}
 
 private:
     bool _interactable = true;

@@ -1,6 +1,7 @@
 #pragma once
 // A horizontal slider with a value between its minimum and maximum (0 and 1 unless set). A tap sets the value
-// at the tapped point. The fill rectangle, when set, stretches from the left to the value.
+// at the tapped point, and follows a pointer dragged along it. The fill rectangle, when set, stretches from
+// the left to the value.
 
 #include "engine/ui/Selectable.h"
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     void OnTap(const Tap& tap) override;
+    void OnDrag(const Tap& tap) override { OnTap(tap); }
 
 private:
     void Apply(float value, bool notify);

@@ -295,12 +295,24 @@ TEST(Input, ASliderTakesItsValueFromTheTapAndClampsValuesFromCode) {
     EXPECT_NEAR(slider.Value(), 0.75f, 1e-5);
     EXPECT_NEAR(fill.ScreenRect().width, 300.0f, 1e-3);
 
+    // Dragging the held pointer along it follows the pointer; off the slider, or after release, nothing.
+    ui.input.InjectPress(1, OnScreen({400, 500}));
+    ui.input.InjectMove(1, OnScreen({500, 500}));
+    ui.world.Frames(1);
+    EXPECT_NEAR(slider.Value(), 0.5f, 1e-5);
+    ui.input.InjectMove(1, OnScreen({500, 900}));
+    ui.input.InjectRelease(1, OnScreen({500, 900}));
+    ui.input.InjectMove(1, OnScreen({350, 500}));
+    ui.world.Frames(1);
+    EXPECT_NEAR(slider.Value(), 0.5f, 1e-5);
+    const std::size_t events = values.size();
+
     slider.SetValue(7.0f);
     slider.SetValue(1.5f);  // still 1: no second event
-    EXPECT_EQ(values.size(), 2u);
+    EXPECT_EQ(values.size(), events + 1);
     EXPECT_FLOAT_EQ(slider.Value(), 1.0f);
     slider.SetValueWithoutNotify(0.2f);
-    EXPECT_EQ(values.size(), 2u);
+    EXPECT_EQ(values.size(), events + 1);
 }
 
 }  // namespace
