@@ -2,8 +2,18 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdlib>
+#include <ctime>
 #include <iostream>
 #include <memory>
+
+#include "engine/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Environment.h"
+#include "scenes/GameSession.h"
+#if ZZ_HAVE_SDL
+#include "engine/sdl/SdlMainLoop.h"
+#include "engine/sdl/SdlWindow.h"
+#endif
 
 namespace Zuzuvidi::App {
 namespace {
@@ -26,8 +36,45 @@ int RunPlay(const PlayOptions& options) {
                "  --out level.png` draws one to a PNG file.\n";
         return 0;
     }
-    std::cout << "Zuzuvidi: the window game is being assembled.\n";
-    return 0;
+#if ZZ_HAVE_SDL
+    std::filesystem::path dataDir = options.dataDir;
+    if (dataDir.empty()) {
+        dataDir = Engine::DefaultDataFolder(Engine::ProcessEnvironment());
+    }
+    std::string folderError;
+    if (!Engine::EnsureDataFolder(dataDir, folderError)) {
+        std::cerr << "play: cannot use the data folder " << dataDir << ": " << folderError << "\n";
+        return 1;
+    }
+    SessionOptions sessionOptions;
+    sessionOptions.dataDir = dataDir;
+    sessionOptions.seed =
+        options.seed != 0 ? options.seed : static_cast<unsigned long long>(std::time(nullptr));
+    sessionOptions.debugKeys = options.debugKeys;
+    Engine::Sdl::SdlWindow window;
+    if (!window.Ok()) {
+        std::cerr << "play: the window could not open: " << window.Error() << "\n";
+        return 1;
+    }
+    sessionOptions.screenWidth = static_cast<int>(window.ScreenSize().x);
+    sessionOptions.screenHeight = static_cast<int>(window.ScreenSize().y);
+    Engine::ContentErrors errors;
+    auto session = GameSession::Create(sessionOptions, errors);
+    if (!session) {
+        std::cerr << "play: the game content has errors:\n" << errors.ToString();
+        return 1;
+    }
+    if (!session->StartupNotice().empty()) {
+        std::cerr << session->StartupNotice() << "\n";
+    }
+    std::cout << "Zuzuvidi: playing; your progress is saved in " << dataDir.string() << "\n";
+    session->Start();
+    Engine::Sdl::SdlMainLoop loop(session->World(), window, session->Input());
+    return loop.Run();
+#else
+    std::cerr << "play: this build has no window backend; use `zuzuvidi sim` to play headless.\n";
+    return 1;
+#endif
 }
 
 void AddPlayCommand(CLI::App& app, int& exitCode) {
