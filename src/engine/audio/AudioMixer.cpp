@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Math.h"
+#include "engine/json/Json.h"
 
 namespace Engine {
 
@@ -29,6 +30,88 @@ std::unique_ptr<AudioMixer> AudioMixer::CreateGameMixer(float musicDb, float uiD
     mixer->ExposeParameter("UIVol", mixer->AddGroup("UI"), uiDb);
     mixer->ExposeParameter("KitchenVol", mixer->AddGroup("Kitchen"), kitchenDb);
     mixer->ExposeParameter("AmbientVol", mixer->AddGroup("Ambient"), ambientDb);
+    return mixer;
+}
+
+std::unique_ptr<AudioMixer> AudioMixer::Parse(std::string_view text, const std::string& file,
+                                              ContentErrors& errors) {
+    auto parsed = ParseJson(text, file, errors);
+    if (!parsed) {
+        return nullptr;
+    }
+    if (!parsed->is_object()) {
+        errors.Add(file, "", "expected an object, found " + JsonTypeName(*parsed));
+        return nullptr;
+    }
+    bool failed = false;
+    auto fail = [&](const std::string& field, const std::string& rule) {
+        errors.Add(file, field, rule);
+        failed = true;
+    };
+    auto decibels = [&](const Json& object, const std::string& path, const char* member) {
+        auto it = object.find(member);
+        if (it == object.end()) {
+            return 0.0f;
+        }
+        if (!it->is_number() || it->get<float>() < SilenceDb || it->get<float>() > MaxDb) {
+            fail(JsonMemberPath(path, member), "expected decibels from -80 to 20, found " + it->dump());
+            return 0.0f;
+        }
+        return it->get<float>();
+    };
+    std::string name = "Mixer";
+    if (auto it = parsed->find("name"); it != parsed->end() && it->is_string()) {
+        name = it->get<std::string>();
+    }
+    auto mixer = std::make_unique<AudioMixer>(name);
+    mixer->Master()._volumeDb = decibels(*parsed, "", "master");
+    auto groups = parsed->find("groups");
+    if (groups != parsed->end() && !groups->is_array()) {
+        fail("groups", "expected an array, found " + JsonTypeName(*groups));
+    } else if (groups != parsed->end()) {
+        for (std::size_t i = 0; i < groups->size(); ++i) {
+            const Json& group = (*groups)[i];
+            const std::string path = JsonIndexPath("groups", i);
+            if (!group.is_object()) {
+                fail(path, "expected an object, found " + JsonTypeName(group));
+                continue;
+            }
+            auto groupName = group.find("name");
+            if (groupName == group.end() || !groupName->is_string() ||
+                groupName->get<std::string>().empty()) {
+                fail(path + ".name", "a group needs a name");
+                continue;
+            }
+            if (mixer->FindGroup(groupName->get<std::string>()) != nullptr) {
+                fail(path + ".name", "a second group named \"" + groupName->get<std::string>() + "\"");
+                continue;
+            }
+            AudioMixerGroup* parent = &mixer->Master();
+            if (auto p = group.find("parent"); p != group.end()) {
+                parent = p->is_string() ? mixer->FindGroup(p->get<std::string>()) : nullptr;
+                if (parent == nullptr) {
+                    fail(path + ".parent", "no earlier group named " + p->dump());
+                    continue;
+                }
+            }
+            AudioMixerGroup& added = mixer->AddGroup(groupName->get<std::string>(), parent);
+            const float volume = decibels(group, path, "volume");
+            added._volumeDb = volume;
+            if (auto exposed = group.find("exposeAs"); exposed != group.end()) {
+                if (!exposed->is_string() || exposed->get<std::string>().empty()) {
+                    fail(path + ".exposeAs", "expected a parameter name");
+                } else if (mixer->HasParameter(exposed->get<std::string>())) {
+                    fail(path + ".exposeAs",
+                         "a second parameter named \"" + exposed->get<std::string>() + "\"");
+                } else {
+                    mixer->ExposeParameter(exposed->get<std::string>(), added, volume);
+                }
+            }
+        }
+    }
+    if (failed) {
+        return nullptr;
+    }
     return mixer;
 }
 

@@ -9,7 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/content/ContentErrors.h"
 
 namespace Engine {
 
@@ -48,6 +51,14 @@ public:
     // "KitchenVol" and "AmbientVol", each authored at the given level.
     static std::unique_ptr<AudioMixer> CreateGameMixer(float musicDb = 0.0f, float uiDb = 0.0f,
                                                        float kitchenDb = 0.0f, float ambientDb = 0.0f);
+
+    // A mixer from content:
+    //   {"name": "GameMixer", "master": -2,
+    //    "groups": [{"name": "Music", "parent": "Master", "volume": -5, "exposeAs": "MusicVol"}, ...]}
+    // Volumes in decibels (default 0) are the authored values; a parent must be defined earlier. Faults are
+    // added to errors naming the field; the result is null when there is any.
+    static std::unique_ptr<AudioMixer> Parse(std::string_view text, const std::string& file,
+                                             ContentErrors& errors);
 
     const std::string& Name() const { return _name; }
     AudioMixerGroup& Master() { return *_groups.front(); }

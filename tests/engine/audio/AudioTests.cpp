@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCatalogue.h"
@@ -72,6 +73,43 @@ TEST(AudioMixer, OnlyExposedParametersCanBeSetAndGroupsAreFoundByPath) {
     EXPECT_EQ(mixer->FindMatchingGroups("Kitchen")[0]->Path(), "Master/Kitchen");
     EXPECT_EQ(mixer->FindMatchingGroups("Master").size(), 5u);
     EXPECT_TRUE(mixer->FindMatchingGroups("Voices").empty());
+}
+
+TEST(AudioMixer, AMixerFromContentKeepsItsAuthoredLevels) {
+    ContentErrors errors;
+    auto mixer = AudioMixer::Parse(R"({"name": "GameMixer", "master": -2, "groups": [
+        {"name": "Music", "volume": -5, "exposeAs": "MusicVol"},
+        {"name": "Sounds"},
+        {"name": "Kitchen", "parent": "Sounds", "volume": -1, "exposeAs": "KitchenVol"}]})",
+                                   "audio/mixer.json", errors);
+    ASSERT_NE(mixer, nullptr) << errors.All().front().ToString();
+    EXPECT_EQ(mixer->AuthoredValue("MusicVol"), -5.0f);
+    EXPECT_EQ(mixer->FindGroup("Kitchen")->Path(), "Master/Sounds/Kitchen");
+    EXPECT_NEAR(mixer->FindGroup("Kitchen")->EffectiveGain(), std::pow(10.0f, -3.0f / 20.0f), 1e-6);
+    mixer->SetFloat("KitchenVol", -80);
+    mixer->ClearFloat("KitchenVol");
+    EXPECT_EQ(mixer->GetFloat("KitchenVol"), -1.0f);
+
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {R"({"groups": [{"name": "UI", "parent": "Sounds"}]})",
+         "groups[0].parent: no earlier group named \"Sounds\""},
+        {R"({"groups": [{"name": "UI", "volume": -90}]})",
+         "groups[0].volume: expected decibels from -80 to 20"},
+        {R"({"groups": [{"name": "A", "exposeAs": "V"}, {"name": "B", "exposeAs": "V"}]})",
+         "groups[1].exposeAs: a second parameter named \"V\""},
+        {R"({"groups": [{"volume": 0}]})", "groups[0].name: a group needs a name"},
+    };
+    for (const auto& c : cases) {
+        ContentErrors faults("Audio");
+        EXPECT_EQ(AudioMixer::Parse(c.json, "audio/mixer.json", faults), nullptr) << c.json;
+        ASSERT_FALSE(faults.Empty()) << c.json;
+        EXPECT_NE(faults.All().front().ToString().find(c.error), std::string::npos)
+            << faults.All().front().ToString();
+    }
 }
 
 TEST(AudioSource, AOnceClipEndsAfterItsLengthAndPauseHoldsItsPlace) {
