@@ -127,6 +127,11 @@ void Glimble::GoUnserviced(Engine::Transform& point) {
 }
 
 Engine::Routine Glimble::Leave(Engine::Transform* point, const char* trigger) {
+    // It reacts where it stands; arriving at the exit during the reaction must not count as reaching the
+    // counter.
+    if (_isWalking) {
+        SetIsWalking(false);
+    }
     _target = point->Position();
     SetTrigger(trigger);
     co_await Engine::WaitSeconds(ReactionSeconds);
