@@ -38,6 +38,7 @@ void CollectDrawList(World& world, Vector2 screenSize, DrawList& list) {
             renderer->Draw(*camera, screenSize, list);
         }
     }
+    RectTransform::ResolveCache layout;
     for (const Canvas* canvas : SortedRootCanvases(world)) {
         const float canvasScale = canvas->ScaleFactorFor(screenSize);
         WalkCanvas(*canvas, [&](GameObject& object, const CanvasGroup::State& state) {
@@ -51,7 +52,7 @@ void CollectDrawList(World& world, Vector2 screenSize, DrawList& list) {
                 }
                 UIDrawContext context{list, *canvas, screenSize, {}, state.alpha, canvasScale};
                 if (const RectTransform* rect = graphic->GetRectTransform()) {
-                    const RectTransform::Resolved resolved = rect->Resolve(screenSize);
+                    const RectTransform::Resolved resolved = rect->Resolve(screenSize, layout);
                     context.screenRect =
                         canvas->CanvasToScreen(resolved.selfToCanvas.Apply(resolved.local), screenSize);
                     context.scaleFactor = canvasScale * std::fabs(resolved.selfToCanvas.scale.y);

@@ -29,6 +29,21 @@ RectTransform::Resolved RectTransform::Resolve() const {
 }
 
 RectTransform::Resolved RectTransform::Resolve(Vector2 screenSize) const {
+    ResolveCache* none = nullptr;
+    return ResolveWith(screenSize, none);
+}
+
+RectTransform::Resolved RectTransform::Resolve(Vector2 screenSize, ResolveCache& cache) const {
+    if (auto it = cache.find(this); it != cache.end()) {
+        return it->second;
+    }
+    ResolveCache* with = &cache;
+    Resolved resolved = ResolveWith(screenSize, with);
+    cache.emplace(this, resolved);
+    return resolved;
+}
+
+RectTransform::Resolved RectTransform::ResolveWith(Vector2 screenSize, ResolveCache*& cache) const {
     const GameObject& self = GetGameObject();
     if (const Canvas* canvas = self.GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas()) {
         const Vector2 size = canvas->CanvasSizeFor(screenSize);
@@ -43,7 +58,8 @@ RectTransform::Resolved RectTransform::Resolve(Vector2 screenSize) const {
     Mapping parentToCanvas;
     if (parent != nullptr) {
         if (const auto* parentRectTransform = parent->GetComponent<RectTransform>()) {
-            const Resolved resolved = parentRectTransform->Resolve(screenSize);
+            const Resolved resolved = cache ? parentRectTransform->Resolve(screenSize, *cache)
+                                            : parentRectTransform->Resolve(screenSize);
             parentRect = resolved.local;
             parentToCanvas = resolved.selfToCanvas;
         } else {

@@ -8,6 +8,8 @@
 // is what the rectangle adds to the anchors' box. The object's Transform local scale scales the rectangle
 // and everything under it about the pivot (scale pulses); its position and rotation are not used by UI.
 
+#include <unordered_map>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
 
@@ -77,8 +79,14 @@ public:
     // With the screen of the root canvas, or with a given screen size.
     Resolved Resolve() const;
     Resolved Resolve(Vector2 screenSize) const;
+    // The same, keeping every rectangle resolved on the way, so a walk over a whole tree resolves each
+    // rectangle once (valid for one screen size and one unchanged layout).
+    using ResolveCache = std::unordered_map<const RectTransform*, Resolved>;
+    Resolved Resolve(Vector2 screenSize, ResolveCache& cache) const;
 
 private:
+    Resolved ResolveWith(Vector2 screenSize, ResolveCache*& cache) const;
+
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
     Vector2 _pivot{0.5f, 0.5f};
