@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "level/Level.h"
+#include "level/boosters/AssistEffectHandler.h"
 #include "level/clients/OrderView.h"
 #include "level/clients/OrderViewSlot.h"
 #include "level/config/FoodMenu.h"
@@ -138,6 +139,27 @@ TEST_F(OrderViewTest, PatienceIncludesTheLevelsAddedWaitingTime) {
     progress.world.Frames(1);
     EXPECT_FLOAT_EQ(client->WaitingTime(), 25.0f);
     EXPECT_EQ(client->Tips(), 1);
+}
+
+TEST_F(OrderViewTest, TheWaitingAssistantLengthensPatienceByItsFraction) {
+    progress.progress->SetGlimbleAssist(GlimbleAssist::AddWaitingTime);
+    progress.progress->AddAssistLevel(GlimbleAssist::AddWaitingTime);  // level 1
+    auto& assistObject = progress.world.World().ProjectScene().CreateObject("Assist");
+    auto& assist = assistObject.AddComponent<AssistEffectHandler>();
+    assist.SetConfig(AssistantsConfig({AssistGrade(0.1f, 0, "", ""), AssistGrade(0.5f, 0, "", "")}, {}, {}));
+    progress.world.World().ProjectContainer().Bind(assist);
+    progress.world.Frames(1);
+    ASSERT_FLOAT_EQ(assist.GetBonusWaitingTime(), 0.5f);
+
+    // Injected when created: a scheduler built after the assistant is bound.
+    auto& group = progress.world.Create("Clients2").AddComponent<ClientsGroup>();
+    group.SetClientBehaviour(ClientType::Regular, flow->behaviours[0]);
+    group.SetClients({client});
+    auto sub = group.ClientReadyHandler.Subscribe([](Client& c) { c.ShowOrders(); });
+    static const LevelConfig config({.ClientNum = 1, .AddWaitingTime = 4, .Dishes = {DishEnum::MainDish}});
+    group.Initialize(config);
+    progress.world.Frames(1);
+    EXPECT_FLOAT_EQ(client->WaitingTime(), (20.0f + 4.0f) * 1.5f);
 }
 
 }  // namespace
