@@ -2,6 +2,7 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
 #include "progress/ProgressManager.h"
 
 namespace Zuzuvidi {
@@ -20,7 +21,10 @@ void AssistEffectIcon::Show(GlimbleAssist assist) {
     _shown = assist != GlimbleAssist::None && ToIndex(assist) < _assistSprites.Length();
     _sprite = _shown ? _assistSprites.GetValue(assist) : std::string();
     if (_iconImage != nullptr) {
-        _iconImage->SetActive(_shown);
+        _iconImage->GetGameObject().SetActive(_shown);
+        if (_shown) {
+            _iconImage->SetSprite(_sprite);
+        }
     }
 }
 

@@ -9,14 +9,18 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Zuzuvidi {
 
 class ProgressManager;
 
 class AssistEffectIcon : public Engine::Component, public IInitializable {
 public:
-    // Authored: the icon's image object and the sprite of each assistant.
-    Engine::GameObject* _iconImage = nullptr;
+    // Authored: the icon's image (shown by activating its object) and the sprite of each assistant.
+    Engine::Image* _iconImage = nullptr;
     EnumedArray<std::string, GlimbleAssist> _assistSprites =
         EnumedArray<std::string, GlimbleAssist>::Create();
 

@@ -3,6 +3,8 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/boosters/BoostHandler.h"
 #include "level/clients/ClientsGroup.h"
@@ -19,6 +21,9 @@ void CakeButton::Construct(Engine::Container& container) {
 }
 
 void CakeButton::Start() {
+    if (_btn != nullptr) {
+        _clickSubscription = _btn->AddListener([this] { OnClick(); });
+    }
     _subscription = Level::LevelInitializeHandlerArgs.Subscribe([this](Level& level) {
         _level = &level;
         Refresh();
@@ -28,8 +33,14 @@ void CakeButton::Start() {
 
 void CakeButton::Refresh() {
     _count = _progressManager->GetBoosterCount(Boosters::Cake);
-    _countText = std::to_string(_count);
+    _shownCount = std::to_string(_count);
     _interactable = _count > 0;
+    if (_countText != nullptr) {
+        _countText->SetText(_shownCount);
+    }
+    if (_btn != nullptr) {
+        _btn->SetInteractable(_interactable);
+    }
     if (enabledImage != nullptr) {
         enabledImage->SetActive(_interactable);
     }

@@ -5,6 +5,7 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/ui/Image.h"
 #include "level/clients/ClientsGroup.h"
 
 namespace Zuzuvidi {
@@ -46,6 +47,9 @@ void ComboHandler::Update() {
         return;
     }
     _timerFill = _comboTime > 0.0f ? std::max(0.0f, _timer / _comboTime) : 0.0f;
+    if (_timerImage != nullptr) {
+        _timerImage->SetFillAmount(_timerFill);
+    }
     if (_timer <= 0.0f) {
         ResetCombo();
     }
@@ -54,7 +58,7 @@ void ComboHandler::Update() {
 void ComboHandler::RefreshIndicators() {
     for (std::size_t i = 0; i < _indicators.size(); ++i) {
         if (_indicators[i] != nullptr) {
-            _indicators[i]->SetActive(static_cast<int>(i) < _comboCount);
+            _indicators[i]->GetGameObject().SetActive(static_cast<int>(i) < _comboCount);
         }
     }
 }

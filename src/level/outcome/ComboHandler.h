@@ -9,6 +9,10 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Zuzuvidi {
 
 class ClientsGroup;
@@ -17,9 +21,11 @@ class ComboHandler : public Engine::Component, public IInitializable {
 public:
     int MaxCombo = 5;
 
-    // Authored: seconds a combo step lasts, and one indicator object per combo step.
+    // Authored: seconds a combo step lasts, the timer's fill image (optional) and one indicator image per
+    // combo step (shown by activating its object).
     float _comboTime = 3.0f;
-    std::vector<Engine::GameObject*> _indicators;
+    Engine::Image* _timerImage = nullptr;
+    std::vector<Engine::Image*> _indicators;
 
     void Construct(Engine::Container& container) override;
     void Initialize() override;

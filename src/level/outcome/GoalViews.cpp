@@ -2,6 +2,9 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/config/LevelConfig.h"
 #include "level/outcome/GoalCounter.h"
@@ -16,6 +19,12 @@ void GoalCounterView::Initialize() {
     const LevelConfig& config = _level->Config();
     _sliderMax = static_cast<float>(config.LevelTarget());
     _icon = _goalSprites.GetSprite(config.LevelGoal());
+    if (_slider != nullptr) {
+        _slider->SetRange(0.0f, _sliderMax);
+    }
+    if (_iconImage != nullptr) {
+        _iconImage->SetSprite(_icon);
+    }
     ShowCount(0, config.LevelTarget());
     for (const LevelGoals goal : AllValues<LevelGoals>()) {
         if (auto* flying = _flyingThings.GetValue(goal)) {
@@ -27,24 +36,39 @@ void GoalCounterView::Initialize() {
 }
 
 void GoalCounterView::ShowCount(int current, int target) {
-    _countText = std::to_string(current) + "/" + std::to_string(target);
+    _shownCount = std::to_string(current) + "/" + std::to_string(target);
     _sliderValue = static_cast<float>(current);
+    if (_countText != nullptr) {
+        _countText->SetText(_shownCount);
+    }
+    if (_slider != nullptr) {
+        _slider->SetValueWithoutNotify(_sliderValue);
+    }
 }
 
 void GoalView::Show(const LevelConfig& config) {
-    _goalImage = _goalsSprites.GetSprite(config.LevelGoal());
-    _countText = std::to_string(config.LevelTarget());
+    _shownGoal = _goalsSprites.GetSprite(config.LevelGoal());
+    _shownCount = std::to_string(config.LevelTarget());
+    if (_goalImage != nullptr) {
+        _goalImage->SetSprite(_shownGoal);
+    }
+    if (_countText != nullptr) {
+        _countText->SetText(_shownCount);
+    }
 }
 
 void BonusGoalView::Show(const LevelConfig& config) {
     if (config.LevelBonusGoal() == LevelBonusGoals::None) {
-        _goalImage.clear();
+        _shownGoal.clear();
         if (_addGoalObject != nullptr) {
             _addGoalObject->SetActive(false);
         }
         return;
     }
-    _goalImage = _goalsSprites.GetSprite(config.LevelBonusGoal());
+    _shownGoal = _goalsSprites.GetSprite(config.LevelBonusGoal());
+    if (_goalImage != nullptr) {
+        _goalImage->SetSprite(_shownGoal);
+    }
     if (_addGoalObject != nullptr) {
         _addGoalObject->SetActive(true);
     }

@@ -11,6 +11,12 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace Engine {
+class Image;
+class Slider;
+class Text;
+}  // namespace Engine
+
 namespace Zuzuvidi {
 
 class Level;
@@ -32,6 +38,10 @@ public:
 class GoalCounterView : public Engine::Component, public IInitializable {
 public:
     GoalsSprites _goalSprites;
+    // Authored UI elements (each optional).
+    Engine::Slider* _slider = nullptr;
+    Engine::Text* _countText = nullptr;
+    Engine::Image* _iconImage = nullptr;
     // The flying-icon behaviour of each goal kind; only the level's one is enabled.
     EnumedArray<Engine::Component*, LevelGoals> _flyingThings =
         EnumedArray<Engine::Component*, LevelGoals>::Create();
@@ -40,7 +50,7 @@ public:
     void Initialize() override;
     void OnDestroy() override { _subscription.Reset(); }
 
-    const std::string& CountText() const { return _countText; }
+    const std::string& CountText() const { return _shownCount; }
     const std::string& Icon() const { return _icon; }
     float SliderValue() const { return _sliderValue; }
     float SliderMax() const { return _sliderMax; }
@@ -48,7 +58,7 @@ public:
 private:
     void ShowCount(int current, int target);
 
-    std::string _countText;
+    std::string _shownCount;
     std::string _icon;
     float _sliderValue = 0.0f;
     float _sliderMax = 1.0f;
@@ -60,29 +70,32 @@ private:
 class GoalView : public Engine::Component {
 public:
     GoalsSprites _goalsSprites;
+    Engine::Image* _goalImage = nullptr;
+    Engine::Text* _countText = nullptr;
 
     void Show(const LevelConfig& config);
 
-    const std::string& GoalImage() const { return _goalImage; }
-    const std::string& CountText() const { return _countText; }
+    const std::string& GoalImage() const { return _shownGoal; }
+    const std::string& CountText() const { return _shownCount; }
 
 private:
-    std::string _goalImage;
-    std::string _countText;
+    std::string _shownGoal;
+    std::string _shownCount;
 };
 
 // The bonus goal's icon; without a bonus goal the object that announces one is hidden.
 class BonusGoalView : public Engine::Component {
 public:
     BonusGoalsSprites _goalsSprites;
+    Engine::Image* _goalImage = nullptr;
     Engine::GameObject* _addGoalObject = nullptr;
 
     void Show(const LevelConfig& config);
 
-    const std::string& GoalImage() const { return _goalImage; }
+    const std::string& GoalImage() const { return _shownGoal; }
 
 private:
-    std::string _goalImage;
+    std::string _shownGoal;
 };
 
 }  // namespace Zuzuvidi

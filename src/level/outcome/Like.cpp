@@ -3,6 +3,7 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Image.h"
 #include "level/Level.h"
 
 namespace Zuzuvidi::UI {
@@ -39,7 +40,7 @@ void Like::Prepare() {
     _initSubscription.Reset();
     if (_level == nullptr || _level->Config().LevelGoal() != LevelGoals::Likes) {
         if (_image != nullptr) {
-            _image->SetActive(false);
+            _image->GetGameObject().SetActive(false);
         }
         SetEnabled(false);
         return;
@@ -55,7 +56,14 @@ void Like::Show() {
     }
     StopTween();
     GetTransform().SetLocalPosition(_startPos);
-    _color = Engine::Color::White();
+    SetColor(Engine::Color::White());
+}
+
+void Like::SetColor(Engine::Color color) {
+    _color = color;
+    if (_image != nullptr) {
+        _image->SetColor(color);
+    }
 }
 
 void Like::Hide() {
@@ -66,7 +74,7 @@ void Like::Hide() {
                  .Tweens()
                  .To(
                      [this, from](float t) {
-                         _color = LerpColor(from, _hiddenColor, t);
+                         SetColor(LerpColor(from, _hiddenColor, t));
                          GetTransform().SetLocalPosition(Engine::Vector3::Lerp(_startPos, _endPos, t));
                      },
                      0.0f, 1.0f, HideDuration)

@@ -7,6 +7,10 @@
 #include "engine/Math.h"
 #include "engine/Tween.h"
 
+namespace Engine {
+class Image;
+}
+
 namespace Zuzuvidi {
 class Level;
 }
@@ -28,9 +32,9 @@ public:
     // A 2-second fade towards the hidden colour while moving towards the end position.
     void Hide();
 
-    // Scene set-up: the icon's image object (disabled with the component outside Likes levels) and the colour
-    // it fades to.
-    void SetImage(Engine::GameObject* image) { _image = image; }
+    // Scene set-up: the icon's image (its object is deactivated outside Likes levels; it takes the colour)
+    // and the colour it fades to.
+    void SetImage(Engine::Image* image) { _image = image; }
     void SetHiddenColor(Engine::Color color) { _hiddenColor = color; }
 
     Engine::Color CurrentColor() const { return _color; }
@@ -39,12 +43,13 @@ public:
 
 private:
     void StopTween();
+    void SetColor(Engine::Color color);
     // Decides, once the level has its configuration, whether likes are shown, and remembers the start
     // position. The client position may show the like before this object ever started (it is inactive until a
     // client arrives), so every entry point runs it.
     void Prepare();
 
-    Engine::GameObject* _image = nullptr;
+    Engine::Image* _image = nullptr;
     Engine::Color _color = Engine::Color::White();
     Engine::Color _hiddenColor = Engine::Color::Clear();
     Level* _level = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/ContentLoader.h"
+#include "engine/ui/Image.h"
 #include "level/boosters/AssistEffectIcon.h"
 #include "level/cooking/FoodSlot.h"
 #include "level/support/OutcomeFixture.h"
@@ -119,7 +120,7 @@ TEST(AssistEffectIcon, ShowsTheChosenAssistantAndFollowsChanges) {
         auto& object = f.world.Create("AssistIcon");
         image = &f.world.Create("Image", &object);
         icon = &object.AddComponent<AssistEffectIcon>();
-        icon->_iconImage = image;
+        icon->_iconImage = &image->AddComponent<Engine::Image>();
         icon->_assistSprites = EnumedArray<std::string, GlimbleAssist>({"", "speed", "wait", "berry"});
     });
     icon->Initialize();
@@ -128,6 +129,7 @@ TEST(AssistEffectIcon, ShowsTheChosenAssistantAndFollowsChanges) {
     f.progress.progress->SetGlimbleAssist(GlimbleAssist::AddWaitingTime);
     EXPECT_TRUE(image->ActiveSelf());
     EXPECT_EQ(icon->Sprite(), "wait");
+    EXPECT_EQ(icon->_iconImage->Sprite(), "wait");
     f.progress.progress->SetGlimbleAssist(GlimbleAssist::None);
     EXPECT_FALSE(image->ActiveSelf());
 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ui/Image.h"
 #include "level/support/OutcomeFixture.h"
 
 namespace {
@@ -23,11 +24,14 @@ LevelConfig SixDishes(LevelGoals goal = LevelGoals::Clients, int target = 2) {
 TEST(ComboHandler, QuickDeliveriesCountUpToTheCapAndAPauseResetsWithinFiveFrames) {
     OutcomeFixture f;
     std::vector<Engine::GameObject*> indicators;
+    Engine::Image* timer = nullptr;
     f.Build(SixDishes(), 2, [&] {
         for (int i = 0; i < 5; ++i) {
             indicators.push_back(&f.world.Create("Indicator" + std::to_string(i)));
+            f.combo->_indicators.push_back(&indicators.back()->AddComponent<Engine::Image>());
         }
-        f.combo->_indicators = indicators;
+        timer = &f.world.Create("Timer").AddComponent<Engine::Image>();
+        f.combo->_timerImage = timer;
     });
     f.level->StartGame();
     f.world.Advance(0.1);  // both clients are at the counter
@@ -48,6 +52,7 @@ TEST(ComboHandler, QuickDeliveriesCountUpToTheCapAndAPauseResetsWithinFiveFrames
         EXPECT_TRUE(indicators[static_cast<std::size_t>(i)]->ActiveSelf()) << i;
     }
 
+    EXPECT_NEAR(timer->FillAmount(), 2.0f / 3.0f, 0.05f) << "1 s of the 3 s used";
     // 1 s has passed since the last delivery; the combo lasts until its 3 s are used up.
     int frames = 0;
     while (f.combo->Timer() > 0.0f) {

@@ -5,6 +5,10 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "level/LevelInitializator.h"
 #include "level/outcome/CakeButton.h"
 #include "level/outcome/DebugKeys.h"
@@ -34,7 +38,7 @@ TEST(Like, HiddenForGoodOutsideLikesLevels) {
         auto& object = f.world.Create("Like");
         image = &f.world.Create("Image", &object);
         like = &object.AddComponent<UI::Like>();
-        like->SetImage(image);
+        like->SetImage(&image->AddComponent<Engine::Image>());
     });
     f.world.Frames(1);
     EXPECT_FALSE(like->Enabled());
@@ -44,10 +48,13 @@ TEST(Like, HiddenForGoodOutsideLikesLevels) {
 TEST(Like, ShowsAtItsPlaceAndFadesDownwardsWhenHidden) {
     OutcomeFixture f;
     UI::Like* like = nullptr;
+    Engine::Image* image = nullptr;
     f.Build(Level(LevelGoals::Likes), 2, [&] {
         auto& object = f.world.Create("Like");
         object.GetTransform().SetLocalPosition({3.0f, 100.0f, 0.0f});
         like = &object.AddComponent<UI::Like>();
+        image = &object.AddComponent<Engine::Image>();
+        like->SetImage(image);
         like->SetHiddenColor(Engine::Color{1, 1, 1, 0});
     });
     f.level->StartGame();
@@ -62,6 +69,7 @@ TEST(Like, ShowsAtItsPlaceAndFadesDownwardsWhenHidden) {
     f.world.Advance(1.1);
     EXPECT_EQ(like->GetTransform().LocalPosition(), Engine::Vector3(3.0f, 50.0f, 0.0f));
     EXPECT_FLOAT_EQ(like->CurrentColor().a, 0.0f);
+    EXPECT_FLOAT_EQ(image->GetColor().a, 0.0f);
 
     like->Show();
     EXPECT_EQ(like->GetTransform().LocalPosition(), Engine::Vector3(3.0f, 100.0f, 0.0f));
@@ -90,20 +98,28 @@ TEST(CakeButton, ACakeRefillsEveryPatienceAndSpendsOneFromTheStock) {
     OutcomeFixture f;
     f.progress.progress->AddBoosterCount(Boosters::Cake, 1);
     UI::CakeButton* button = nullptr;
-    f.Build(Level(LevelGoals::Clients), 2,
-            [&] { button = &f.world.Create("Cake").AddComponent<UI::CakeButton>(); });
+    Engine::Button* uiButton = nullptr;
+    Engine::Text* label = nullptr;
+    f.Build(Level(LevelGoals::Clients), 2, [&] {
+        auto& object = f.world.Create("Cake");
+        uiButton = &object.AddComponent<Engine::Button>();
+        label = &f.world.Create("Count", &object).AddComponent<Engine::Text>();
+        button = &object.AddComponent<UI::CakeButton>();
+        button->_btn = uiButton;
+        button->_countText = label;
+    });
     f.level->StartGame();
     f.world.Advance(5.0);
-    ASSERT_EQ(button->CountText(), "1");
-    ASSERT_TRUE(button->Interactable());
+    ASSERT_EQ(label->GetText(), "1");
+    ASSERT_TRUE(uiButton->Interactable());
     ASSERT_LT(f.Position(0).Progress(), 1.0f);
 
-    button->OnClick();
+    ASSERT_TRUE(uiButton->Click());
     EXPECT_FLOAT_EQ(f.Position(0).Progress(), 1.0f);
     EXPECT_FLOAT_EQ(f.Position(1).Progress(), 1.0f);
     EXPECT_EQ(f.progress.progress->GetBoosterCount(Boosters::Cake), 0);
-    EXPECT_EQ(button->CountText(), "0");
-    EXPECT_FALSE(button->Interactable());
+    EXPECT_EQ(label->GetText(), "0");
+    EXPECT_FALSE(uiButton->Interactable());
     ASSERT_FALSE(f.analytics->Sent().empty());
     const auto& equip = f.analytics->Sent().back();
     EXPECT_EQ(equip.kind, "equip");
@@ -147,6 +163,8 @@ TEST(GameUI, InitialisesItsListAfterTheGameplayThenShowsTheBonusGoalAndTheStartS
         auto& ui = uiObject.AddComponent<UI::GameUI>();
         auto& first = uiObject.AddComponent<RecordingInit>(order, "first");
         counterView = &uiObject.AddComponent<GoalCounterView>();
+        counterView->_countText = &f.world.Create("Count", &uiObject).AddComponent<Engine::Text>();
+        counterView->_slider = &f.world.Create("Slider", &uiObject).AddComponent<Engine::Slider>();
         counterView->_goalSprites.Sprites =
             EnumedArray<std::string, LevelGoals>({"people", "coins", "plates", "hearts"});
         for (int i = 0; i < 4; ++i) {
@@ -179,8 +197,9 @@ TEST(GameUI, InitialisesItsListAfterTheGameplayThenShowsTheBonusGoalAndTheStartS
     f.level->StartGame();
     f.world.Advance(0.1);
     OutcomeFixture::ServeAll(f.Position(0));
-    EXPECT_EQ(counterView->CountText(), "1/2");
-    EXPECT_FLOAT_EQ(counterView->SliderValue(), 1.0f);
+    EXPECT_EQ(counterView->_countText->GetText(), "1/2");
+    EXPECT_FLOAT_EQ(counterView->_slider->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(counterView->_slider->MaxValue(), 2.0f);
 }
 
 TEST(GoalViews, ShowTheGoalAndHideTheBonusGoalWhenThereIsNone) {
