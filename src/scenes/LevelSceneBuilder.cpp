@@ -98,17 +98,9 @@ private:
     Level* _level = nullptr;
 };
 
-// A world touch area that hands its taps, with their time, to a tap handler on the same object.
-void ForwardTaps(GameObject& object, FoodClickHandler& handler, Vector2 size) {
-    auto& area = object.AddComponent<Engine::TouchArea>();
-    area.SetRectangle(size);
-    // The subscription lives as long as the area: it is kept in a small holder component.
-    struct TapForwarder : Engine::Component {
-        Engine::Subscription subscription;
-    };
-    auto& forwarder = object.AddComponent<TapForwarder>();
-    forwarder.subscription = area.OnTap.Subscribe(
-        [&handler](const Engine::Tap& tap) { handler.Tap(static_cast<float>(tap.time)); });
+// The touch area of a slot or a source; the tap handler on the same object listens to it.
+void AddTouchArea(GameObject& object, Vector2 size) {
+    object.AddComponent<Engine::TouchArea>().SetRectangle(size);
 }
 
 Engine::SpriteRenderer& AddSprite(GameObject& object, const std::string& sprite, Vector2 size, int order) {
@@ -236,7 +228,10 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, Built& built) {
         order.SetSlots(slots);
         auto& likeObject = scene.CreateObject("Like", &object);
         auto& like = likeObject.AddComponent<UI::Like>();
-        like.SetImage(&likeObject);
+        auto& likeImage = likeObject.AddComponent<Engine::Image>();
+        likeImage.SetRaycastTarget(false);
+        likeImage.SetEnabled(false);  // the client view draws the heart in the world
+        like.SetImage(&likeImage);
         client.SetLike(like);
         auto& view = object.AddComponent<Views::ClientView>();
         view.client = &client;
@@ -316,7 +311,7 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& buil
             timer._slot = &slot;
             auto& click = object.AddComponent<ClickableFoodSlot>();
             click._foodSlot = &slot;
-            ForwardTaps(object, click, station.slotSize);
+            AddTouchArea(object, station.slotSize);
             auto& view = object.AddComponent<Views::SlotView>();
             view.slot = &slot;
             view.timer = &timer;
@@ -349,7 +344,7 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& buil
         component._clickState = "tap";
         auto& click = object.AddComponent<ClickableFoodSource>();
         click._foodSource = &component;
-        ForwardTaps(object, click, {1.15f, 1.05f});
+        AddTouchArea(object, {1.15f, 1.05f});
         auto& view = object.AddComponent<Views::SourceView>();
         view.source = &component;
         view.iconPrefix = "r1/component/";
