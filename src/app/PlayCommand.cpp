@@ -11,6 +11,8 @@
 #include "engine/platform/Environment.h"
 #include "scenes/GameSession.h"
 #if ZZ_HAVE_SDL
+#include "engine/audio/AudioClipCatalogue.h"
+#include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlMainLoop.h"
 #include "engine/sdl/SdlWindow.h"
 #endif
@@ -56,6 +58,11 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << "play: the window could not open: " << window.Error() << "\n";
         return 1;
     }
+    Engine::Sdl::SdlAudio audio;
+    Engine::AudioClipCatalogue clips;
+    Engine::Sdl::SdlAudio::FillClipCatalogue(clips);
+    sessionOptions.audio = &audio;
+    sessionOptions.clips = &clips;
     sessionOptions.screenWidth = static_cast<int>(window.ScreenSize().x);
     sessionOptions.screenHeight = static_cast<int>(window.ScreenSize().y);
     Engine::ContentErrors errors;

@@ -2,6 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioClipCatalogue.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "level/Level.h"
@@ -96,6 +99,17 @@ void GameSession::BuildProjectContext() {
     project.Bind(_screen);
     project.Bind(*_input);
     project.BindNew<ResourceLimits>(_content.Limits());
+    _mixer = Engine::AudioMixer::CreateGameMixer();
+    project.Bind(*_mixer);
+    if (_options.audio) {
+        project.Bind<Engine::AudioBackend>(*_options.audio);
+    } else {
+        _silentAudio = std::make_unique<Engine::SilentAudioBackend>();
+        project.Bind<Engine::AudioBackend>(*_silentAudio);
+    }
+    if (_options.clips) {
+        project.Bind<Engine::AudioClipCatalogue>(const_cast<Engine::AudioClipCatalogue&>(*_options.clips));
+    }
     auto& debug = project.BindNew<DebugSettings>();
     debug.DebugKeys = _options.debugKeys;
 

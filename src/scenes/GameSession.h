@@ -18,6 +18,12 @@
 #include "engine/time/WallClock.h"
 #include "scenes/GameContent.h"
 
+namespace Engine {
+class AudioBackend;
+class AudioClipCatalogue;
+class AudioMixer;
+}  // namespace Engine
+
 namespace Zuzuvidi {
 
 class AssistEffectHandler;
@@ -49,6 +55,9 @@ struct SessionOptions {
     int restaurant = 1;
     // Show the start screen and wait for a tap (false: the level starts by itself).
     bool startScreen = true;
+    // The sound device and the clip lengths (the window build's); null: silent.
+    Engine::AudioBackend* audio = nullptr;
+    const Engine::AudioClipCatalogue* clips = nullptr;
 };
 
 class GameSession {
@@ -91,6 +100,8 @@ private:
     std::unique_ptr<Engine::WallClock> _ownClock;
     const Engine::WallClock* _clock = nullptr;
     std::unique_ptr<Engine::PreferenceStore> _store;
+    std::unique_ptr<Engine::AudioMixer> _mixer;
+    std::unique_ptr<Engine::AudioBackend> _silentAudio;
     std::unique_ptr<Engine::World> _world;
     std::unique_ptr<Engine::Input> _input;
     ProgressManager* _progress = nullptr;

@@ -53,6 +53,7 @@
 #include "level/outcome/Like.h"
 #include "level/outcome/MoneyCounter.h"
 #include "level/outcome/WinLose.h"
+#include "scenes/views/LevelSounds.h"
 #include "scenes/views/UiViews.h"
 #include "scenes/views/WorldViews.h"
 #include "services/ads/AdsUIBlocker.h"
@@ -527,6 +528,7 @@ void BuildLevelScene(Scene& scene, const RestaurantContent& restaurant, const Le
     container.Bind(blocker);
 
     BuildCamera(scene);
+    scene.CreateObject("LevelSounds").AddComponent<Views::LevelSounds>();
     auto& background = scene.CreateObject("Background");
     AddSprite(background, layout.background, {26.0f, 14.6f}, Background);
     auto& counter = scene.CreateObject("Counter");

@@ -1,0 +1,49 @@
+#include "scenes/views/LevelSounds.h"
+
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "level/clients/Client.h"
+#include "level/cooking/ComponentSource.h"
+#include "level/cooking/FoodSlot.h"
+#include "level/outcome/MoneyCounter.h"
+#include "level/outcome/WinLose.h"
+
+namespace Zuzuvidi::Views {
+
+void LevelSounds::Construct(Engine::Container& container) {
+    _mixer = container.TryGet<Engine::AudioMixer>();
+}
+
+Engine::AudioSource& LevelSounds::MakeSource(const char* name, const char* group) {
+    auto& source = GetScene().CreateObject(name, &GetGameObject()).AddComponent<Engine::AudioSource>();
+    if (_mixer) {
+        source.SetOutputGroup(_mixer->FindGroup(group));
+    }
+    return source;
+}
+
+void LevelSounds::Start() {
+    _ui = &MakeSource("UISounds", "UI");
+    _kitchen = &MakeSource("KitchenSounds", "Kitchen");
+    _music = &MakeSource("Music", "Music");
+    _music->SetClip("music_loop");
+    _music->SetLoop(true);
+    _music->SetVolume(0.5f);
+    _music->Play();
+    _subscriptions += ComponentSource::AddComponentHandler.Subscribe(
+        [this](FoodComponentEnum) { _ui->PlayOneShot("tap", 0.7f); });
+    _subscriptions +=
+        FoodSlot::AcceptByClientHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot("ding"); });
+    _subscriptions += FoodSlot::BurntHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot("burn"); });
+    _subscriptions += MoneyCounter::MoneyChangeByClientHandler.Subscribe(
+        [this](Client&) { _ui->PlayOneShot("coin", 0.8f); });
+    _subscriptions += WinLose::WinLoseHandler.Subscribe([this](bool isWin) {
+        _music->Stop();
+        _ui->PlayOneShot(isWin ? "win" : "lose");
+    });
+}
+
+}  // namespace Zuzuvidi::Views

@@ -1,0 +1,30 @@
+#pragma once
+// The level's sounds: a tap on a source, a dish served, a bill paid, a dish burnt, the win and lose jingles,
+// and the music loop. Sounds go through the project's mixer groups ("Music", "UI", "Kitchen").
+
+#include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace Engine {
+class AudioMixer;
+class AudioSource;
+}  // namespace Engine
+
+namespace Zuzuvidi::Views {
+
+class LevelSounds : public Engine::Component {
+public:
+    void Construct(Engine::Container& container) override;
+    void Start() override;
+    void OnDestroy() override { _subscriptions.Clear(); }
+
+private:
+    Engine::AudioSource& MakeSource(const char* name, const char* group);
+    Engine::AudioMixer* _mixer = nullptr;
+    Engine::AudioSource* _ui = nullptr;
+    Engine::AudioSource* _kitchen = nullptr;
+    Engine::AudioSource* _music = nullptr;
+    Engine::Subscriptions _subscriptions;
+};
+
+}  // namespace Zuzuvidi::Views
