@@ -1,5 +1,7 @@
 #include "level/outcome/WinLose.h"
 
+#include <algorithm>
+
 #include "engine/Container.h"
 #include "engine/Log.h"
 #include "level/Level.h"
@@ -50,6 +52,16 @@ void WinLose::TimeIsOver() {
 
 Engine::Routine WinLose::JudgeLater() {
     co_await Engine::WaitRealSeconds(JudgeDelay);
+    // A paused level is judged when play resumes: a decision taken under the pause popup would be undone by
+    // its resume (which returns the level to Playing).
+    if (_level->State() == LevelState::Paused) {
+        co_await Engine::WaitWhile([this] { return _level->State() == LevelState::Paused; });
+    }
+    // The money goal hears of the money 1.5 s of game time late, which the 2 real seconds cover only while
+    // the game runs; a pause in between would judge an old total, so the money itself is judged.
+    if (_level->Config().LevelGoal() == LevelGoals::Money) {
+        _currentGoalCount = std::max(_currentGoalCount, _level->Money());
+    }
     if (_currentGoalCount < _level->Config().LevelTarget()) {
         Lose(LoseWindowDelay);
     } else {

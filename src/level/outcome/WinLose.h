@@ -1,9 +1,9 @@
 #pragma once
 // The outcome judge. When the clients are over or the clock runs out it waits 2 s of real time (the level
-// plays on meanwhile) and then compares the goal count with the target: a win records the next level number
-// and shows the win window, a miss shows the lose window. A broken bonus goal (a burnt dish, a dish thrown
-// away, a client who ran out of patience while the clock still ran) loses at once. Only the first decision
-// counts until a continue returns the level to play.
+// plays on meanwhile; a paused level is judged once play resumes) and then compares the goal count with the
+// target: a win records the next level number and shows the win window, a miss shows the lose window. A
+// broken bonus goal (a burnt dish, a dish thrown away, a client who ran out of patience while the clock still
+// ran) loses at once. Only the first decision counts until a continue returns the level to play.
 
 #include "common/Enums.h"
 #include "common/IInitializable.h"

@@ -210,3 +210,33 @@ TEST(WinLose, TheAdventureJudgeAdvancesTheAdventure) {
 }
 
 }  // namespace
+
+namespace {
+
+// The last client pays, the player pauses at once and stays paused past the judging delay: the money
+// counter's announcement is frozen with the game, so the judge must not decide on the old total, nor under
+// the pause.
+TEST(WinLose, APauseDuringTheJudgingDelayPostponesTheJudgementAndKeepsTheMoney) {
+    OutcomeFixture f;
+    f.Build(LevelConfig({.ClientNum = 1,
+                         .LevelTarget = 25,
+                         .LevelGoal = LevelGoals::Money,
+                         .Dishes = {DishEnum::MainDish, DishEnum::Drink}}));
+    f.level->StartGame();
+    f.world.Frames(1);
+    auto& client = f.Position(0);
+    OutcomeFixture::Serve(client, DishEnum::MainDish);
+    client.SetTimer(client.WaitingTime() * 0.4f);
+    OutcomeFixture::Serve(client, DishEnum::Drink);
+    f.level->Pause();
+    f.world.Advance(5.0);
+    EXPECT_FALSE(f.Finished());
+    EXPECT_EQ(f.level->State(), LevelState::Paused);
+    f.level->UnPause();
+    f.world.Frames(2);
+    ASSERT_TRUE(f.Finished());
+    f.world.Advance(2.1);
+    EXPECT_EQ(f.decisions, std::vector<bool>{true});
+}
+
+}  // namespace
