@@ -63,3 +63,80 @@ TEST(LevelScene, ATapOnTheStartScreenStartsTheLevelAndClientsCome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelScene, LosingOnTheClockFreezesTimeAndAContinueAddsNoClientsWhileSomeAreLeft) {
+    auto session = NewSession();
+    session->Store().SetInt("LevelNum1", 17);  // level 18: a 100-second clock, more clients than it can serve
+    session->Start();
+    session->Advance(0.2);
+    session->Input().InjectTap({640, 360});
+    session->Advance(0.1);
+    auto& scene = session->World().ActiveScene();
+    auto* level = scene.FindObjectOfType<Level>();
+    auto* group = scene.FindObjectOfType<ClientsGroup>();
+    ASSERT_TRUE(level && group);
+    ASSERT_GT(level->Config().LevelTime(), 0.0f);
+    session->Advance(level->Config().LevelTime() +
+                     3.0);  // nobody is served; the judge waits 2 s of real time
+    EXPECT_TRUE(level->TimeIsOver());
+    EXPECT_EQ(level->State(), LevelState::Finished);
+    EXPECT_EQ(session->World().GetTime().TimeScale(), 0.0f);
+    auto* result = scene.FindObject("ResultScreen");
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->ActiveSelf());
+    const int clientsLeft = group->ClientsLeft();
+    ASSERT_GT(clientsLeft, 0);
+    level->Continue();
+    EXPECT_EQ(group->ClientsLeft(), clientsLeft);
+    EXPECT_EQ(level->State(), LevelState::Playing);
+    EXPECT_EQ(session->World().GetTime().TimeScale(), 1.0f);
+    EXPECT_FALSE(level->TimeIsOver());
+}
+
+}  // namespace
+
+#include "engine/camera/Camera.h"
+
+namespace {
+
+// Taps an object of the level scene where the player sees it.
+void TapObject(GameSession& session, const std::string& name) {
+    auto* object = session.World().ActiveScene().FindObject(name);
+    ASSERT_NE(object, nullptr) << name;
+    auto* camera = Engine::Camera::Main(session.World());
+    ASSERT_NE(camera, nullptr);
+    session.Input().InjectTap(camera->WorldToScreenPoint(object->GetTransform().Position()));
+    session.Advance(0.1);
+}
+
+TEST(LevelScene, ABurgerMadeByTapsReachesTheClientWhoOrderedIt) {
+    auto session = NewSession();
+    session->Start();
+    session->Advance(0.2);
+    session->Input().InjectTap({640, 360});
+    session->Advance(0.5);
+    auto& scene = session->World().ActiveScene();
+    auto* group = scene.FindObjectOfType<ClientsGroup>();
+    TapObject(*session, "SourceRawMainDish");  // a raw patty onto the grill
+    auto* grill = scene.FindObject("GrillSlot1")->GetComponent<FoodSlot>();
+    EXPECT_TRUE(grill->IsCooking());
+    session->Advance(5.5);
+    EXPECT_TRUE(grill->IsReady());
+    TapObject(*session, "GrillSlot1");  // the patty flies to the table
+    session->Advance(1.0);
+    EXPECT_TRUE(grill->isEmpty());
+    auto* table = scene.FindObject("TableSlot1")->GetComponent<FoodSlot>();
+    EXPECT_EQ(table->DishType(), DishEnum::RawMainDish);
+    TapObject(*session, "SourceMainDish");  // the bun makes a burger
+    EXPECT_EQ(table->DishType(), DishEnum::MainDish);
+    session->Advance(2.0);  // the clients have walked in by now
+    const int before = group->DishesReceived();
+    TapObject(*session, "TableSlot1");
+    session->Advance(1.0);
+    EXPECT_EQ(group->DishesReceived(), before + 1);
+    EXPECT_TRUE(table->isEmpty());
+}
+
+}  // namespace
