@@ -289,12 +289,8 @@ int ProgressManager::GetLives() {
         return profile.Lives;
     }
     const Engine::DateTime now = _clock->Now();
-    if (now < profile.LifeTime) {
-        // The device clock was set back before the running period began. Taking lives away for that would
-        // punish a time-zone or daylight-saving change; the period restarts at now instead.
-        profile.LifeTime = now;
-        return profile.Lives;
-    }
+    // A clock set back before the running period gives a negative count: one life is taken per whole 30
+    // minutes and the period moves back by as much, so winding the clock back never earns lives.
     const std::int64_t minutes = (now - profile.LifeTime).WholeMinutes();
     const std::int64_t periods = minutes / Lives::MinutesForLife;
     profile.Lives =

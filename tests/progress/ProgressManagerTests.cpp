@@ -233,15 +233,27 @@ TEST_F(ProgressManagerTests, RefillAcrossThirtyMinutePeriods) {
     }
 }
 
-TEST_F(ProgressManagerTests, ClockSetBackRestartsThePeriodWithoutTakingLives) {
-    Profile().Lives = 3;
-    Profile().LifeTime = Local(10, 0);
-    SetLocalNow(Local(8, 50));  // set back by 70 minutes
-    EXPECT_EQ(progress.GetLives(), 3);
-    EXPECT_EQ(Profile().LifeTime, Local(8, 50));
-    SetLocalNow(Local(9, 20));
-    EXPECT_EQ(progress.GetLives(), 4);
-    EXPECT_EQ(Profile().LifeTime, Local(9, 20));
+TEST_F(ProgressManagerTests, AClockSetBackTakesALifePerWholePeriodAndMovesThePeriodBack) {
+    struct Case {
+        int lives;
+        int minutesBack;
+        int expectedLives;
+        int lifeTimeMovedBackMinutes;
+    };
+    const Case cases[] = {
+        {3, 10, 3, 0},   // less than a period: nothing
+        {3, 30, 2, 30},  // exactly one period
+        {3, 70, 1, 60},  // two whole periods, the rest carries over
+        {1, 95, 0, 90},  // never below 0, the period still moves
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lives << " lives, clock " << c.minutesBack << " minutes back");
+        Profile().Lives = c.lives;
+        Profile().LifeTime = Local(10, 0);
+        SetLocalNow(Local(10, 0) - TimeSpan(0, c.minutesBack, 0));
+        EXPECT_EQ(progress.GetLives(), c.expectedLives);
+        EXPECT_EQ(Profile().LifeTime, Local(10, 0) - TimeSpan(0, c.lifeTimeMovedBackMinutes, 0));
+    }
 }
 
 TEST_F(ProgressManagerTests, AddAndSubtractLivesStayWithinBounds) {
