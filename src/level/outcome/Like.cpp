@@ -68,6 +68,9 @@ void Like::SetColor(Engine::Color color) {
 
 void Like::Hide() {
     Prepare();
+    if (!Enabled()) {
+        return;  // likes are not shown in this level
+    }
     StopTween();
     const Engine::Color from = _color;
     _tween = GetWorld()

@@ -1,6 +1,6 @@
 // A whole level played headless: a bot taps the food sources and the cooking slots through the engine's input
-// (screen points through the main camera onto the kitchen's touch areas), the clients are served, paid and
-// counted, and the judge ends the level.
+// (screen points through the main camera onto the kitchen's touch areas), the clients (standing at the
+// counter at once, or brought by walkers) are served, paid and counted, and the judge ends the level.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "level/cooking/ClickableFoodSource.h"
 #include "level/cooking/ComponentSource.h"
 #include "level/cooking/FoodSlot.h"
+#include "level/support/ClientsFixture.h"
 #include "level/support/OutcomeFixture.h"
 
 namespace {
@@ -104,7 +105,43 @@ std::ostream& operator<<(std::ostream& out, const Figures& f) {
                << f.decidedFrame << ", taps " << f.taps << "}";
 }
 
-Figures PlayLevel(std::uint64_t seed, const LevelConfig& config, int positions, LevelGoals countedGoal) {
+// Clients either stand at the counter as soon as their position has them, or are brought by walkers from the
+// object pool (walking in from x = -10 or 20 at 10 units/s, with their order bubbles).
+enum class Arrival { AtOnce, Walkers };
+
+// The walkers, their spawner and the order bubbles of the positions.
+void AddWalkers(OutcomeFixture& f) {
+    using namespace ClientsTest;
+    std::vector<Pool::PoolGroup> groups;
+    groups.emplace_back("Walkers",
+                        std::vector<Pool::Pool>{Pool::Pool(WalkerPrefab("Walker0", ZuzuvidIkin::Regular), 2),
+                                                Pool::Pool(WalkerPrefab("Walker1", ZuzuvidIkin::Regular1), 2),
+                                                Pool::Pool(HappyPrefab(), 1)});
+    f.world.Create("Pool").AddComponent<Pool::ObjectPooler>(std::move(groups));
+    for (Client* client : f.group->Clients()) {
+        auto& object = client->GetGameObject();
+        std::vector<OrderViewSlot*> slots;
+        for (int s = 0; s < 3; ++s) {
+            slots.push_back(
+                &f.world.Create("Slot" + std::to_string(s), &object).AddComponent<OrderViewSlot>());
+        }
+        object.AddComponent<OrderView>(0.5f, 0.5f).SetSlots(slots);
+    }
+    std::vector<Engine::Transform*> points;
+    for (float x : {-10.0f, 20.0f}) {
+        auto& point = f.world.Create("Spawn");
+        point.GetTransform().SetPosition({x, 3.0f, 0.0f});
+        points.push_back(&point.GetTransform());
+    }
+    auto& spawner = f.world.Create("Spawner").AddComponent<ClientSpawner>();
+    spawner.SetSpawnPoints(points);
+    spawner.SetRegularTemplates({{WalkerPrefab("Walker0", ZuzuvidIkin::Regular), ZuzuvidIkin::Regular},
+                                 {WalkerPrefab("Walker1", ZuzuvidIkin::Regular1), ZuzuvidIkin::Regular1}});
+    spawner.SetTypeTemplate(ClientType::Happy, HappyPrefab());
+}
+
+Figures PlayLevel(std::uint64_t seed, const LevelConfig& config, int positions, LevelGoals countedGoal,
+                  Arrival arrival = Arrival::AtOnce) {
     Engine::Screen screen(1920, 1080);
     Engine::Input input(screen);
     OutcomeFixture f(seed);
@@ -117,7 +154,11 @@ Figures PlayLevel(std::uint64_t seed, const LevelConfig& config, int positions, 
         {DishEnum::MainDish, nullptr, nullptr, {-4.0f, 0.0f, 0.0f}, {-4.0f, -3.0f, 0.0f}},
         {DishEnum::Drink, nullptr, nullptr, {4.0f, 0.0f, 0.0f}, {4.0f, -3.0f, 0.0f}},
     };
+    f.arriveAtOnce = arrival == Arrival::AtOnce;
     f.Build(config, positions, [&] {
+        if (arrival == Arrival::Walkers) {
+            AddWalkers(f);
+        }
         auto& cameraObject = f.world.Create("Camera");
         cameraObject.AddComponent<Engine::Camera>().SetOrthographicSize(5.0f);
         for (auto& station : stations) {
@@ -190,8 +231,11 @@ LevelConfig ThreeClients(LevelGoals goal, int target) {
                         .NotRandomizeOrdersCount = true});
 }
 
-TEST(WholeLevel, ABotServingEveryClientWinsWithTheMoneyAHandCalculationPredicts) {
-    const Figures figures = PlayLevel(7, ThreeClients(LevelGoals::Clients, 3), 1, LevelGoals::Clients);
+class WholeLevelArrivals : public ::testing::TestWithParam<Arrival> {};
+
+TEST_P(WholeLevelArrivals, ABotServingEveryClientWinsWithTheMoneyAHandCalculationPredicts) {
+    const Figures figures =
+        PlayLevel(7, ThreeClients(LevelGoals::Clients, 3), 1, LevelGoals::Clients, GetParam());
     EXPECT_EQ(figures.decisions, std::vector<bool>{true}) << figures;
     EXPECT_EQ(figures.money, 89);
     EXPECT_EQ(figures.shownMoney, 89) << "the win window sees the level's money";
@@ -201,6 +245,11 @@ TEST(WholeLevel, ABotServingEveryClientWinsWithTheMoneyAHandCalculationPredicts)
     EXPECT_EQ(figures.levelNum, 1);
     EXPECT_EQ(figures.taps, 10) << "one tap on a source and one on a slot per dish";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, WholeLevelArrivals, ::testing::Values(Arrival::AtOnce, Arrival::Walkers),
+                         [](const auto& info) {
+                             return info.param == Arrival::AtOnce ? "AtOnce" : "Walkers";
+                         });
 
 TEST(WholeLevel, TheMoneyGoalCountsTheSameMoney) {
     const Figures figures = PlayLevel(7, ThreeClients(LevelGoals::Money, 89), 1, LevelGoals::Money);
@@ -230,8 +279,8 @@ LevelConfig ShuffledLevel() {
 }
 
 TEST(WholeLevel, TheSameSeedPlaysTheSameLevel) {
-    const Figures first = PlayLevel(42, ShuffledLevel(), 2, LevelGoals::Likes);
-    const Figures second = PlayLevel(42, ShuffledLevel(), 2, LevelGoals::Likes);
+    const Figures first = PlayLevel(42, ShuffledLevel(), 2, LevelGoals::Likes, Arrival::Walkers);
+    const Figures second = PlayLevel(42, ShuffledLevel(), 2, LevelGoals::Likes, Arrival::Walkers);
     EXPECT_EQ(first, second) << first << " vs " << second;
     EXPECT_EQ(first.clientsServiced, 6) << first;
     EXPECT_EQ(first.dishesReceived, 10);
