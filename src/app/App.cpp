@@ -6,6 +6,7 @@
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ScreenshotCommand.h"
+#include "app/SimCommand.h"
 #include "app/ValidateContentCommand.h"
 
 namespace Zuzuvidi::App {
@@ -19,6 +20,7 @@ int Run(int argc, char** argv) {
     AddValidateContentCommand(app, exitCode);
     AddScreenshotCommand(app, exitCode);
     AddSaveCommand(app, exitCode);
+    AddSimCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

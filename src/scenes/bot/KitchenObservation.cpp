@@ -163,7 +163,7 @@ const std::vector<FoodComponentEnum>& KitchenObservation::Components(DishEnum di
 }
 
 std::optional<DishEnum> KitchenObservation::DishOf(int station,
-                                                    const std::vector<FoodComponentEnum>& components) const {
+                                                   const std::vector<FoodComponentEnum>& components) const {
     if (station < 0 || station >= static_cast<int>(_stations.size())) {
         return std::nullopt;
     }

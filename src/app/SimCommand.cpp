@@ -1,0 +1,360 @@
+#include "app/SimCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <iomanip>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "common/EnumTraits.h"
+#include "engine/Log.h"
+#include "engine/time/WallClock.h"
+#include "progress/ProgressManager.h"
+#include "scenes/GameSession.h"
+#include "scenes/bot/Bot.h"
+#include "scenes/bot/LevelRun.h"
+
+namespace Zuzuvidi::App {
+namespace {
+
+// Above every level the game logs at: the game's own lines are kept off stderr.
+constexpr auto Silent = static_cast<Engine::LogLevel>(static_cast<int>(Engine::LogLevel::Error) + 1);
+
+// Restores the stderr level when the simulation ends.
+class QuietLog {
+public:
+    explicit QuietLog(bool verbose) : _before(Engine::Log::StderrLevel()) {
+        if (!verbose) {
+            Engine::Log::SetStderrLevel(Silent);
+        }
+    }
+    ~QuietLog() { Engine::Log::SetStderrLevel(_before); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+
+private:
+    Engine::LogLevel _before;
+};
+
+std::uint64_t Mix(std::uint64_t value) {
+    value += 0x9E3779B97F4A7C15ull;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBull;
+    return value ^ (value >> 31);
+}
+
+// The game's and the bot's seeds of one run: the same --seed gives the same runs, every run its own.
+std::uint64_t GameSeed(std::uint64_t seed, int restaurant, int level, int run) {
+    return Mix(Mix(Mix(seed) ^ static_cast<std::uint64_t>(restaurant)) ^
+               (static_cast<std::uint64_t>(level) << 20) ^ static_cast<std::uint64_t>(run));
+}
+std::uint64_t BotSeed(std::uint64_t gameSeed) {
+    return Mix(gameSeed ^ 0xB07B07B07B07B07Bull);
+}
+
+struct Row {
+    int run = 0;
+    Bot::RunResult result;
+};
+
+std::string Seconds(double seconds) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << seconds;
+    return text.str();
+}
+
+std::string Rate(int wins, int runs) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << (runs > 0 ? 100.0 * wins / runs : 0.0) << "%";
+    return text.str();
+}
+
+void PrintTable(const std::vector<Row>& rows, std::ostream& out) {
+    out << std::left << std::setw(5) << "run" << std::setw(6) << "rest" << std::setw(7) << "level"
+        << std::setw(9) << "result" << std::setw(9) << "goal" << std::setw(11) << "reached" << std::setw(7)
+        << "money" << std::setw(9) << "clients" << std::setw(9) << "dishes" << std::setw(7) << "likes"
+        << "seconds\n";
+    for (const auto& row : rows) {
+        const auto& r = row.result;
+        out << std::left << std::setw(5) << row.run << std::setw(6) << r.restaurant << std::setw(7) << r.level
+            << std::setw(9) << Bot::OutcomeName(r.outcome) << std::setw(9) << EnumName(r.goal)
+            << std::setw(11) << (std::to_string(r.goalCount) + "/" + std::to_string(r.target)) << std::setw(7)
+            << r.money << std::setw(9) << (std::to_string(r.clientsServed) + "/" + std::to_string(r.clients))
+            << std::setw(9) << (std::to_string(r.dishes) + "/" + std::to_string(r.dishesTotal))
+            << std::setw(7) << r.likes << Seconds(r.seconds) << "\n";
+    }
+}
+
+struct LevelSummary {
+    int runs = 0;
+    int wins = 0;
+};
+
+std::map<std::pair<int, int>, LevelSummary> Summarise(const std::vector<Row>& rows) {
+    std::map<std::pair<int, int>, LevelSummary> summary;
+    for (const auto& row : rows) {
+        auto& entry = summary[{row.result.restaurant, row.result.level}];
+        ++entry.runs;
+        entry.wins += row.result.outcome == Bot::RunOutcome::Win ? 1 : 0;
+    }
+    return summary;
+}
+
+void PrintSummary(const std::vector<Row>& rows, const std::string& bot, std::ostream& out) {
+    out << "\nsummary (bot " << bot << ")\n";
+    out << std::left << std::setw(6) << "rest" << std::setw(7) << "level" << std::setw(6) << "wins"
+        << std::setw(6) << "runs"
+        << "win rate\n";
+    int wins = 0;
+    std::vector<std::string> losing;
+    for (const auto& [key, entry] : Summarise(rows)) {
+        out << std::left << std::setw(6) << key.first << std::setw(7) << key.second << std::setw(6)
+            << entry.wins << std::setw(6) << entry.runs << Rate(entry.wins, entry.runs) << "\n";
+        wins += entry.wins;
+        if (entry.wins < entry.runs) {
+            losing.push_back(std::to_string(key.second));
+        }
+    }
+    out << "total: " << wins << " of " << rows.size() << " won (" << Rate(wins, static_cast<int>(rows.size()))
+        << ")";
+    if (!losing.empty()) {
+        out << "; levels not always won:";
+        for (const auto& level : losing) {
+            out << " " << level;
+        }
+    }
+    out << "\n";
+}
+
+void PrintCsv(const std::vector<Row>& rows, std::ostream& out) {
+    out << "run,restaurant,level,result,goal,goal_reached,target,money,clients_served,clients,dishes,"
+           "dishes_total,likes,seconds\n";
+    for (const auto& row : rows) {
+        const auto& r = row.result;
+        out << row.run << "," << r.restaurant << "," << r.level << "," << Bot::OutcomeName(r.outcome) << ","
+            << EnumName(r.goal) << "," << r.goalCount << "," << r.target << "," << r.money << ","
+            << r.clientsServed << "," << r.clients << "," << r.dishes << "," << r.dishesTotal << ","
+            << r.likes << "," << Seconds(r.seconds) << "\n";
+    }
+}
+
+void PrintJson(const std::vector<Row>& rows, const std::string& bot, std::ostream& out) {
+    nlohmann::ordered_json runs = nlohmann::ordered_json::array();
+    for (const auto& row : rows) {
+        const auto& r = row.result;
+        runs.push_back({{"run", row.run},
+                        {"restaurant", r.restaurant},
+                        {"level", r.level},
+                        {"result", Bot::OutcomeName(r.outcome)},
+                        {"goal", std::string(EnumName(r.goal))},
+                        {"goalReached", r.goalCount},
+                        {"target", r.target},
+                        {"money", r.money},
+                        {"clientsServed", r.clientsServed},
+                        {"clients", r.clients},
+                        {"dishes", r.dishes},
+                        {"dishesTotal", r.dishesTotal},
+                        {"likes", r.likes},
+                        {"seconds", std::round(r.seconds * 10.0) / 10.0}});
+    }
+    nlohmann::ordered_json summary = nlohmann::ordered_json::array();
+    for (const auto& [key, entry] : Summarise(rows)) {
+        summary.push_back({{"restaurant", key.first},
+                           {"level", key.second},
+                           {"wins", entry.wins},
+                           {"runs", entry.runs},
+                           {"winRate", entry.runs > 0 ? static_cast<double>(entry.wins) / entry.runs : 0.0}});
+    }
+    nlohmann::ordered_json document = {{"bot", bot}, {"runs", runs}, {"summary", summary}};
+    out << document.dump(2) << "\n";
+}
+
+bool ParseLevels(const std::string& text, int& first, int& last) {
+    std::smatch match;
+    static const std::regex range("([0-9]{1,5})(?:-([0-9]{1,5}))?");
+    if (!std::regex_match(text, match, range)) {
+        return false;
+    }
+    first = std::stoi(match[1].str());
+    last = match[2].matched ? std::stoi(match[2].str()) : first;
+    return true;
+}
+
+std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::uint64_t seed,
+                                        const Engine::WallClock* clock, std::ostream& err,
+                                        bool* unknownRestaurant = nullptr) {
+    SessionOptions session;
+    session.restaurant = options.restaurant;
+    session.seed = seed;
+    session.dataDir = options.dataDir;
+    session.contentRoot = options.contentRoot;
+    session.clock = clock;
+    Engine::ContentErrors errors;
+    auto game = GameSession::Create(session, errors);
+    if (!game) {
+        const std::string text = errors.ToString();
+        const bool unknown = text.find("no restaurant") != std::string::npos;
+        if (unknownRestaurant != nullptr) {
+            *unknownRestaurant = unknown;
+        }
+        if (unknown) {
+            err << "sim: --restaurant " << options.restaurant
+                << ": there is no such restaurant in the content\n";
+        } else {
+            err << "sim: the game could not start:\n" << text;
+        }
+    }
+    return game;
+}
+
+}  // namespace
+
+int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
+    int first = 0;
+    int last = 0;
+    if (!ParseLevels(options.levels, first, last) || first < 1 || last < first) {
+        err << "sim: --levels must be A-B or N with 1 <= A <= B (levels count from 1), got \""
+            << options.levels << "\"\n";
+        return 2;
+    }
+    const auto profile = Bot::ProfileNamed(options.bot);
+    if (!profile) {
+        err << "sim: unknown bot \"" << options.bot << "\" (known: perfect, good, casual, idle)\n";
+        return 2;
+    }
+    if (options.format != "table" && options.format != "csv" && options.format != "json") {
+        err << "sim: unknown format \"" << options.format << "\" (known: table, csv, json)\n";
+        return 2;
+    }
+    if (options.runs < 1) {
+        err << "sim: --runs must be at least 1, got " << options.runs << "\n";
+        return 2;
+    }
+    if (options.fresh && !options.dataDir.empty()) {
+        err << "sim: --fresh and --data-dir exclude each other\n";
+        return 2;
+    }
+    QuietLog quiet(options.verbose);
+    // Fresh players live in a fixed moment, so their runs do not depend on the machine's clock.
+    Engine::FakeWallClock fixedClock;
+    const bool saved = !options.dataDir.empty();
+    std::vector<Row> rows;
+    const auto wallStart = std::chrono::steady_clock::now();
+    double gameSeconds = 0.0;
+    int status = 0;
+
+    if (!saved) {
+        {
+            // Checks the content and the restaurant once, before the runs.
+            bool unknownRestaurant = false;
+            auto probe = NewSession(options, 1, &fixedClock, err, &unknownRestaurant);
+            if (!probe) {
+                return unknownRestaurant ? 2 : 1;
+            }
+        }
+        for (int run = 1; run <= options.runs; ++run) {
+            for (int levelNum = first; levelNum <= last; ++levelNum) {
+                const std::uint64_t seed = GameSeed(options.seed, options.restaurant, levelNum, run);
+                auto game = NewSession(options, seed, &fixedClock, err);
+                if (!game) {
+                    return 1;
+                }
+                game->Store().SetInt(ProgressManager::LevelNum + std::to_string(options.restaurant),
+                                     levelNum - 1);
+                game->Start();
+                Bot::LevelBot bot(*profile, BotSeed(seed));
+                Row row{run, Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, false})};
+                if (!row.result.error.empty()) {
+                    err << "sim: level " << levelNum << " run " << run << ": " << row.result.error << "\n";
+                    status = 1;
+                }
+                gameSeconds += row.result.seconds;
+                rows.push_back(std::move(row));
+            }
+        }
+    } else {
+        // The player's own progress: each run plays the player's next level and the result panel's button
+        // is pressed afterwards, so the level counter, lives and currencies move as they would in play.
+        bool unknownRestaurant = false;
+        auto game = NewSession(options, GameSeed(options.seed, options.restaurant, 0, 0), nullptr, err,
+                               &unknownRestaurant);
+        if (!game) {
+            return unknownRestaurant ? 2 : 1;
+        }
+        const int next = game->Progress().GetLevelNum(options.restaurant) + 1;
+        if (next < first || next > last) {
+            err << "sim: the saved progress in " << options.dataDir << " is at level " << next
+                << " of restaurant " << options.restaurant << ", outside --levels " << options.levels << "\n";
+            return 2;
+        }
+        game->Start();
+        const int attempts = options.runs * (last - first + 1);
+        for (int attempt = 1; attempt <= attempts; ++attempt) {
+            const int levelNum = game->Progress().GetLevelNum(options.restaurant) + 1;
+            if (levelNum > last) {
+                break;
+            }
+            if (game->Progress().GetLives() <= 0) {
+                err << "sim: out of lives after " << rows.size()
+                    << " runs (a life comes back every 30 minutes)\n";
+                break;
+            }
+            Bot::LevelBot bot(*profile,
+                              BotSeed(GameSeed(options.seed, options.restaurant, levelNum, attempt)));
+            Row row{attempt, Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, true})};
+            gameSeconds += row.result.seconds;
+            const bool failed = !row.result.error.empty();
+            if (failed) {
+                err << "sim: level " << levelNum << ": " << row.result.error << "\n";
+                status = 1;
+            }
+            rows.push_back(std::move(row));
+            if (failed || rows.back().result.outcome == Bot::RunOutcome::Timeout) {
+                break;
+            }
+        }
+        game->Store().Save();
+    }
+
+    if (options.format == "csv") {
+        PrintCsv(rows, out);
+    } else if (options.format == "json") {
+        PrintJson(rows, options.bot, out);
+    } else {
+        PrintTable(rows, out);
+        PrintSummary(rows, options.bot, out);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    // Wall-clock figures go to stderr so the table itself depends only on the seed.
+    err << "sim: " << rows.size() << " levels, " << Seconds(gameSeconds) << " game seconds in "
+        << Seconds(wall) << " s (" << static_cast<long long>(wall > 0 ? gameSeconds / wall : 0)
+        << "x real time)\n";
+    return status;
+}
+
+void AddSimCommand(CLI::App& app, int& exitCode) {
+    auto* command = app.add_subcommand("sim", "A bot plays levels headless and prints the results");
+    auto options = std::make_shared<SimOptions>();
+    command->add_option("--restaurant", options->restaurant, "Restaurant number")->check(CLI::Range(1, 4));
+    command->add_option("--levels", options->levels, "Levels A-B (or one level N), from 1")->required();
+    command->add_option("--bot", options->bot, "perfect, good, casual or idle");
+    command->add_option("--seed", options->seed, "Seed of the games and the bot");
+    command->add_option("--runs", options->runs, "How many times each level is played");
+    command->add_option("--format", options->format, "table, csv or json");
+    auto* dataDir =
+        command->add_option("--data-dir", options->dataDir, "Play on the player's saved progress");
+    command->add_flag("--fresh", options->fresh, "A fresh player for every run (the default)")
+        ->excludes(dataDir);
+    command->add_option("--time-limit", options->timeLimit, "Game seconds before a level is given up")
+        ->check(CLI::Range(1.0, 36000.0));
+    command->add_flag("--verbose", options->verbose, "Show the game's log lines");
+    command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
+    command->callback([options, &exitCode] { exitCode = RunSim(*options, std::cout, std::cerr); });
+}
+
+}  // namespace Zuzuvidi::App

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace Zuzuvidi::App {
+
+struct SimOptions {
+    int restaurant = 1;
+    std::string levels;  // "A-B" or "N", from 1 as the player sees them
+    std::string bot = "good";
+    std::uint64_t seed = 1;
+    int runs = 1;
+    std::string format = "table";
+    std::string dataDir;  // empty: a fresh player (nothing saved) for every run
+    bool fresh = false;
+    double timeLimit = 1200.0;  // game seconds per level
+    bool verbose = false;       // the game's own log lines on stderr
+    std::string contentRoot;    // empty: the shipped content
+};
+
+// `zuzuvidi sim --restaurant R --levels A-B [--bot perfect|good|casual|idle] [--seed N] [--runs K]
+//  [--format table|csv|json] [--data-dir D | --fresh]`
+void AddSimCommand(CLI::App& app, int& exitCode);
+// Plays the levels and prints one row per run and a summary to `out`; problems go to `err`. Returns the
+// exit status: 0 when every run was played, 1 when one could not be, 2 for bad arguments.
+int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace Zuzuvidi::App

@@ -1,0 +1,147 @@
+#include "scenes/bot/LevelRun.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "level/Level.h"
+#include "level/clients/Client.h"
+#include "level/clients/ClientsGroup.h"
+#include "level/outcome/WinLose.h"
+#include "scenes/GameSession.h"
+#include "scenes/bot/Bot.h"
+#include "scenes/bot/ScreenPoints.h"
+#include "scenes/views/UiViews.h"
+
+namespace Zuzuvidi::Bot {
+namespace {
+
+// Real seconds the harness waits for a screen (a scene to load, a window to open) before giving up.
+constexpr double ScreenWait = 10.0;
+
+Level* CurrentLevel(GameSession& session) {
+    auto* level = session.World().ActiveScene().FindObjectOfType<Level>(true);
+    return level != nullptr && level->HasConfig() ? level : nullptr;
+}
+
+bool TapObject(GameSession& session, const Engine::GameObject& object) {
+    const auto point = ScreenPointOf(session.World(), object);
+    if (!point) {
+        return false;
+    }
+    session.Input().InjectTap(*point);
+    return true;
+}
+
+// Ticks until `ready` holds or the wait runs out.
+template <typename Ready>
+bool TickUntil(GameSession& session, double seconds, Ready ready) {
+    const long long frames = static_cast<long long>(seconds / session.Options().frameStep) + 1;
+    for (long long i = 0; i < frames; ++i) {
+        if (ready()) {
+            return true;
+        }
+        session.Tick();
+    }
+    return ready();
+}
+
+}  // namespace
+
+const char* OutcomeName(RunOutcome outcome) {
+    switch (outcome) {
+        case RunOutcome::Win:
+            return "win";
+        case RunOutcome::Lose:
+            return "lose";
+        case RunOutcome::Timeout:
+            return "timeout";
+        case RunOutcome::Error:
+            return "error";
+    }
+    return "?";
+}
+
+RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits) {
+    RunResult result;
+    result.restaurant = session.Options().restaurant;
+    Engine::GameObject* start = nullptr;
+    const bool shown = TickUntil(session, ScreenWait, [&] {
+        start = FindSceneObject(session.World(), "StartScreen");
+        return CurrentLevel(session) != nullptr && start != nullptr && start->ActiveInHierarchy();
+    });
+    Level* level = CurrentLevel(session);
+    if (!shown || level == nullptr) {
+        result.error = "the level's start screen did not open";
+        return result;
+    }
+    result.level = level->LevelNum() + 1;
+    const auto& config = level->Config();
+    result.goal = config.LevelGoal();
+    result.target = config.LevelTarget();
+    result.clients = config.ClientNum();
+    result.dishesTotal = static_cast<int>(config.Dishes().size());
+
+    bool decided = false;
+    bool won = false;
+    Engine::Subscription judged = WinLose::WinLoseHandler.Subscribe([&](bool isWin) {
+        if (!decided) {
+            decided = true;
+            won = isWin;
+        }
+    });
+    auto* group = session.World().ActiveScene().FindObjectOfType<ClientsGroup>(true);
+    Engine::Subscription served;
+    if (group != nullptr) {
+        served = group->ClientServicedHandler.Subscribe(
+            [&](Client& client) { result.likes += client.HasLike() ? 1 : 0; });
+    }
+
+    if (!TapObject(session, *start) ||
+        !TickUntil(session, 1.0, [&] { return level->State() == LevelState::Playing; })) {
+        result.error = "a tap on the start screen did not start the level";
+        return result;
+    }
+    bot.Attach(session.World());
+    auto& time = session.World().GetTime();
+    const double startedAt = time.TimeSinceStart();
+    const long long startFrame = time.FrameCount();
+    // Real time bounds the run too, in case game time stood still.
+    const double giveUpAt = time.RealtimeSinceStartup() + limits.gameSeconds * 2.0;
+    while (!decided && time.TimeSinceStart() - startedAt < limits.gameSeconds &&
+           time.RealtimeSinceStartup() < giveUpAt) {
+        bot.Step(session.Input(), time.RealtimeSinceStartup());
+        session.Tick();
+    }
+    result.seconds = time.TimeSinceStart() - startedAt;
+    result.frames = time.FrameCount() - startFrame;
+    result.taps = bot.Taps();
+    result.outcome = !decided ? RunOutcome::Timeout : won ? RunOutcome::Win : RunOutcome::Lose;
+    result.money = level->Money();
+    if (const auto* judge = session.World().ActiveScene().FindObjectOfType<WinLose>(true)) {
+        result.goalCount = judge->CurrentGoalCount();
+    }
+    if (group != nullptr) {
+        result.clientsServed = group->ClientsServiced();
+        result.dishes = group->DishesReceived();
+    }
+
+    if (decided && limits.pressResultButton) {
+        auto* panel = session.World().ActiveScene().FindObjectOfType<Views::ResultPanel>(true);
+        const bool open = TickUntil(session, ScreenWait, [&] {
+            return panel != nullptr && panel->button != nullptr &&
+                   panel->button->GetGameObject().ActiveInHierarchy();
+        });
+        if (!open || !TapObject(session, panel->button->GetGameObject())) {
+            result.error = "the result panel's button was not shown";
+            return result;
+        }
+        // The button leaves the level scene; wait until the next level's scene is there.
+        TickUntil(session, ScreenWait, [&] {
+            Level* next = CurrentLevel(session);
+            return next != nullptr && next->State() != LevelState::Finished;
+        });
+    }
+    return result;
+}
+
+}  // namespace Zuzuvidi::Bot

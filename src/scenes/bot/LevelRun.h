@@ -1,0 +1,51 @@
+#pragma once
+// One level played by a bot in a game session, headless and as fast as the machine allows: it waits for
+// the level's start screen, taps it, lets the bot play until the judge decides (WinLose.WinLoseHandler) or
+// the time limit passes, and records what the level ended with. With `pressResultButton` the result
+// panel's button is tapped afterwards, as a player would (next level after a win, try again after a loss).
+
+#include <string>
+
+#include "common/Enums.h"
+
+namespace Zuzuvidi {
+
+class GameSession;
+
+namespace Bot {
+
+class LevelBot;
+
+enum class RunOutcome { Win, Lose, Timeout, Error };
+const char* OutcomeName(RunOutcome outcome);
+
+struct RunLimits {
+    // Game seconds of play before the run is given up.
+    double gameSeconds = 1200.0;
+    bool pressResultButton = false;
+};
+
+struct RunResult {
+    int restaurant = 0;
+    int level = 0;  // from 1, as the player sees it
+    RunOutcome outcome = RunOutcome::Error;
+    LevelGoals goal = LevelGoals::Clients;
+    int goalCount = 0;
+    int target = 0;
+    int money = 0;
+    int clientsServed = 0;
+    int clients = 0;
+    int dishes = 0;
+    int dishesTotal = 0;
+    int likes = 0;
+    // Game seconds from the start tap to the decision.
+    double seconds = 0.0;
+    long long frames = 0;
+    int taps = 0;
+    std::string error;
+};
+
+RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits);
+
+}  // namespace Bot
+}  // namespace Zuzuvidi
