@@ -62,14 +62,20 @@ void Level::StartGame() {
 
 void Level::Pause() {
     SendDesignEvent(Cat("pause:0", EventSuffix("__")));
-    _state = LevelState::Paused;
+    // A decided level stays decided: pausing in the moment before its window opens must not let the judge
+    // decide it again.
+    if (_state != LevelState::Finished) {
+        _state = LevelState::Paused;
+    }
     SetTimeScale(0.0f);
     LevelPauseHandler.Invoke(*this);
 }
 
 void Level::UnPause() {
     SendDesignEvent(Cat("continue:0", EventSuffix("__level")));
-    _state = LevelState::Playing;
+    if (_state != LevelState::Finished) {
+        _state = LevelState::Playing;
+    }
     SetTimeScale(1.0f);
     LevelPauseHandler.Invoke(*this);
 }

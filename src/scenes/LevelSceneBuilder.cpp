@@ -439,10 +439,7 @@ void BuildUi(Scene& scene, const LevelSceneOptions& options, Built& built) {
     hud.cakeText = &AddText(MakeUiObject(scene, cakeObject, "Count", {1, 1}, {1, 1}, {6, 6}, {56, 56}), "",
                             34, Engine::Color::White());
     hud.cakeText->SetOutline(Engine::Color::FromHex(0x3B2A20));
-    struct CakeClick : Engine::Component {
-        Engine::Subscription subscription;
-    };
-    cakeObject.AddComponent<CakeClick>().subscription = cakeButton.AddListener([&cake] { cake.OnClick(); });
+    cake._btn = &cakeButton;
 
     // The start screen: a tap anywhere plays.
     auto& start =

@@ -88,6 +88,18 @@ TEST_F(LevelSceneTest, InitialisingChoosesTheLevelAndFreezesTime) {
     EXPECT_EQ(analytics->Sent()[1].name, "continue:01burger__level1");
 }
 
+TEST_F(LevelSceneTest, PausingADecidedLevelKeepsItDecided) {
+    Build(2, 0);
+    level->StartGame();
+    level->SetState(LevelState::Finished);  // the judge has decided; its window opens shortly
+    level->Pause();
+    EXPECT_EQ(level->State(), LevelState::Finished);
+    EXPECT_EQ(fixture.world.Time().TimeScale(), 0.0f);
+    level->UnPause();
+    EXPECT_EQ(level->State(), LevelState::Finished);
+    EXPECT_EQ(fixture.world.Time().TimeScale(), 1.0f);
+}
+
 TEST_F(LevelSceneTest, PastTheRegularLevelsTheInfinitePoolPlays) {
     Build(2, 7);
     EXPECT_EQ(&level->Config(), &restaurant->InfiniteLevels()[0]);
