@@ -6,6 +6,7 @@
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ScreenshotCommand.h"
+#include "app/ScriptCommand.h"
 #include "app/SimCommand.h"
 #include "app/ValidateContentCommand.h"
 
@@ -21,6 +22,7 @@ int Run(int argc, char** argv) {
     AddScreenshotCommand(app, exitCode);
     AddSaveCommand(app, exitCode);
     AddSimCommand(app, exitCode);
+    AddScriptCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

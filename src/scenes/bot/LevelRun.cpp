@@ -18,11 +18,6 @@ namespace {
 // Real seconds the harness waits for a screen (a scene to load, a window to open) before giving up.
 constexpr double ScreenWait = 10.0;
 
-Level* CurrentLevel(GameSession& session) {
-    auto* level = session.World().ActiveScene().FindObjectOfType<Level>(true);
-    return level != nullptr && level->HasConfig() ? level : nullptr;
-}
-
 bool TapObject(GameSession& session, const Engine::GameObject& object) {
     const auto point = ScreenPointOf(session.World(), object);
     if (!point) {
@@ -32,9 +27,14 @@ bool TapObject(GameSession& session, const Engine::GameObject& object) {
     return true;
 }
 
-// Ticks until `ready` holds or the wait runs out.
-template <typename Ready>
-bool TickUntil(GameSession& session, double seconds, Ready ready) {
+}  // namespace
+
+Level* CurrentLevel(GameSession& session) {
+    auto* level = session.World().ActiveScene().FindObjectOfType<Level>(true);
+    return level != nullptr && level->HasConfig() ? level : nullptr;
+}
+
+bool TickUntil(GameSession& session, double seconds, const std::function<bool()>& ready) {
     const long long frames = static_cast<long long>(seconds / session.Options().frameStep) + 1;
     for (long long i = 0; i < frames; ++i) {
         if (ready()) {
@@ -45,7 +45,24 @@ bool TickUntil(GameSession& session, double seconds, Ready ready) {
     return ready();
 }
 
-}  // namespace
+Level* TapToPlay(GameSession& session, std::string& error) {
+    Engine::GameObject* start = nullptr;
+    const bool shown = TickUntil(session, ScreenWait, [&] {
+        start = FindSceneObject(session.World(), "StartScreen");
+        return CurrentLevel(session) != nullptr && start != nullptr && start->ActiveInHierarchy();
+    });
+    Level* level = CurrentLevel(session);
+    if (!shown || level == nullptr) {
+        error = "the level's start screen did not open";
+        return nullptr;
+    }
+    if (!TapObject(session, *start) ||
+        !TickUntil(session, 1.0, [&] { return level->State() == LevelState::Playing; })) {
+        error = "a tap on the start screen did not start the level";
+        return nullptr;
+    }
+    return level;
+}
 
 const char* OutcomeName(RunOutcome outcome) {
     switch (outcome) {
@@ -64,14 +81,8 @@ const char* OutcomeName(RunOutcome outcome) {
 RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits) {
     RunResult result;
     result.restaurant = session.Options().restaurant;
-    Engine::GameObject* start = nullptr;
-    const bool shown = TickUntil(session, ScreenWait, [&] {
-        start = FindSceneObject(session.World(), "StartScreen");
-        return CurrentLevel(session) != nullptr && start != nullptr && start->ActiveInHierarchy();
-    });
-    Level* level = CurrentLevel(session);
-    if (!shown || level == nullptr) {
-        result.error = "the level's start screen did not open";
+    Level* level = TapToPlay(session, result.error);
+    if (level == nullptr) {
         return result;
     }
     result.level = level->LevelNum() + 1;
@@ -96,11 +107,6 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
             [&](Client& client) { result.likes += client.HasLike() ? 1 : 0; });
     }
 
-    if (!TapObject(session, *start) ||
-        !TickUntil(session, 1.0, [&] { return level->State() == LevelState::Playing; })) {
-        result.error = "a tap on the start screen did not start the level";
-        return result;
-    }
     bot.Attach(session.World());
     auto& time = session.World().GetTime();
     const double startedAt = time.TimeSinceStart();

@@ -4,6 +4,7 @@
 // the time limit passes, and records what the level ended with. With `pressResultButton` the result
 // panel's button is tapped afterwards, as a player would (next level after a win, try again after a loss).
 
+#include <functional>
 #include <string>
 
 #include "common/Enums.h"
@@ -11,6 +12,7 @@
 namespace Zuzuvidi {
 
 class GameSession;
+class Level;
 
 namespace Bot {
 
@@ -46,6 +48,14 @@ struct RunResult {
 };
 
 RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits);
+
+// Waits for the session's level scene and its start screen and taps it, as a player does; the level plays
+// afterwards. Null, with the reason in `error`, when that does not happen.
+Level* TapToPlay(GameSession& session, std::string& error);
+// The level of the session's active scene, once it has its configuration.
+Level* CurrentLevel(GameSession& session);
+// Ticks the session until `ready()` holds, at most `seconds` of real time; whether it held.
+bool TickUntil(GameSession& session, double seconds, const std::function<bool()>& ready);
 
 }  // namespace Bot
 }  // namespace Zuzuvidi
