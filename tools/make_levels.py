@@ -68,8 +68,8 @@ PLAN = [
      "careful grill"),
     (12, 2.1, BURGERS + DEC1 + DEC3 + DRINK + ICE + LEMON, "Money", "None", {"Tumblo": 1, "Forgetful": 1}, 120, 2,
      2, "busy lunch"),
-    (13, 2.1, CHEESE + BACON + DEC1 + DEC2 + DEC3 + ICE + CREAM, "Likes", "None", {"Happy": 1, "AnyDish": 1}, 0, 2,
-     3, "quick service"),
+    (13, 2.1, CHEESE + BACON + DEC1 + DEC2 + DEC3 + ICE + CREAM, "Likes", "None", {"Happy": 1, "AnyDish": 1}, 0, 3,
+     7, "quick service"),
     (13, 2.1, TOMATO + BACON + DEC2 + DEC3 + DRINK + LEMON, "Clients", "NoUnservicedClient", {"Tumblo": 1}, 0, 3,
      4, "nobody leaves"),
     (13, 2.2, CHEESE + TOMATO + BACON + DEC1 + DEC2 + ICE + LEMON + CREAM, "Dishes", "None",
@@ -109,14 +109,17 @@ def make_level(index, row, prices, rng, prefix):
     needed = {c for d in dishes for c in NEEDS.get(d, [])}
     locked = [c for c in ALL_COMPONENTS if c not in needed]
     money = sum(prices[d] for d in dishes)
+    # Targets ask for more of what the level offers as the restaurant goes on: 65 % of it at first, 85 % by the
+    # last regular level (bonus levels ask the same as the last regular one).
+    share = 0.65 + 0.20 * min(index, 29) / 29 if prefix == "Level" else 0.85
     if goal == "Clients":
-        target = max(1, int(clients * 0.7))
+        target = max(1, int(clients * share))
     elif goal == "Money":
-        target = int(money * 0.6 / 5) * 5
+        target = int(money * (share - 0.05) / 5) * 5
     elif goal == "Dishes":
-        target = max(1, int(dish_count * 0.7))
-    else:  # Likes: served quickly
-        target = max(1, int(clients * 0.4))
+        target = max(1, int(dish_count * share))
+    else:  # Likes: clients served quickly
+        target = max(1, int(clients * (share - 0.35)))
     level = {
         "name": f"{prefix} {index + 1}: {note}",
         "reward": {"Glimbleberry": 20 + 5 * index},
