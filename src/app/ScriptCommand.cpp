@@ -223,6 +223,7 @@ public:
                 Trace("FAILED line " + std::to_string(line.number) + ": " + message);
             }
         }
+        _out.flush();
         _out << "script: " << (expectations - failures) << " of " << expectations << " expectations held\n";
         return failures > 0 ? 1 : 0;
     }
@@ -423,6 +424,14 @@ private:
             return false;
         }
         actual = *value;
+        // The value compared with may itself be a named value ("clients-served == clients-total").
+        std::vector<std::string> other;
+        std::string ignored;
+        if (Split(comparison.value, other, ignored) && !other.empty() && KnownValueName(other, ignored)) {
+            if (const auto expected = Value(other, ignored)) {
+                return Compare(actual, comparison.op, *expected);
+            }
+        }
         return Compare(actual, comparison.op, comparison.value);
     }
 

@@ -329,6 +329,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         PrintTable(rows, out);
         PrintSummary(rows, options.bot, out);
     }
+    out.flush();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     // Wall-clock figures go to stderr so the table itself depends only on the seed.
     err << "sim: " << rows.size() << " levels, " << Seconds(gameSeconds) << " game seconds in "

@@ -17,6 +17,8 @@ namespace {
 
 // Real seconds the harness waits for a screen (a scene to load, a window to open) before giving up.
 constexpr double ScreenWait = 10.0;
+// Real seconds a player looks at the result panel before pressing its button.
+constexpr double ResultReadingTime = 0.5;
 
 bool TapObject(GameSession& session, const Engine::GameObject& object) {
     const auto point = ScreenPointOf(session.World(), object);
@@ -137,6 +139,9 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
             return panel != nullptr && panel->button != nullptr &&
                    panel->button->GetGameObject().ActiveInHierarchy();
         });
+        // A player reads the panel before pressing; the button also listens only from the panel's first
+        // frame on, so a tap in the frame it opens would be lost.
+        session.Advance(ResultReadingTime);
         if (!open || !TapObject(session, panel->button->GetGameObject())) {
             result.error = "the result panel's button was not shown";
             return result;

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "app/ScriptCommand.h"
+
+namespace {
+
+using Zuzuvidi::App::RunScript;
+using Zuzuvidi::App::RunScriptText;
+using Zuzuvidi::App::ScriptOptions;
+namespace fs = std::filesystem;
+
+struct Output {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Output Script(const std::string& text) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Output result;
+    result.status = RunScriptText(text, "test.zzs", ScriptOptions{}, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(ScriptCommand, TheExamplesOfTheDocumentationAreTheFixturesAndTheyPass) {
+    const std::string docs = ReadFile(fs::path(ZZ_SOURCE_DIR) / "docs" / "scripting.md");
+    const std::regex block("```zzs\n# file: ([^\n]+)\n([^`]*)```");
+    int examples = 0;
+    for (auto it = std::sregex_iterator(docs.begin(), docs.end(), block); it != std::sregex_iterator();
+         ++it) {
+        const std::string name = (*it)[1].str();
+        const fs::path fixture = fs::path(ZZ_TEST_FIXTURES) / "scripts" / name;
+        EXPECT_EQ(ReadFile(fixture), "# file: " + name + "\n" + (*it)[2].str())
+            << name << " differs from the docs";
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunScript(ScriptOptions{fixture, "", false}, out, err), 0) << name << "\n"
+                                                                             << out.str() << err.str();
+        ++examples;
+    }
+    EXPECT_GE(examples, 1);
+}
+
+TEST(ScriptCommand, TheTraceShowsTheGamesEvents) {
+    const Output run = Script(ReadFile(fs::path(ZZ_TEST_FIXTURES) / "scripts" / "first-burger.zzs"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("] client came: Client1 orders MainDish"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("] dish delivered: MainDish to Client1"), std::string::npos);
+    EXPECT_NE(run.out.find("] client served: Client1"), std::string::npos);
+}
+
+TEST(ScriptCommand, AFailedExpectationExitsWithOneAndNamesItsLine) {
+    const Output run = Script(
+        "restaurant 1\n"
+        "level 1\n"
+        "start\n"
+        "expect money == 0\n"
+        "\n"
+        "expect money >= 1000   # line 6\n"
+        "wait slot GrillSlot1 phase == cooking within 0.5\n"
+        "expect state == Playing\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("test.zzs:6: FAILED expect money >= 1000 (money is \"0\")"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("test.zzs:7: FAILED wait slot GrillSlot1 phase == cooking"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("script: 2 of 4 expectations held"), std::string::npos) << run.out;
+}
+
+TEST(ScriptCommand, ScriptsThatCannotRunExitWithTwoAndNameTheLine) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"start\ncook burger\n", "test.zzs:2: unknown command \"cook\""},
+        {"tap SourceRawMainDish\n", "test.zzs:1: tap needs the level to be started first"},
+        {"start\nlevel 3\n", "test.zzs:2: level must come before start"},
+        {"level zero\n", "test.zzs:1: level needs a whole number"},
+        {"start\nadvance -1\n", "test.zzs:2: advance needs seconds"},
+        {"start\nexpect happiness == 3\n", "test.zzs:2: unknown value \"happiness\""},
+        {"start\nexpect money 3\n", "test.zzs:2: expect needs NAME OP VALUE"},
+        {"start\nexpect-log \"no end\n", "test.zzs:2: a quote is not closed"},
+        {"start\nstart\n", "test.zzs:2: start comes once"},
+        {"start\ntap NoSuchThing\n", "test.zzs:2: no object named \"NoSuchThing\""},
+        {"start\nexpect slot Client1 phase == empty\n", "test.zzs:2: \"Client1\" is not a cooking slot"},
+    };
+    for (const auto& c : cases) {
+        const Output run = Script(c.text);
+        EXPECT_EQ(run.status, 2) << c.text;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.text << "\n" << run.err;
+    }
+}
+
+TEST(ScriptCommand, AMissingFileExitsWithTwo) {
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(RunScript(ScriptOptions{"/nonexistent/play.zzs", "", false}, out, err), 2);
+    EXPECT_NE(err.str().find("cannot read /nonexistent/play.zzs"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/SimCommand.h"
+
+namespace {
+
+using Zuzuvidi::App::RunSim;
+using Zuzuvidi::App::SimOptions;
+namespace fs = std::filesystem;
+
+struct Output {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Output Sim(SimOptions options) {
+    std::ostringstream out;
+    std::ostringstream err;
+    Output result;
+    result.status = RunSim(options, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+SimOptions Levels(const std::string& levels, const std::string& bot = "good") {
+    SimOptions options;
+    options.levels = levels;
+    options.bot = bot;
+    return options;
+}
+
+int RunArgs(std::vector<std::string> args) {
+    args.insert(args.begin(), "zuzuvidi");
+    std::vector<char*> argv;
+    for (auto& arg : args) {
+        argv.push_back(arg.data());
+    }
+    return Zuzuvidi::App::Run(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(SimCommand, BadArgumentsExitWithStatusTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"sim"},                                                // no levels
+        {"sim", "--levels", "0-3"},                             // levels count from 1
+        {"sim", "--levels", "5-2"},                             // backwards
+        {"sim", "--levels", "one"},                             //
+        {"sim", "--levels", "1-2", "--bot", "lazy"},            // no such bot
+        {"sim", "--levels", "1-2", "--format", "xml"},          //
+        {"sim", "--levels", "1-2", "--runs", "0"},              //
+        {"sim", "--levels", "1-2", "--restaurant", "9"},        // out of range
+        {"sim", "--levels", "1-2", "--restaurant", "2"},        // not in the content
+        {"sim", "--levels", "1", "--fresh", "--data-dir", "x"}  // one or the other
+    };
+    for (const auto& args : cases) {
+        EXPECT_EQ(RunArgs(args), 2) << ::testing::PrintToString(args);
+    }
+}
+
+TEST(SimCommand, MessagesNameWhatIsWrong) {
+    auto options = Levels("7-3");
+    EXPECT_NE(Sim(options).err.find("--levels must be A-B"), std::string::npos);
+    options = Levels("1", "lazy");
+    EXPECT_NE(Sim(options).err.find("unknown bot \"lazy\""), std::string::npos);
+}
+
+TEST(SimCommand, OneRowPerRunAndTheSameSeedPrintsTheSameTable) {
+    auto options = Levels("1-3");
+    options.runs = 2;
+    const Output first = Sim(options);
+    const Output second = Sim(options);
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_NE(first.out.find("win rate"), std::string::npos);
+    EXPECT_NE(first.out.find("total: 6 of 6 won"), std::string::npos) << first.out;
+}
+
+TEST(SimCommand, CsvAndJsonCarryTheSameRuns) {
+    auto options = Levels("2-3");
+    options.format = "csv";
+    const Output csv = Sim(options);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string header;
+    std::getline(lines, header);
+    EXPECT_EQ(header.rfind("run,restaurant,level,result,goal,goal_reached,target,money", 0), 0u);
+    std::string row;
+    std::getline(lines, row);
+    EXPECT_EQ(row.rfind("1,1,2,win,Clients,", 0), 0u) << row;
+
+    options.format = "json";
+    const Output json = Sim(options);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto document = nlohmann::json::parse(json.out);
+    ASSERT_EQ(document["runs"].size(), 2u);
+    EXPECT_EQ(document["runs"][0]["level"], 2);
+    EXPECT_EQ(document["runs"][1]["result"], "win");
+    EXPECT_EQ(document["summary"][0]["winRate"], 1.0);
+}
+
+TEST(SimCommand, NoLevelIsWonByDoingNothing) {
+    auto options = Levels("1-30", "idle");
+    options.format = "csv";
+    const Output idle = Sim(options);
+    ASSERT_EQ(idle.status, 0) << idle.err;
+    EXPECT_EQ(idle.out.find(",win,"), std::string::npos) << idle.out;
+    EXPECT_EQ(std::count(idle.out.begin(), idle.out.end(), '\n'), 31);
+}
+
+TEST(SimCommand, WithADataFolderTheProgressIsSavedAsAPlayersWouldBe) {
+    const fs::path dir = fs::temp_directory_path() / ("zz-sim-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    auto options = Levels("1-2");
+    options.dataDir = dir.string();
+    const Output played = Sim(options);
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("total: 2 of 2 won"), std::string::npos) << played.out;
+    // Both levels were won and the button went on: the saved progress is at level 3 now.
+    const Output again = Sim(options);
+    EXPECT_EQ(again.status, 2);
+    EXPECT_NE(again.err.find("is at level 3"), std::string::npos) << again.err;
+    options.levels = "3";
+    const Output third = Sim(options);
+    EXPECT_EQ(third.status, 0) << third.err;
+    EXPECT_NE(third.out.find("1    1     3"), std::string::npos) << third.out;
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+// The bot plays real level scenes through the input layer only: its taps are dispatched by Input onto the
+// kitchen's touch areas, and a level it plays ends the way the judge decides.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/input/Input.h"
+#include "engine/input/TouchArea.h"
+#include "engine/time/WallClock.h"
+#include "progress/ProgressManager.h"
+#include "scenes/GameSession.h"
+#include "scenes/bot/Bot.h"
+#include "scenes/bot/LevelRun.h"
+
+namespace {
+
+using namespace Zuzuvidi;
+using namespace Zuzuvidi::Bot;
+
+struct Played {
+    RunResult result;
+    int dispatched = 0;
+    int onTouchAreas = 0;
+};
+
+Played Play(const std::string& profile, int levelNum, std::uint64_t seed) {
+    static const Engine::FakeWallClock clock;
+    SessionOptions options;
+    options.seed = seed;
+    options.clock = &clock;
+    Engine::ContentErrors errors;
+    auto session = GameSession::Create(options, errors);
+    EXPECT_TRUE(session) << errors.ToString();
+    Played played;
+    if (!session) {
+        return played;
+    }
+    session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), levelNum - 1);
+    session->Start();
+    Engine::Subscription taps = session->Input().TapDispatched.Subscribe([&](const Engine::TapResult& tap) {
+        ++played.dispatched;
+        played.onTouchAreas += tap.touchArea != nullptr ? 1 : 0;
+    });
+    LevelBot bot(*ProfileNamed(profile), seed * 31 + 7);
+    played.result = PlayLevel(*session, bot, RunLimits{});
+    return played;
+}
+
+TEST(Bot, ProfilesAreKnownByName) {
+    for (const auto& name : ProfileNames()) {
+        EXPECT_TRUE(ProfileNamed(name)) << name;
+    }
+    EXPECT_FALSE(ProfileNamed("lazy"));
+    EXPECT_FALSE(ProfileNamed("idle")->taps);
+}
+
+TEST(Bot, TheGoodBotWinsByTappingTheKitchenThroughTheInput) {
+    // Level 10: burgers with cheese and tomato, drinks with ice, and no burnt food allowed.
+    const Played played = Play("good", 10, 3);
+    EXPECT_TRUE(played.result.error.empty()) << played.result.error;
+    EXPECT_EQ(played.result.outcome, RunOutcome::Win);
+    EXPECT_EQ(played.result.level, 10);
+    EXPECT_GE(played.result.goalCount, played.result.target);
+    EXPECT_GT(played.result.taps, 20);
+    // The start screen tap, then every tap of the bot, each on a kitchen object.
+    EXPECT_EQ(played.dispatched, played.result.taps + 1);
+    EXPECT_EQ(played.onTouchAreas, played.result.taps);
+}
+
+TEST(Bot, AnIdleBotNeverTapsAndLoses) {
+    const Played played = Play("idle", 1, 3);
+    EXPECT_EQ(played.result.outcome, RunOutcome::Lose);
+    EXPECT_EQ(played.result.taps, 0);
+    EXPECT_EQ(played.result.clientsServed, 0);
+    EXPECT_EQ(played.dispatched, 1);  // the start screen only
+}
+
+TEST(Bot, TheSameSeedPlaysTheSameLevel) {
+    const Played first = Play("casual", 6, 11);
+    const Played second = Play("casual", 6, 11);
+    EXPECT_EQ(first.result.outcome, second.result.outcome);
+    EXPECT_EQ(first.result.money, second.result.money);
+    EXPECT_EQ(first.result.frames, second.result.frames);
+    EXPECT_EQ(first.result.taps, second.result.taps);
+    EXPECT_EQ(first.result.likes, second.result.likes);
+}
+
+TEST(Bot, LevelsThatForbidTheTrashOrBurntFoodAreWonWithoutBreakingThem) {
+    // 14: no trash; 23: no burnt food (a breach would lose at once).
+    for (int levelNum : {14, 23}) {
+        const Played played = Play("good", levelNum, 5);
+        EXPECT_EQ(played.result.outcome, RunOutcome::Win) << "level " << levelNum;
+    }
+}
+
+}  // namespace
