@@ -3,11 +3,13 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <regex>
 
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "scenes/GameSession.h"
+#include "scenes/bot/Bot.h"
 
 namespace Zuzuvidi::App {
 
@@ -42,10 +44,33 @@ int RunScreenshot(const ScreenshotOptions& options) {
     game->Store().SetInt("LevelNum" + std::to_string(options.restaurant), options.level - 1);
     game->Start();
     game->Advance(0.5);
+    std::optional<Bot::LevelBot> bot;
+    if (!options.bot.empty()) {
+        auto profile = Bot::ProfileNamed(options.bot);
+        if (!profile) {
+            std::cerr << "screenshot: unknown bot \"" << options.bot << "\"\n";
+            return 2;
+        }
+        bot.emplace(*profile, options.seed);
+    }
     if (options.at > 0.0) {
         game->Input().InjectTap({static_cast<float>(session.screenWidth) / 2.0f,
                                  static_cast<float>(session.screenHeight) / 2.0f});
-        game->Advance(options.at);
+        game->Advance(0.1);
+        if (bot) {
+            bot->Attach(game->World());
+        }
+        // The bot plays this level only: once another scene loads, it stops.
+        bool levelLeft = false;
+        auto sceneChange =
+            game->World().SceneLoaded.Subscribe([&levelLeft](Engine::Scene&) { levelLeft = true; });
+        const auto frames = static_cast<long long>(options.at / session.frameStep);
+        for (long long i = 0; i < frames; ++i) {
+            if (bot && !levelLeft) {
+                bot->Step(game->Input(), game->World().GetTime().RealtimeSinceStartup());
+            }
+            game->Tick();
+        }
     }
     const Engine::Vector2 size{static_cast<float>(session.screenWidth),
                                static_cast<float>(session.screenHeight)};
@@ -69,6 +94,7 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_option("--out", options->out, "PNG file to write")->required();
     command->add_option("--data-dir", options->dataDir, "Folder of the player's data");
     command->add_option("--seed", options->seed, "Seed of the run's random source");
+    command->add_option("--bot", options->bot, "A bot plays during --at (perfect, good, casual)");
     command->callback([options, &exitCode] { exitCode = RunScreenshot(*options); });
 }
 

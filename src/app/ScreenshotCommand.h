@@ -18,6 +18,7 @@ struct ScreenshotOptions {
     std::filesystem::path out;
     std::string dataDir;
     unsigned long long seed = 1;
+    std::string bot;  // a bot plays during --at (good, casual, ...); empty: nobody taps
 };
 
 // `zuzuvidi screenshot --scene level --restaurant R --level N [--at SECONDS] --size WxH --out FILE.png`

@@ -145,7 +145,9 @@ void GameSession::RegisterScenes() {
     for (const auto& [restNum, restaurant] : _content.Restaurants()) {
         const RestaurantContent* content = &restaurant;
         _world->RegisterScene(LevelSceneName(restNum), [this, content](Engine::Scene& scene) {
-            BuildLevelScene(scene, *content, LevelSceneOptions{_options.debugKeys, _options.startScreen});
+            BuildLevelScene(
+                scene, *content,
+                LevelSceneOptions{_options.debugKeys, _options.startScreen, _options.audio != nullptr});
         });
     }
 }

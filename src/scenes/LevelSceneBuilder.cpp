@@ -525,7 +525,9 @@ void BuildLevelScene(Scene& scene, const RestaurantContent& restaurant, const Le
     container.Bind(blocker);
 
     BuildCamera(scene);
-    scene.CreateObject("LevelSounds").AddComponent<Views::LevelSounds>();
+    if (options.sounds) {
+        scene.CreateObject("LevelSounds").AddComponent<Views::LevelSounds>();
+    }
     auto& background = scene.CreateObject("Background");
     AddSprite(background, layout.background, {26.0f, 14.6f}, Background);
     auto& counter = scene.CreateObject("Counter");

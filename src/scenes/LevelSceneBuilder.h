@@ -12,6 +12,7 @@ namespace Zuzuvidi {
 struct LevelSceneOptions {
     bool debugKeys = false;
     bool startScreen = true;
+    bool sounds = false;  // only with a sound device: headless runs have nobody to hear them
 };
 
 void BuildLevelScene(Engine::Scene& scene, const RestaurantContent& restaurant,
