@@ -6,12 +6,36 @@
 #include <optional>
 #include <regex>
 
+#include "engine/GameObject.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlScreenshot.h"
+#include "level/clients/Client.h"
+#include "level/cooking/FoodSlot.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 
 namespace Zuzuvidi::App {
+namespace {
+// Whether the moment asked for by --until has come.
+bool MomentReached(Engine::World& world, const std::string& until) {
+    auto& scene = world.ActiveScene();
+    if (until == "result") {
+        const auto* result = scene.FindObject("ResultScreen");
+        return result && result->ActiveSelf();
+    }
+    bool burning = false;
+    bool cooking = false;
+    for (auto* slot : scene.FindObjectsOfType<FoodSlot>()) {
+        burning = burning || slot->IsBurning() || slot->IsBurnt();
+        cooking = cooking || slot->IsCooking();
+    }
+    int waiting = 0;
+    for (auto* client : scene.FindObjectsOfType<Client>()) {
+        waiting += client->IsWaiting() ? 1 : 0;
+    }
+    return burning && cooking && waiting >= 2;
+}
+}  // namespace
 
 int RunScreenshot(const ScreenshotOptions& options) {
     std::smatch match;
@@ -23,6 +47,10 @@ int RunScreenshot(const ScreenshotOptions& options) {
     }
     if (options.scene != "level") {
         std::cerr << "screenshot: unknown scene \"" << options.scene << "\" (known: level)\n";
+        return 2;
+    }
+    if (!options.until.empty() && options.until != "burning" && options.until != "result") {
+        std::cerr << "screenshot: --until takes burning or result (got \"" << options.until << "\")\n";
         return 2;
     }
     if (options.level < 1) {
@@ -66,6 +94,9 @@ int RunScreenshot(const ScreenshotOptions& options) {
             game->World().SceneLoaded.Subscribe([&levelLeft](Engine::Scene&) { levelLeft = true; });
         const auto frames = static_cast<long long>(options.at / session.frameStep);
         for (long long i = 0; i < frames; ++i) {
+            if (!options.until.empty() && !levelLeft && MomentReached(game->World(), options.until)) {
+                break;
+            }
             if (bot && !levelLeft) {
                 bot->Step(game->Input(), game->World().GetTime().RealtimeSinceStartup());
             }
@@ -95,6 +126,7 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_option("--data-dir", options->dataDir, "Folder of the player's data");
     command->add_option("--seed", options->seed, "Seed of the run's random source");
     command->add_option("--bot", options->bot, "A bot plays during --at (perfect, good, casual)");
+    command->add_option("--until", options->until, "Stop early at a moment: burning, result");
     command->callback([options, &exitCode] { exitCode = RunScreenshot(*options); });
 }
 

@@ -19,6 +19,9 @@ struct ScreenshotOptions {
     std::string dataDir;
     unsigned long long seed = 1;
     std::string bot;  // a bot plays during --at (good, casual, ...); empty: nobody taps
+    // Stop before --at once the kitchen shows this: "burning" (a dish burning while another cooks and clients
+    // wait) or "result" (the result panel is open).
+    std::string until;
 };
 
 // `zuzuvidi screenshot --scene level --restaurant R --level N [--at SECONDS] --size WxH --out FILE.png`

@@ -77,6 +77,19 @@ const char* GoalUnit(LevelGoals goal) {
     }
     return "";
 }
+const char* GoalResult(LevelGoals goal) {
+    switch (goal) {
+        case LevelGoals::Clients:
+            return "Clients served";
+        case LevelGoals::Money:
+            return "Berries earned";
+        case LevelGoals::Dishes:
+            return "Dishes delivered";
+        case LevelGoals::Likes:
+            return "Likes";
+    }
+    return "";
+}
 const char* BonusRule(LevelBonusGoals bonus) {
     switch (bonus) {
         case LevelBonusGoals::NoBurntFood:
@@ -207,9 +220,16 @@ void ResultPanel::ShowResult(Level& level, bool won, int goalCount) {
     }
     if (details && level.HasConfig()) {
         const auto& config = level.Config();
-        details->SetText("Money: " + std::to_string(level.Money()) + "<BR>" +
-                         std::string(GoalUnit(config.LevelGoal())) + ": " + std::to_string(goalCount) +
-                         " / " + std::to_string(config.LevelTarget()));
+        std::string text = std::string(GoalResult(config.LevelGoal())) + ": " + std::to_string(goalCount) +
+                           " / " + std::to_string(config.LevelTarget()) +
+                           "<BR>Money: " + std::to_string(level.Money());
+        // Lost with the target in reach of the clients still to come and the clock running: the bonus goal
+        // ended it.
+        if (!won && config.LevelBonusGoal() != LevelBonusGoals::None && level.Clients() > 0 &&
+            !level.TimeIsOver()) {
+            text += "<BR>" + std::string(BonusRule(config.LevelBonusGoal()));
+        }
+        details->SetText(text);
     }
     if (buttonText) {
         buttonText->SetText(won ? "Next level" : "Try again");
