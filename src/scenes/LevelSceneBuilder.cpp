@@ -484,7 +484,7 @@ void BuildUi(Scene& scene, const LevelSceneOptions& options, Built& built) {
     panel.title =
         &AddText(MakeUiObject(scene, resultBox, "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {640, 90}), "", 64);
     panel.details = &AddText(
-        MakeUiObject(scene, resultBox, "Details", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {640, 160}), "", 42);
+        MakeUiObject(scene, resultBox, "Details", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {640, 210}), "", 36);
     auto& next = MakeUiObject(scene, resultBox, "Button", {0.5f, 0}, {0.5f, 0.5f}, {0, 70}, {360, 100});
     AddImage(next, "ui/common/button_green").SetRaycastTarget(true);
     panel.button = &next.AddComponent<Engine::Button>();
