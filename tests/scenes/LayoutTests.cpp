@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/camera/Camera.h"
+#include "engine/input/TouchArea.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "scenes/GameSession.h"
+
+namespace {
+
+using namespace Zuzuvidi;
+
+struct ScreenArea {
+    std::string name;
+    Engine::Rect rect;
+};
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The level scene of the last regular level (every source shown) at a screen size, with the start screen
+// gone.
+std::unique_ptr<GameSession> LevelAt(int width, int height) {
+    SessionOptions options;
+    options.screenWidth = width;
+    options.screenHeight = height;
+    options.startScreen = false;
+    Engine::ContentErrors errors;
+    auto session = GameSession::Create(options, errors);
+    EXPECT_TRUE(session) << errors.ToString();
+    session->Store().SetInt("LevelNum1", 29);
+    session->Start();
+    session->Advance(0.3);
+    return session;
+}
+
+std::vector<ScreenArea> TouchAreas(GameSession& session) {
+    std::vector<ScreenArea> areas;
+    auto* camera = Engine::Camera::Main(session.World());
+    const Engine::Vector2 screen{static_cast<float>(session.Screen().Width()),
+                                 static_cast<float>(session.Screen().Height())};
+    const float ppu = camera->PixelsPerUnit(screen);
+    for (auto* area : session.World().ActiveScene().FindObjectsOfType<Engine::TouchArea>()) {
+        const auto center = camera->WorldToScreenPoint(area->GetTransform().Position(), screen);
+        const auto size = area->Size() * ppu;
+        areas.push_back({area->Name(), {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y}});
+    }
+    return areas;
+}
+
+TEST(LevelLayout, EveryTouchAreaIsAtLeast48PixelsAt1280x720) {
+    auto session = LevelAt(1280, 720);
+    const auto areas = TouchAreas(*session);
+    ASSERT_GT(areas.size(), 10u);
+    for (const auto& area : areas) {
+        EXPECT_GE(area.rect.width, 48.0f) << area.name;
+        EXPECT_GE(area.rect.height, 48.0f) << area.name;
+    }
+}
+
+class LevelLayoutAt : public ::testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(LevelLayoutAt, TouchAreasAreOnScreenApartAndClearOfTheHud) {
+    const auto [width, height] = GetParam();
+    auto session = LevelAt(width, height);
+    const auto areas = TouchAreas(*session);
+    const Engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const auto& a = areas[i].rect;
+        EXPECT_TRUE(a.x >= screen.x && a.y >= screen.y && a.x + a.width <= screen.width &&
+                    a.y + a.height <= screen.height)
+            << areas[i].name << " leaves the screen";
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            EXPECT_FALSE(Overlap(a, areas[j].rect)) << areas[i].name << " overlaps " << areas[j].name;
+        }
+    }
+    // The HUD's panels (everything on the UI canvas that is shown during play) cover no touch area.
+    for (const char* hud :
+         {"GoalPanel", "BonusGoal", "TimePanel", "MoneyPanel", "ComboPanel", "CakeButton"}) {
+        auto* object = session->World().ActiveScene().FindObject(hud);
+        ASSERT_NE(object, nullptr) << hud;
+        const auto rect = object->GetComponent<Engine::RectTransform>()->ScreenRect();
+        for (const auto& area : areas) {
+            EXPECT_FALSE(Overlap(rect, area.rect)) << hud << " covers " << area.name;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, LevelLayoutAt,
+                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
+                                           std::pair{2400, 1080}));
+
+}  // namespace
