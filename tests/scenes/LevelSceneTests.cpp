@@ -140,3 +140,36 @@ TEST(LevelScene, ABurgerMadeByTapsReachesTheClientWhoOrderedIt) {
 }
 
 }  // namespace
+
+#include "level/outcome/WinLose.h"
+#include "progress/ProgressManager.h"
+#include "progress/resources/ResourceStorage.h"
+
+namespace {
+
+TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheNextLevelFollows) {
+    auto session = NewSession();
+    session->Start();
+    session->Advance(0.2);
+    session->Input().InjectTap({640, 360});
+    session->Advance(0.5);
+    auto& scene = session->World().ActiveScene();
+    auto* level = scene.FindObjectOfType<Level>();
+    auto* storage = session->World().ProjectContainer().TryGet<ResourceStorage>();
+    ASSERT_TRUE(level && storage);
+    const int before = storage->GetResource(Resource::Glimbleberry);
+    const int reward = level->Config().Reward().GetValue(Resource::Glimbleberry);
+    scene.FindObjectOfType<WinLose>()->WinByCheat();
+    session->Advance(2.5);
+    EXPECT_EQ(storage->GetResource(Resource::Glimbleberry), before + level->Money() + reward);
+    EXPECT_EQ(session->Progress().GetLevelNum(1), 1);
+    auto* result = scene.FindObject("ResultScreen");
+    ASSERT_TRUE(result && result->ActiveSelf());
+    session->Input().InjectTap({640, 360 + 110});  // the result panel's button
+    session->Advance(0.5);
+    auto* next = session->World().ActiveScene().FindObjectOfType<Level>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->LevelNum(), 1);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/views/UiViews.h"
 
 #include "common/EnumTraits.h"
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -10,11 +11,15 @@
 #include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/LevelTime.h"
+#include "level/boosters/AssistEffectHandler.h"
 #include "level/clients/ClientsCountView.h"
 #include "level/outcome/CakeButton.h"
 #include "level/outcome/ComboHandler.h"
+#include "level/outcome/GoalCounter.h"
 #include "level/outcome/GoalViews.h"
 #include "level/outcome/MoneyCounter.h"
+#include "progress/ProgressManager.h"
+#include "progress/resources/ResourceStorage.h"
 
 namespace Zuzuvidi::Views {
 
@@ -211,7 +216,7 @@ void ResultPanel::Start() {
     }
 }
 
-void ResultPanel::ShowResult(Level& level, bool won, int goalCount) {
+void ResultPanel::ShowResult(Level& level, bool won, int goalCount, int berries, int sugar) {
     _level = &level;
     _won = won;
     GetGameObject().SetActive(true);
@@ -223,6 +228,10 @@ void ResultPanel::ShowResult(Level& level, bool won, int goalCount) {
         std::string text = std::string(GoalResult(config.LevelGoal())) + ": " + std::to_string(goalCount) +
                            " / " + std::to_string(config.LevelTarget()) +
                            "<BR>Money: " + std::to_string(level.Money());
+        if (won) {
+            text += "<BR>Berries: +" + std::to_string(berries) +
+                    (sugar > 0 ? "   Sugar: +" + std::to_string(sugar) : std::string());
+        }
         // Lost with the target in reach of the clients still to come and the clock running: the bonus goal
         // ended it.
         if (!won && config.LevelBonusGoal() != LevelBonusGoals::None && level.Clients() > 0 &&
@@ -236,16 +245,39 @@ void ResultPanel::ShowResult(Level& level, bool won, int goalCount) {
     }
 }
 
+void ResultWinWindow::Construct(Engine::Container& container) {
+    WinWindow::Construct(container);
+    _storage = container.TryGet<ResourceStorage>();
+    _assist = container.TryGet<AssistEffectHandler>();
+    _progress = container.TryGet<ProgressManager>();
+}
+
+void ResultWinWindow::Start() {
+    _goalSubscription =
+        GoalCounter::CountChangeHandler.Subscribe([this](int current, int) { _goalCount = current; });
+}
+
 void ResultWinWindow::Show() {
     WinWindow::Show();
-    if (panel && _level) {
-        int count = 0;
-        if (auto* counter =
-                _level->HasConfig() ? _level->GetGoalCounter(_level->Config().LevelGoal()) : nullptr) {
-            (void)counter;
+    if (!_level || !_level->HasConfig()) {
+        return;
+    }
+    const auto& config = _level->Config();
+    int berries = _level->Money() + config.Reward().GetValue(Resource::Glimbleberry) +
+                  (_assist ? _assist->GetBonusGlimbleberryReward() : 0);
+    if (_progress && _progress->MastersHelpEnabled()) {
+        berries *= 2;
+    }
+    const int sugar = config.Reward().GetValue(Resource::Sugar);
+    if (_storage) {
+        _storage->AddResource(Resource::Glimbleberry, berries);
+        if (sugar > 0) {
+            _storage->AddResource(Resource::Sugar, sugar);
         }
-        count = _level->HasConfig() ? _level->Config().LevelTarget() : 0;
-        panel->ShowResult(*_level, true, count);
+    }
+    _paidBerries = berries;
+    if (panel) {
+        panel->ShowResult(*_level, true, _goalCount, berries, sugar);
     }
 }
 

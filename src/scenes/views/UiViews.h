@@ -20,7 +20,10 @@ class Text;
 
 namespace Zuzuvidi {
 
+class AssistEffectHandler;
 class ClientsCountView;
+class ProgressManager;
+class ResourceStorage;
 class ComboHandler;
 class Level;
 class LevelTime;
@@ -98,7 +101,7 @@ public:
     Engine::Button* button = nullptr;
 
     void Start() override;
-    void ShowResult(Level& level, bool won, int goalCount);
+    void ShowResult(Level& level, bool won, int goalCount, int berries = 0, int sugar = 0);
     bool Won() const { return _won; }
 
 private:
@@ -108,10 +111,24 @@ private:
 };
 
 // The win and lose windows of this build: they record what the judge told them and show the result panel.
+// Pays the level's berries when shown: the money earned, the level's reward and the assistant's bonus
+// (doubled while the masters' help offer runs), and the level's Sugar reward.
 class ResultWinWindow : public WinWindow {
 public:
     ResultPanel* panel = nullptr;
+    void Construct(Engine::Container& container) override;
+    void Start() override;
+    void OnDestroy() override { _goalSubscription.Reset(); }
     void Show() override;
+    int PaidBerries() const { return _paidBerries; }
+
+private:
+    int _goalCount = 0;
+    Engine::Subscription _goalSubscription;
+    ResourceStorage* _storage = nullptr;
+    AssistEffectHandler* _assist = nullptr;
+    ProgressManager* _progress = nullptr;
+    int _paidBerries = 0;
 };
 
 class ResultLoseWindow : public LoseWindow {
