@@ -1,13 +1,14 @@
 #include "app/SimCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <sstream>
 #include <vector>
 
@@ -56,6 +57,54 @@ std::uint64_t GameSeed(std::uint64_t seed, int restaurant, int level, int run) {
 std::uint64_t BotSeed(std::uint64_t gameSeed) {
     return Mix(gameSeed ^ 0xB07B07B07B07B07Bull);
 }
+
+// The process's resident memory in KiB (Linux), or -1 where it cannot be read.
+long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+// With --memory: the largest resident size seen in each block of a hundred levels, on stderr.
+class MemoryReport {
+public:
+    explicit MemoryReport(bool enabled) : _enabled(enabled) {}
+    void LevelDone(std::ostream& err) {
+        if (!_enabled) {
+            return;
+        }
+        _blockMax = std::max(_blockMax, ResidentKiB());
+        if (++_levels % Block == 0) {
+            Flush(err);
+        }
+    }
+    void Flush(std::ostream& err) {
+        if (!_enabled || _levels == _reported) {
+            return;
+        }
+        err << "memory: levels " << (_reported + 1) << "-" << _levels << ": max RSS "
+            << Fixed(static_cast<double>(_blockMax) / 1024.0) << " MiB\n";
+        _reported = _levels;
+        _blockMax = 0;
+    }
+
+private:
+    static constexpr int Block = 100;
+    static std::string Fixed(double value) {
+        std::ostringstream text;
+        text << std::fixed << std::setprecision(1) << value;
+        return text.str();
+    }
+    bool _enabled;
+    int _levels = 0;
+    int _reported = 0;
+    long _blockMax = 0;
+};
 
 struct Row {
     int run = 0;
@@ -174,15 +223,22 @@ void PrintJson(const std::vector<Row>& rows, const std::string& bot, std::ostrea
     out << document.dump(2) << "\n";
 }
 
+// "A-B" or "N": whole numbers of at most five digits.
 bool ParseLevels(const std::string& text, int& first, int& last) {
-    std::smatch match;
-    static const std::regex range("([0-9]{1,5})(?:-([0-9]{1,5}))?");
-    if (!std::regex_match(text, match, range)) {
-        return false;
+    auto number = [](std::string_view digits, int& value) {
+        if (digits.empty() || digits.size() > 5 ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            return false;
+        }
+        value = std::stoi(std::string(digits));
+        return true;
+    };
+    const std::string_view view(text);
+    const auto dash = view.find('-');
+    if (dash == std::string_view::npos) {
+        return number(view, first) && number(view, last);
     }
-    first = std::stoi(match[1].str());
-    last = match[2].matched ? std::stoi(match[2].str()) : first;
-    return true;
+    return number(view.substr(0, dash), first) && number(view.substr(dash + 1), last);
 }
 
 std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::uint64_t seed,
@@ -247,6 +303,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     const auto wallStart = std::chrono::steady_clock::now();
     double gameSeconds = 0.0;
     int status = 0;
+    MemoryReport memory(options.memory);
 
     if (!saved) {
         {
@@ -275,6 +332,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 }
                 gameSeconds += row.result.seconds;
                 rows.push_back(std::move(row));
+                game.reset();
+                memory.LevelDone(err);
             }
         }
     } else {
@@ -314,6 +373,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 status = 1;
             }
             rows.push_back(std::move(row));
+            memory.LevelDone(err);
             if (failed || rows.back().result.outcome == Bot::RunOutcome::Timeout) {
                 break;
             }
@@ -330,6 +390,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         PrintSummary(rows, options.bot, out);
     }
     out.flush();
+    memory.Flush(err);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     // Wall-clock figures go to stderr so the table itself depends only on the seed.
     err << "sim: " << rows.size() << " levels, " << Seconds(gameSeconds) << " game seconds in "
@@ -354,6 +415,7 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
     command->add_option("--time-limit", options->timeLimit, "Game seconds before a level is given up")
         ->check(CLI::Range(1.0, 36000.0));
     command->add_flag("--verbose", options->verbose, "Show the game's log lines");
+    command->add_flag("--memory", options->memory, "Report the largest resident memory of every 100 levels");
     command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
     command->callback([options, &exitCode] { exitCode = RunSim(*options, std::cout, std::cerr); });
 }

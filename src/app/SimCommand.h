@@ -21,6 +21,7 @@ struct SimOptions {
     bool fresh = false;
     double timeLimit = 1200.0;  // game seconds per level
     bool verbose = false;       // the game's own log lines on stderr
+    bool memory = false;        // the largest resident size of every hundred levels on stderr
     std::string contentRoot;    // empty: the shipped content
 };
 
