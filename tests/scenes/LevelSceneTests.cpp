@@ -20,6 +20,14 @@ std::unique_ptr<GameSession> NewSession(SessionOptions options = {}) {
     return session;
 }
 
+// Opens the player's next level and taps its start screen.
+void StartPlaying(GameSession& session) {
+    session.Start();
+    session.Advance(0.2);
+    session.Input().InjectTap({640, 360});
+    session.Advance(0.5);
+}
+
 TEST(LevelScene, TheMapOpensTheFirstLevelOfTheFirstTruckWithItsStartScreen) {
     auto session = NewSession();
     ASSERT_TRUE(session);
@@ -43,10 +51,7 @@ TEST(LevelScene, TheMapOpensTheFirstLevelOfTheFirstTruckWithItsStartScreen) {
 
 TEST(LevelScene, ATapOnTheStartScreenStartsTheLevelAndClientsCome) {
     auto session = NewSession();
-    session->Start();
-    session->Advance(0.2);
-    session->Input().InjectTap({640, 360});
-    session->Advance(0.1);
+    StartPlaying(*session);
     auto& scene = session->World().ActiveScene();
     auto* level = scene.FindObjectOfType<Level>();
     ASSERT_NE(level, nullptr);
@@ -69,10 +74,7 @@ namespace {
 TEST(LevelScene, LosingOnTheClockFreezesTimeAndAContinueAddsNoClientsWhileSomeAreLeft) {
     auto session = NewSession();
     session->Store().SetInt("LevelNum1", 17);  // level 18: a 100-second clock, more clients than it can serve
-    session->Start();
-    session->Advance(0.2);
-    session->Input().InjectTap({640, 360});
-    session->Advance(0.1);
+    StartPlaying(*session);
     auto& scene = session->World().ActiveScene();
     auto* level = scene.FindObjectOfType<Level>();
     auto* group = scene.FindObjectOfType<ClientsGroup>();
@@ -113,10 +115,7 @@ void TapObject(GameSession& session, const std::string& name) {
 
 TEST(LevelScene, ABurgerMadeByTapsReachesTheClientWhoOrderedIt) {
     auto session = NewSession();
-    session->Start();
-    session->Advance(0.2);
-    session->Input().InjectTap({640, 360});
-    session->Advance(0.5);
+    StartPlaying(*session);
     auto& scene = session->World().ActiveScene();
     auto* group = scene.FindObjectOfType<ClientsGroup>();
     TapObject(*session, "SourceRawMainDish");  // a raw patty onto the grill
@@ -149,10 +148,7 @@ namespace {
 
 TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheNextLevelFollows) {
     auto session = NewSession();
-    session->Start();
-    session->Advance(0.2);
-    session->Input().InjectTap({640, 360});
-    session->Advance(0.5);
+    StartPlaying(*session);
     auto& scene = session->World().ActiveScene();
     auto* level = scene.FindObjectOfType<Level>();
     auto* storage = session->World().ProjectContainer().TryGet<ResourceStorage>();
