@@ -14,6 +14,7 @@ std::optional<BotProfile> ProfileNamed(std::string_view name) {
         profile.reactionMax = 0.25f;
         profile.lookInterval = 0.05f;
     } else if (name == "good") {
+        // The order in hand, and the next client's while the grill would otherwise stand idle.
         profile.reactionMin = 0.35f;
         profile.reactionMax = 0.6f;
         profile.planClients = 2;

@@ -24,8 +24,8 @@ Components With(Components components, FoodComponentEnum added) {
     return components;
 }
 
-// Urgency classes: the priority of an action is its class times ten plus the patience of the client it is
-// for, so the most impatient client comes first within a class.
+// Urgency classes: the priority of an action is its class times ten plus the urgency of the client it is
+// for (0 for the first client in line, below 1 for the last), so the most urgent client comes first.
 constexpr float Rescue = 0.0f;
 constexpr float Serving = 10.0f;
 constexpr float Building = 20.0f;
@@ -38,7 +38,7 @@ struct Demand {
     int client = -1;
     DishEnum dish = DishEnum::RawMainDish;
     bool any = false;
-    float patience = 1.0f;
+    float urgency = 1.0f;
     bool planned = false;
     int station = -1;
     Components components;
@@ -158,9 +158,15 @@ private:
                 order.push_back(static_cast<int>(i));
             }
         }
+        // When likes are the goal, clients who can still give one come before those who cannot.
+        const bool forLikes = _k.Goal() == LevelGoals::Likes;
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return clients[static_cast<std::size_t>(a)].patience <
-                   clients[static_cast<std::size_t>(b)].patience;
+            const ClientView& first = clients[static_cast<std::size_t>(a)];
+            const ClientView& second = clients[static_cast<std::size_t>(b)];
+            if (forLikes && first.hasLike != second.hasLike) {
+                return first.hasLike;
+            }
+            return first.patience < second.patience;
         });
         for (std::size_t rank = 0; rank < order.size(); ++rank) {
             const ClientView& client = clients[static_cast<std::size_t>(order[rank])];
@@ -170,7 +176,8 @@ private:
                 demand.client = order[rank];
                 demand.any = client.anyOrder;
                 demand.dish = client.anyOrder ? QuickestDish(client) : dish;
-                demand.patience = client.patience;
+                // Within an urgency class, actions follow the clients' order above.
+                demand.urgency = static_cast<float>(rank) / static_cast<float>(order.size() + 1);
                 demand.planned = planned;
                 demand.station = ServingStation(demand.dish);
                 demand.components = _k.Components(demand.dish);
@@ -239,7 +246,7 @@ private:
                 _demands[static_cast<std::size_t>(best)].served = true;
                 _committed[i] = true;
                 Add(ActionKind::Serve, static_cast<int>(i), -1,
-                    Serving + _demands[static_cast<std::size_t>(best)].patience,
+                    Serving + _demands[static_cast<std::size_t>(best)].urgency,
                     "serve " + std::string(EnumName(slot.dish)));
             }
         }
@@ -333,7 +340,7 @@ private:
             } else if (demand.pipeline >= 0) {
                 const SlotView& item = Slot(demand.pipeline);
                 if (item.Sendable() && FirstAccepting(demand.station, item.components.front()) >= 0) {
-                    Add(ActionKind::Pickup, demand.pipeline, -1, Building + demand.patience,
+                    Add(ActionKind::Pickup, demand.pipeline, -1, Building + demand.urgency,
                         "pass on for " + std::string(EnumName(demand.dish)));
                 }
             }
@@ -361,7 +368,7 @@ private:
                 useful = std::find(missing.begin(), missing.end(), component) != missing.end();
             }
             if (useful) {
-                Add(ActionKind::Add, -1, source, Building + demand.patience,
+                Add(ActionKind::Add, -1, source, Building + demand.urgency,
                     std::string(EnumName(component)) + " for " + std::string(EnumName(demand.dish)));
                 return;
             }
@@ -380,7 +387,7 @@ private:
             }
             const int direct = ShownSource(base, demand.station);
             if (direct >= 0 && _k.DishOf(demand.station, {base}) && EmptySlotIn(demand.station)) {
-                Add(ActionKind::Add, -1, direct, Starting + demand.patience,
+                Add(ActionKind::Add, -1, direct, Starting + demand.urgency,
                     "start " + std::string(EnumName(demand.dish)));
                 continue;
             }
@@ -389,7 +396,7 @@ private:
             if (source < 0 || FirstAccepting(feeder, base) < 0 || !RoomToPassOn(feeder, demand.station)) {
                 continue;
             }
-            Add(ActionKind::Add, -1, source, Starting + demand.patience,
+            Add(ActionKind::Add, -1, source, Starting + demand.urgency,
                 "start " + std::string(EnumName(demand.dish)));
             ++_extraPipeline;
         }

@@ -63,6 +63,7 @@ bool KitchenObservation::Attach(Engine::World& world) {
         return false;
     }
     _bonusGoal = _level->HasConfig() ? _level->Config().LevelBonusGoal() : LevelBonusGoals::None;
+    _goal = _level->HasConfig() ? _level->Config().LevelGoal() : LevelGoals::Clients;
     for (const auto* station : stations) {
         StationView view;
         view.name = station->GetGameObject().Name();
@@ -151,6 +152,7 @@ void KitchenObservation::Refresh() {
         view.anyOrder = client.AnyOrder();
         view.forbidden = client.ForbiddenOrders();
         view.patience = client.Progress();
+        view.hasLike = client.HasLike();
     }
 }
 

@@ -77,6 +77,8 @@ struct ClientView {
     std::vector<DishEnum> forbidden;
     // Patience bar: 1 full, 0 gone.
     float patience = 0.0f;
+    // The like icon over the client is still shown (served quickly enough, it becomes a like).
+    bool hasLike = false;
 };
 
 class KitchenObservation {
@@ -91,6 +93,8 @@ public:
     const std::vector<SourceView>& Sources() const { return _sources; }
     const std::vector<ClientView>& Clients() const { return _clients; }
     LevelBonusGoals BonusGoal() const { return _bonusGoal; }
+    // The level's goal, shown in the corner of the screen.
+    LevelGoals Goal() const { return _goal; }
     // The components a dish is made of (the menu every player learns); empty for dishes not on it.
     const std::vector<FoodComponentEnum>& Components(DishEnum dish) const;
     // The dish a station's slot makes of these (sorted) components, if any.
@@ -110,6 +114,7 @@ private:
     std::vector<SourceView> _sources;
     std::vector<ClientView> _clients;
     LevelBonusGoals _bonusGoal = LevelBonusGoals::None;
+    LevelGoals _goal = LevelGoals::Clients;
 };
 
 }  // namespace Bot
