@@ -113,13 +113,13 @@ def make_level(index, row, prices, rng, prefix):
     # last regular level (bonus levels ask the same as the last regular one).
     share = 0.65 + 0.20 * min(index, 29) / 29 if prefix == "Level" else 0.85
     if goal == "Clients":
-        target = max(1, int(clients * share))
+        target = max(1, round(clients * share))
     elif goal == "Money":
         target = int(money * (share - 0.05) / 5) * 5
     elif goal == "Dishes":
-        target = max(1, int(dish_count * share))
+        target = max(1, round(dish_count * share))
     else:  # Likes: clients served quickly
-        target = max(1, int(clients * (share - 0.35)))
+        target = max(1, round(clients * (share - 0.35)))
     level = {
         "name": f"{prefix} {index + 1}: {note}",
         "reward": {"Glimbleberry": 20 + 5 * index},
