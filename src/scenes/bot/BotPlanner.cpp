@@ -242,6 +242,9 @@ private:
                     }
                 }
             }
+            if (best >= 0 && WantedForMore(slot, best)) {
+                continue;  // a more urgent client's dish is built on it
+            }
             if (best >= 0) {
                 _demands[static_cast<std::size_t>(best)].served = true;
                 _committed[i] = true;
@@ -250,6 +253,28 @@ private:
                     "serve " + std::string(EnumName(slot.dish)));
             }
         }
+    }
+
+    // A client before `acceptor` in line wants a dish made of this one and more, and every missing
+    // component is at hand: serving it now would leave the more urgent client waiting for a new one.
+    bool WantedForMore(const SlotView& slot, int acceptor) const {
+        if (slot.phase == SlotPhase::Burning && slot.progress >= BurnAlarm) {
+            return false;
+        }
+        for (int d = 0; d < acceptor; ++d) {
+            const Demand& demand = _demands[static_cast<std::size_t>(d)];
+            if (demand.served || !demand.planned || demand.station != slot.station ||
+                demand.components.size() <= slot.components.size() ||
+                !Includes(demand.components, slot.components)) {
+                continue;
+            }
+            const auto missing = Missing(demand.components, slot.components);
+            if (std::all_of(missing.begin(), missing.end(),
+                            [&](FoodComponentEnum c) { return ShownSource(c, slot.station) >= 0; })) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Slots already on the way to a wanted dish keep building it: the most impatient demand takes the slot
