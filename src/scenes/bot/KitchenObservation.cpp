@@ -156,6 +156,22 @@ void KitchenObservation::Refresh() {
     }
 }
 
+KitchenObservation KitchenObservation::Described(const FoodMenuScriptable& menu,
+                                                 std::vector<StationView> stations,
+                                                 std::vector<SlotView> slots, std::vector<SourceView> sources,
+                                                 std::vector<ClientView> clients, LevelGoals goal,
+                                                 LevelBonusGoals bonusGoal) {
+    KitchenObservation kitchen;
+    kitchen._menu = &menu;
+    kitchen._stations = std::move(stations);
+    kitchen._slots = std::move(slots);
+    kitchen._sources = std::move(sources);
+    kitchen._clients = std::move(clients);
+    kitchen._goal = goal;
+    kitchen._bonusGoal = bonusGoal;
+    return kitchen;
+}
+
 const std::vector<FoodComponentEnum>& KitchenObservation::Components(DishEnum dish) const {
     static const std::vector<FoodComponentEnum> none;
     if (_menu == nullptr || !IsDeclared(dish) || ToIndex(dish) >= _menu->Dishes().Length()) {

@@ -87,6 +87,12 @@ public:
     bool Attach(Engine::World& world);
     // Reads the current state of everything found by Attach.
     void Refresh();
+    // A kitchen given as it is seen, with the menu its dishes are made by (kept by reference); for tests of
+    // the bot's reasoning.
+    static KitchenObservation Described(const FoodMenuScriptable& menu, std::vector<StationView> stations,
+                                        std::vector<SlotView> slots, std::vector<SourceView> sources,
+                                        std::vector<ClientView> clients, LevelGoals goal,
+                                        LevelBonusGoals bonusGoal);
 
     const std::vector<StationView>& Stations() const { return _stations; }
     const std::vector<SlotView>& Slots() const { return _slots; }
