@@ -59,10 +59,9 @@ bool LevelBot::SlotTappedRecently(int slot, double now) const {
     return slot >= 0 && now - _slotTappedAt[static_cast<std::size_t>(slot)] < SameSlotGap;
 }
 
-void LevelBot::Tap(Engine::Input& input, Engine::Vector2 point, double now) {
+void LevelBot::Tap(Engine::Input& input, Engine::Vector2 point) {
     input.InjectTap(point);
     ++_taps;
-    (void)now;
 }
 
 std::optional<Action> LevelBot::Choose(const std::vector<Action>& actions, double now) {
@@ -82,7 +81,7 @@ void LevelBot::Step(Engine::Input& input, double now) {
     }
     if (_secondTap) {
         if (now >= _secondTapAt) {
-            Tap(input, *_secondTap, now);
+            Tap(input, *_secondTap);
             _slotTappedAt[static_cast<std::size_t>(_secondTapSlot)] = now;
             _secondTap.reset();
             _nextLook = now + Reaction();
@@ -126,10 +125,10 @@ void LevelBot::Step(Engine::Input& input, double now) {
                 source = shown[static_cast<std::size_t>(_random.Range(0, static_cast<int>(shown.size())))];
             }
         }
-        Tap(input, sources[static_cast<std::size_t>(source)].screen, now);
+        Tap(input, sources[static_cast<std::size_t>(source)].screen);
     } else {
         const auto& slot = slots[static_cast<std::size_t>(action->slot)];
-        Tap(input, slot.screen, now);
+        Tap(input, slot.screen);
         _slotTappedAt[static_cast<std::size_t>(action->slot)] = now;
         if (action->kind == ActionKind::Trash) {
             _secondTap = slot.screen;

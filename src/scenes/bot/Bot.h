@@ -63,7 +63,7 @@ public:
     const KitchenObservation& Kitchen() const { return _kitchen; }
 
 private:
-    void Tap(Engine::Input& input, Engine::Vector2 point, double now);
+    void Tap(Engine::Input& input, Engine::Vector2 point);
     double Reaction();
     bool SlotTappedRecently(int slot, double now) const;
     std::optional<Action> Choose(const std::vector<Action>& actions, double now);
