@@ -122,13 +122,15 @@ bool KitchenObservation::Attach(Engine::World& world) {
     return _menu != nullptr;
 }
 
-Engine::Vector2 KitchenObservation::ScreenPoint(const Engine::GameObject& object) const {
-    const Engine::Camera* camera = _world != nullptr ? Engine::Camera::Main(*_world) : nullptr;
+Engine::Vector2 KitchenObservation::ScreenPoint(const Engine::Camera* camera,
+                                                const Engine::GameObject& object) {
     return camera != nullptr ? camera->WorldToScreenPoint(object.GetTransform().Position())
                              : Engine::Vector2{};
 }
 
 void KitchenObservation::Refresh() {
+    // Looked up once: finding the main camera walks the scene.
+    const Engine::Camera* camera = _world != nullptr ? Engine::Camera::Main(*_world) : nullptr;
     for (std::size_t i = 0; i < _slotObjects.size(); ++i) {
         const FoodSlot& slot = *_slotObjects[i];
         SlotView& view = _slots[i];
@@ -137,12 +139,12 @@ void KitchenObservation::Refresh() {
         view.dish = slot.DishType();
         view.components = slot.CurrentComponents();
         view.progress = slot.Progress();
-        view.screen = ScreenPoint(slot.GetGameObject());
+        view.screen = ScreenPoint(camera, slot.GetGameObject());
     }
     for (std::size_t i = 0; i < _sourceObjects.size(); ++i) {
         const ComponentSource& source = *_sourceObjects[i];
         _sources[i].shown = source.GetGameObject().ActiveInHierarchy();
-        _sources[i].screen = ScreenPoint(source.GetGameObject());
+        _sources[i].screen = ScreenPoint(camera, source.GetGameObject());
     }
     for (std::size_t i = 0; i < _clientObjects.size(); ++i) {
         const Client& client = *_clientObjects[i];

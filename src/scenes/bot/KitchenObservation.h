@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 
 namespace Engine {
+class Camera;
 class GameObject;
 class World;
 }  // namespace Engine
@@ -107,7 +108,7 @@ public:
     std::optional<DishEnum> DishOf(int station, const std::vector<FoodComponentEnum>& components) const;
 
 private:
-    Engine::Vector2 ScreenPoint(const Engine::GameObject& object) const;
+    static Engine::Vector2 ScreenPoint(const Engine::Camera* camera, const Engine::GameObject& object);
 
     Engine::World* _world = nullptr;
     const FoodMenuScriptable* _menu = nullptr;
