@@ -29,7 +29,7 @@ namespace {
 // left (or the session's restaurant at first).
 class MapRouter : public Engine::Component {
 public:
-    MapRouter(int restaurant, std::string sceneOf) : _restaurant(restaurant), _scene(std::move(sceneOf)) {}
+    explicit MapRouter(std::string levelScene) : _scene(std::move(levelScene)) {}
     void Construct(Engine::Container& container) override { _loader = container.TryGet<SceneLoader>(); }
     void Start() override {
         if (_loader) {
@@ -38,7 +38,6 @@ public:
     }
 
 private:
-    int _restaurant;
     std::string _scene;
     SceneLoader* _loader = nullptr;
 };
@@ -140,7 +139,7 @@ void GameSession::BuildProjectContext() {
 void GameSession::RegisterScenes() {
     _world->RegisterScene(SceneLoader::MapScene, [this](Engine::Scene& scene) {
         const int restaurant = MapHandOff::LastRest > 0 ? MapHandOff::LastRest : _options.restaurant;
-        scene.CreateObject("Map").AddComponent<MapRouter>(restaurant, LevelSceneName(restaurant));
+        scene.CreateObject("Map").AddComponent<MapRouter>(LevelSceneName(restaurant));
     });
     for (const auto& [restNum, restaurant] : _content.Restaurants()) {
         const RestaurantContent* content = &restaurant;
