@@ -99,6 +99,16 @@ constexpr float LerpUnclamped(float a, float b, float t) {
 inline bool Approximately(float a, float b, float epsilon = 1e-5f) {
     return std::fabs(a - b) <= epsilon;
 }
+// A vector turned counter-clockwise by an angle in degrees.
+inline Vector2 Rotate(Vector2 v, float degrees) {
+    if (degrees == 0.0f) {
+        return v;
+    }
+    const float radians = degrees * Pi / 180.0f;
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
 }  // namespace Mathf
 
 }  // namespace Engine

@@ -5,17 +5,7 @@
 #include "engine/GameObject.h"
 
 namespace Engine {
-namespace {
-Vector2 Rotate(Vector2 v, float degrees) {
-    if (degrees == 0.0f) {
-        return v;
-    }
-    const float radians = degrees * Mathf::Pi / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-}  // namespace
+namespace {}  // namespace
 
 Transform* Transform::Parent() const {
     auto* parent = _owner.Parent();
@@ -24,7 +14,7 @@ Transform* Transform::Parent() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector2 scaled{local.x * _localScale.x, local.y * _localScale.y};
-    const Vector2 rotated = Rotate(scaled, _localRotation);
+    const Vector2 rotated = Mathf::Rotate(scaled, _localRotation);
     Vector3 inParent{rotated.x + _localPosition.x, rotated.y + _localPosition.y, local.z + _localPosition.z};
     const Transform* parent = Parent();
     return parent ? parent->TransformPoint(inParent) : inParent;
@@ -34,7 +24,7 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* parent = Parent();
     const Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
     const Vector2 offset{inParent.x - _localPosition.x, inParent.y - _localPosition.y};
-    const Vector2 unrotated = Rotate(offset, -_localRotation);
+    const Vector2 unrotated = Mathf::Rotate(offset, -_localRotation);
     const float sx = _localScale.x == 0.0f ? 0.0f : unrotated.x / _localScale.x;
     const float sy = _localScale.y == 0.0f ? 0.0f : unrotated.y / _localScale.y;
     return {sx, sy, inParent.z - _localPosition.z};

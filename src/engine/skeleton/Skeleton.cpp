@@ -7,16 +7,6 @@
 namespace Engine {
 namespace {
 
-Vector2 Rotate(Vector2 v, float degrees) {
-    if (degrees == 0.0f) {
-        return v;
-    }
-    const float radians = degrees * Mathf::Pi / 180.0f;
-    const float c = std::cos(radians);
-    const float s = std::sin(radians);
-    return {v.x * c - v.y * s, v.x * s + v.y * c};
-}
-
 // The index of the last key at or before the time, or -1 when the time is before the first key.
 template <typename Key>
 int KeyAt(const std::vector<Key>& keys, float time) {
@@ -137,7 +127,7 @@ Skeleton::BonePose Skeleton::WorldBone(int bone) const {
     const BonePose p = WorldBone(parent);
     BonePose world;
     world.position =
-        p.position + Rotate({local.position.x * p.scale.x, local.position.y * p.scale.y}, p.rotation);
+        p.position + Mathf::Rotate({local.position.x * p.scale.x, local.position.y * p.scale.y}, p.rotation);
     world.rotation = p.rotation + local.rotation;
     world.scale = {p.scale.x * local.scale.x, p.scale.y * local.scale.y};
     return world;
@@ -232,9 +222,9 @@ std::vector<Skeleton::Piece> Skeleton::Pieces() const {
         const BonePose bone = WorldBone(_data->Slots()[i].bone);
         Piece piece;
         piece.sprite = attachment->sprite;
-        piece.center =
-            bone.position +
-            Rotate({attachment->offset.x * bone.scale.x, attachment->offset.y * bone.scale.y}, bone.rotation);
+        piece.center = bone.position + Mathf::Rotate({attachment->offset.x * bone.scale.x,
+                                                      attachment->offset.y * bone.scale.y},
+                                                     bone.rotation);
         piece.size = {std::fabs(attachment->size.x * bone.scale.x),
                       std::fabs(attachment->size.y * bone.scale.y)};
         piece.rotation = bone.rotation + attachment->rotation;
