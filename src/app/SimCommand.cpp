@@ -300,7 +300,13 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     Engine::FakeWallClock fixedClock;
     const bool saved = !options.dataDir.empty();
     std::vector<Row> rows;
-    const auto wallStart = std::chrono::steady_clock::now();
+    // Set when the first level starts (arguments are checked without the real clock).
+    std::chrono::steady_clock::time_point wallStart;
+    auto startWatch = [&] {
+        if (options.reportSpeed) {
+            wallStart = std::chrono::steady_clock::now();
+        }
+    };
     double gameSeconds = 0.0;
     int status = 0;
     MemoryReport memory(options.memory);
@@ -314,6 +320,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 return unknownRestaurant ? 2 : 1;
             }
         }
+        startWatch();
         for (int run = 1; run <= options.runs; ++run) {
             for (int levelNum = first; levelNum <= last; ++levelNum) {
                 const std::uint64_t seed = GameSeed(options.seed, options.restaurant, levelNum, run);
@@ -340,7 +347,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         // The player's own progress: each run plays the player's next level and the result panel's button
         // is pressed afterwards, so the level counter, lives and currencies move as they would in play.
         bool unknownRestaurant = false;
-        auto game = NewSession(options, GameSeed(options.seed, options.restaurant, 0, 0), nullptr, err,
+        auto game = NewSession(options, GameSeed(options.seed, options.restaurant, 0, 0), options.clock, err,
                                &unknownRestaurant);
         if (!game) {
             return unknownRestaurant ? 2 : 1;
@@ -351,6 +358,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 << " of restaurant " << options.restaurant << ", outside --levels " << options.levels << "\n";
             return 2;
         }
+        startWatch();
         game->Start();
         const int attempts = options.runs * (last - first + 1);
         for (int attempt = 1; attempt <= attempts; ++attempt) {
@@ -391,6 +399,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     }
     out.flush();
     memory.Flush(err);
+    if (!options.reportSpeed) {
+        return status;
+    }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     // Wall-clock figures go to stderr so the table itself depends only on the seed.
     err << "sim: " << rows.size() << " levels, " << Seconds(gameSeconds) << " game seconds in "
@@ -402,6 +413,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
 void AddSimCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("sim", "A bot plays levels headless and prints the results");
     auto options = std::make_shared<SimOptions>();
+    options->reportSpeed = true;
     command->add_option("--restaurant", options->restaurant, "Restaurant number")->check(CLI::Range(1, 4));
     command->add_option("--levels", options->levels, "Levels A-B (or one level N), from 1")->required();
     command->add_option("--bot", options->bot, "perfect, good, casual or idle");

@@ -7,6 +7,9 @@
 namespace CLI {
 class App;
 }
+namespace Engine {
+class WallClock;
+}
 
 namespace Zuzuvidi::App {
 
@@ -23,6 +26,11 @@ struct SimOptions {
     bool verbose = false;       // the game's own log lines on stderr
     bool memory = false;        // the largest resident size of every hundred levels on stderr
     std::string contentRoot;    // empty: the shipped content
+    // The wall-clock speed on stderr (the command line asks for it; tests, which never read the real
+    // clock, do not).
+    bool reportSpeed = false;
+    // The player's clock with --data-dir (lives and deliveries); null: the machine's clock.
+    const Engine::WallClock* clock = nullptr;
 };
 
 // `zuzuvidi sim --restaurant R --levels A-B [--bot perfect|good|casual|idle] [--seed N] [--runs K]
