@@ -47,6 +47,7 @@ SdlAudio::SdlAudio(std::filesystem::path audioRoot, int channels)
     _driver = driver != nullptr ? driver : "";
     const int allocated = Mix_AllocateChannels(std::max(1, channels));
     _channelVoice.assign(static_cast<std::size_t>(allocated), NoVoice);
+    _channelPaused.assign(static_cast<std::size_t>(allocated), false);
 }
 
 SdlAudio::~SdlAudio() {
@@ -160,6 +161,7 @@ SdlAudio::VoiceId SdlAudio::Play(const std::string& clip, float gain, bool loop)
     Mix_Volume(channel, ToMixerVolume(gain));
     const VoiceId voice = _nextVoice++;
     _channelVoice[static_cast<std::size_t>(channel)] = voice;
+    _channelPaused[static_cast<std::size_t>(channel)] = false;
     return voice;
 }
 
@@ -175,6 +177,7 @@ void SdlAudio::Pause(VoiceId voice) {
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
         Mix_Pause(channel);
+        _channelPaused[static_cast<std::size_t>(channel)] = true;
     }
 }
 
@@ -182,6 +185,7 @@ void SdlAudio::Resume(VoiceId voice) {
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
         Mix_Resume(channel);
+        _channelPaused[static_cast<std::size_t>(channel)] = false;
     }
 }
 
@@ -199,13 +203,14 @@ bool SdlAudio::IsPlaying(VoiceId voice) const {
 
 bool SdlAudio::IsPaused(VoiceId voice) const {
     const int channel = ChannelOf(voice);
-    return channel >= 0 && Mix_Playing(channel) != 0 && Mix_Paused(channel) != 0;
+    return channel >= 0 && Mix_Playing(channel) != 0 && _channelPaused[static_cast<std::size_t>(channel)];
 }
 
 void SdlAudio::StopAll() {
     if (_open) {
         Mix_HaltChannel(-1);
         std::fill(_channelVoice.begin(), _channelVoice.end(), NoVoice);
+        std::fill(_channelPaused.begin(), _channelPaused.end(), false);
     }
 }
 
@@ -218,6 +223,7 @@ void SdlAudio::PauseAll(bool paused) {
     } else {
         Mix_Resume(-1);
     }
+    std::fill(_channelPaused.begin(), _channelPaused.end(), paused);
 }
 
 }  // namespace Engine::Sdl

@@ -67,6 +67,9 @@ private:
     std::string _driver;
     std::unordered_map<std::string, Mix_Chunk*> _clips;  // null: missing, reported
     std::vector<VoiceId> _channelVoice;                  // the voice each channel last started
+    // Whether each channel was paused by us. SDL_mixer marks a pause with the tick count, which reads as "not
+    // paused" when the pause falls in the millisecond the ticks started at, so the state is kept here.
+    std::vector<bool> _channelPaused;
     VoiceId _nextVoice = 1;
 };
 
