@@ -1,7 +1,6 @@
 #include "scenes/GameContent.h"
 
 #include <algorithm>
-#include <regex>
 
 namespace Zuzuvidi {
 namespace {
@@ -59,12 +58,14 @@ std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loa
 std::vector<int> RestaurantNumbers(const std::filesystem::path& root) {
     std::vector<int> numbers;
     std::error_code error;
-    const std::regex pattern("([1-9][0-9]*)\\.json");
     for (const auto& entry : std::filesystem::directory_iterator(root / "restaurants", error)) {
-        std::smatch match;
-        const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, match, pattern)) {
-            numbers.push_back(std::stoi(match[1].str()));
+        // "<n>.json" with n a whole number from 1, nothing else.
+        const std::string stem = entry.path().stem().string();
+        const bool numbered =
+            entry.path().extension() == ".json" && !stem.empty() && stem.size() < 6 && stem[0] != '0' &&
+            std::all_of(stem.begin(), stem.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (numbered) {
+            numbers.push_back(std::stoi(stem));
         }
     }
     std::sort(numbers.begin(), numbers.end());

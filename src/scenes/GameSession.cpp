@@ -128,9 +128,10 @@ void GameSession::BuildProjectContext() {
     project.Bind(assist);
     project.Bind<ICookingAssist>(assist);
     project.Bind(context.AddComponent<LevelLoader>());
-    _analytics = &context.AddComponent<Analytics::AnalyticsController>();
-    project.Bind(*_analytics);
-    project.Bind(context.AddComponent<KorvaneAdsController>());
+    // The run-wide controllers each on an object of their own: a second run in the same process (tests,
+    // benchmarks) finds the first one's Instance and its duplicate removes only its own object.
+    _world->ProjectScene().CreateObject("AnalyticsController").AddComponent<Analytics::AnalyticsController>();
+    _world->ProjectScene().CreateObject("KorvaneAdsController").AddComponent<KorvaneAdsController>();
     context.GetScene().EndBuild();
     // The profile loads on its first frame; read it now so the first scene sees it.
     _profiles->RequireProfile();

@@ -76,7 +76,6 @@ public:
     Engine::PreferenceStore& Store() { return *_store; }
     ProgressManager& Progress() { return *_progress; }
     Profile::ProfileManager& Profiles() { return *_profiles; }
-    Analytics::AnalyticsController& Analytics() { return *_analytics; }
     // A note for the player about stored data that could not be read (where the old copy was kept), if any.
     const std::string& StartupNotice() const { return _startupNotice; }
 
@@ -106,7 +105,6 @@ private:
     std::unique_ptr<Engine::Input> _input;
     ProgressManager* _progress = nullptr;
     Profile::ProfileManager* _profiles = nullptr;
-    Analytics::AnalyticsController* _analytics = nullptr;
     std::string _startupNotice;
 };
 

@@ -169,3 +169,22 @@ TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheNextLevelFollows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelScene, TwoRunsInOneProcessEachPlayTheirOwnLevel) {
+    auto first = NewSession();
+    auto second = NewSession();
+    ASSERT_TRUE(first && second);
+    StartPlaying(*first);
+    StartPlaying(*second);
+    for (auto* session : {first.get(), second.get()}) {
+        session->Advance(1.0);
+        auto* level = session->World().ActiveScene().FindObjectOfType<Level>();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->State(), LevelState::Playing);
+        EXPECT_NE(session->Profiles().ActiveProfile(), nullptr);
+    }
+}
+
+}  // namespace

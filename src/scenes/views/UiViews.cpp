@@ -164,7 +164,7 @@ void HudView::LateUpdate() {
     }
 }
 
-void StartScreenView::Start() {
+void StartScreenView::Awake() {
     if (playButton) {
         _click = playButton->AddListener([this] {
             if (_level && _level->State() == LevelState::Paused && !_level->TimeIsOver()) {
@@ -200,7 +200,7 @@ void StartScreenView::Show(Level& level) {
     }
 }
 
-void ResultPanel::Start() {
+void ResultPanel::Awake() {
     if (button) {
         _click = button->AddListener([this] {
             if (!_level) {

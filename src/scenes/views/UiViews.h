@@ -84,7 +84,8 @@ public:
     Engine::Text* bonusLine = nullptr;
     Engine::Button* playButton = nullptr;
 
-    void Start() override;
+    // Wired when woken, so a tap in the very frame the screen opens counts.
+    void Awake() override;
     void Show(Level& level) override;
 
 private:
@@ -100,7 +101,7 @@ public:
     Engine::Text* buttonText = nullptr;
     Engine::Button* button = nullptr;
 
-    void Start() override;
+    void Awake() override;
     void ShowResult(Level& level, bool won, int goalCount, int berries = 0, int sugar = 0);
     bool Won() const { return _won; }
 
