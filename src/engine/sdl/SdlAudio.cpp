@@ -114,16 +114,16 @@ void SdlAudio::FillClipCatalogue(AudioClipCatalogue& catalogue, const std::files
         }
         std::string clip =
             std::filesystem::relative(path, audioRoot, error).replace_extension("").generic_string();
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec format{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        if (SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length) == nullptr) {
+        if (SDL_LoadWAV(path.string().c_str(), &format, &buffer, &length) == nullptr) {
             Log::Warning(
                 Log::Cat("Audio: cannot read sound \"", clip, "\" (", path.string(), "): ", SDL_GetError()));
             continue;
         }
         const double bytesPerSecond =
-            static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+            static_cast<double>(format.freq) * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8);
         catalogue.SetLength(clip, bytesPerSecond > 0 ? static_cast<double>(length) / bytesPerSecond : 0.0);
         SDL_FreeWAV(buffer);
     }

@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
             "for 4 clients; the list needs one per client"},
         // The Regular entry is not counted.
         BrokenCase{
-            "restaurants/special_clients.json",
-            "Content: [restaurants/special_clients.json] levels[0].clientTypes: 4 clients of special types "
+            "restaurants/too_many_typed_clients.json",
+            "Content: [restaurants/too_many_typed_clients.json] levels[0].clientTypes: 4 clients of special types "
             "for 3 clients"}));
 
 TEST(RestarauntConfigLoadTest, EveryErrorOfAFileIsReported) {
