@@ -122,10 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
             "Content: [restaurants/types_list_length.json] infiniteLevels[0].clientTypesList: 3 client types "
             "for 4 clients; the list needs one per client"},
         // The Regular entry is not counted.
-        BrokenCase{
-            "restaurants/too_many_typed_clients.json",
-            "Content: [restaurants/too_many_typed_clients.json] levels[0].clientTypes: 4 clients of special types "
-            "for 3 clients"}));
+        BrokenCase{"restaurants/too_many_typed_clients.json",
+                   "Content: [restaurants/too_many_typed_clients.json] levels[0].clientTypes: 4 clients of "
+                   "special types "
+                   "for 3 clients"}));
 
 TEST(RestarauntConfigLoadTest, EveryErrorOfAFileIsReported) {
     Engine::ContentErrors errors;
