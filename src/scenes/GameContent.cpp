@@ -72,6 +72,38 @@ std::vector<int> RestaurantNumbers(const std::filesystem::path& root) {
     return numbers;
 }
 
+// The names of the JSON files of a content folder ("skeletons" → walker, dish, ...), sorted.
+std::vector<std::string> JsonNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".json") {
+            names.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every sprite a skeleton's skins name must be art the game ships.
+void CheckSkeletonArt(const Engine::SkeletonData& data, const std::filesystem::path& root,
+                      const std::string& address, Engine::ContentErrors& errors) {
+    for (const auto& skinName : data.SkinNames()) {
+        const Engine::Skin* skin = data.FindSkin(skinName);
+        for (const auto& [key, attachment] : skin->Entries()) {
+            const auto& sprite = attachment.sprite;
+            if (!std::filesystem::exists(root / "art" / (sprite + ".svg")) &&
+                !std::filesystem::exists(root / "art" / (sprite + ".png"))) {
+                errors.Add(address,
+                           "skins." + skinName + "." +
+                               data.Slots()[static_cast<std::size_t>(key.first)].name + "." +
+                               attachment.name + ".sprite",
+                           "no art named \"" + sprite + "\"");
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader,
@@ -93,6 +125,27 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
             content._assistants = *assistants;
         }
     }
+    for (const auto& name : JsonNames(loader.Root() / "skeletons")) {
+        const std::string address = "skeletons/" + name + ".json";
+        Engine::ContentErrors skeletonErrors("Skeleton");
+        if (auto text = loader.LoadTextNow(address, skeletonErrors)) {
+            if (auto data = Engine::SkeletonData::Parse(*text, address, skeletonErrors)) {
+                CheckSkeletonArt(*data, loader.Root(), address, skeletonErrors);
+                content._skeletons[name] = data;
+            }
+        }
+        errors.Append(skeletonErrors);
+    }
+    for (const auto& name : JsonNames(loader.Root() / "animators")) {
+        const std::string address = "animators/" + name + ".json";
+        Engine::ContentErrors animatorErrors("Animator");
+        if (auto text = loader.LoadTextNow(address, animatorErrors)) {
+            if (auto controller = Engine::AnimatorController::Parse(*text, address, animatorErrors)) {
+                content._animators[name] = controller;
+            }
+        }
+        errors.Append(animatorErrors);
+    }
     for (int restNum : numbers) {
         if (auto restaurant = LoadRestaurant(loader, restNum, errors)) {
             content._restaurants.emplace(restNum, std::move(*restaurant));
@@ -102,6 +155,16 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
         return std::nullopt;
     }
     return content;
+}
+
+std::shared_ptr<const Engine::SkeletonData> GameContent::Skeleton(const std::string& name) const {
+    auto it = _skeletons.find(name);
+    return it == _skeletons.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<const Engine::AnimatorController> GameContent::Animator(const std::string& name) const {
+    auto it = _animators.find(name);
+    return it == _animators.end() ? nullptr : it->second;
 }
 
 const RestaurantContent* GameContent::Restaurant(int restNum) const {

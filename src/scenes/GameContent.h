@@ -7,8 +7,10 @@
 #include <memory>
 #include <optional>
 
+#include "engine/animator/AnimatorController.h"
 #include "engine/content/ContentErrors.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "level/boosters/AssistantsConfig.h"
 #include "level/config/ContentChecks.h"
 #include "level/config/FoodMenu.h"
@@ -38,11 +40,16 @@ public:
     const std::map<int, RestaurantContent>& Restaurants() const { return _restaurants; }
     const ResourceLimits& Limits() const { return _limits; }
     const AssistantsConfig& Assistants() const { return _assistants; }
+    // skeletons/<name>.json and animators/<name>.json by name; null when there is none.
+    std::shared_ptr<const Engine::SkeletonData> Skeleton(const std::string& name) const;
+    std::shared_ptr<const Engine::AnimatorController> Animator(const std::string& name) const;
 
 private:
     std::map<int, RestaurantContent> _restaurants;
     ResourceLimits _limits;
     AssistantsConfig _assistants;
+    std::map<std::string, std::shared_ptr<const Engine::SkeletonData>> _skeletons;
+    std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> _animators;
 };
 
 // Checks every content file the game ships against every rule the code relies on; the errors, or none.

@@ -145,9 +145,10 @@ void GameSession::RegisterScenes() {
     for (const auto& [restNum, restaurant] : _content.Restaurants()) {
         const RestaurantContent* content = &restaurant;
         _world->RegisterScene(LevelSceneName(restNum), [this, content](Engine::Scene& scene) {
-            BuildLevelScene(
-                scene, *content,
-                LevelSceneOptions{_options.debugKeys, _options.startScreen, _options.audio != nullptr});
+            const LevelSceneOptions options{_options.debugKeys, _options.startScreen,
+                                            _options.audio != nullptr, _content.Skeleton("walker"),
+                                            _content.Animator("walker")};
+            BuildLevelScene(scene, *content, options);
         });
     }
 }

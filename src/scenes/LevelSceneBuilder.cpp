@@ -8,9 +8,12 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/animator/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -124,15 +127,27 @@ enum Layer {
     Flying = 60
 };
 
-Pool::Prefab WalkerPrefab(const std::string& name, const std::string& sprite, ZuzuvidIkin skin,
-                          ClientType type) {
-    return Pool::Prefab(name, [name, sprite, skin, type](Scene& scene, GameObject* parent) -> GameObject& {
+Pool::Prefab WalkerPrefab(const std::string& name, const std::string& look, ZuzuvidIkin skin, ClientType type,
+                          const LevelSceneOptions& options) {
+    auto skeleton = options.walkerSkeleton;
+    auto animator = options.walkerAnimator;
+    return Pool::Prefab(name, [=](Scene& scene, GameObject* parent) -> GameObject& {
         auto& object = scene.CreateObject(name, parent);
         auto& walker = object.AddComponent<Glimble>(skin, 5.0f);
-        auto& view = object.AddComponent<Views::WalkerView>();
-        view.sprite = sprite;
-        view.walker = &walker;
-        view.SetSortingOrder(Walkers);
+        if (skeleton && animator) {
+            // The walker's animator (walking, hops on a dish, joy and sorrow on leaving) plays its skeleton.
+            auto& body = object.AddComponent<Engine::SkeletonAnimation>();
+            body.SetSkeletonData(skeleton);
+            body.GetSkeleton().SetSkin(look);
+            body.GetSkeleton().SetSlotsToSetupPose();
+            body.SetSortingOrder(Walkers);
+            object.AddComponent<Engine::Animator>().SetController(animator);
+        } else {
+            auto& view = object.AddComponent<Views::WalkerView>();
+            view.sprite = "r1/walker/" + look;
+            view.walker = &walker;
+            view.SetSortingOrder(Walkers);
+        }
         if (type == ClientType::Happy) {
             object.AddComponent<HappyComponent>();
         } else if (type == ClientType::Tumblo) {
@@ -168,13 +183,14 @@ void BuildCamera(Scene& scene) {
     object.AddComponent<OrthographicCameraSize>();
 }
 
-void BuildClients(Scene& scene, const LevelSceneLayout& layout, Built& built) {
+void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelSceneOptions& options,
+                  Built& built) {
     // Walker templates: eight regular looks and one per special client type, pooled at scene start.
     std::vector<ClientSpawner::RegularTemplate> regular;
     std::vector<Pool::Pool> pools;
     for (auto skin : AllValues<ZuzuvidIkin>()) {
         const std::string name(EnumName(skin));
-        auto prefab = WalkerPrefab("Walker" + name, "r1/walker/" + name, skin, ClientType::Regular);
+        auto prefab = WalkerPrefab("Walker" + name, name, skin, ClientType::Regular, options);
         regular.push_back({prefab, skin});
         pools.emplace_back(prefab, 2);
     }
@@ -182,7 +198,7 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, Built& built) {
     for (ClientType type :
          {ClientType::Happy, ClientType::Tumblo, ClientType::AnyDish, ClientType::Forgetful}) {
         const std::string name(EnumName(type));
-        special[type] = WalkerPrefab("Walker" + name, "r1/walker/" + name, ZuzuvidIkin::Regular, type);
+        special[type] = WalkerPrefab("Walker" + name, name, ZuzuvidIkin::Regular, type, options);
         pools.emplace_back(special[type], 1);
     }
     std::vector<Pool::PoolGroup> groups;
@@ -553,7 +569,7 @@ void BuildLevelScene(Scene& scene, const RestaurantContent& restaurant, const Le
     auto& judge = levelObject.AddComponent<WinLose>();
     container.Bind(judge);
 
-    BuildClients(scene, layout, built);
+    BuildClients(scene, layout, options, built);
     BuildKitchen(scene, restaurant, built);
 
     auto& locker = levelObject.AddComponent<SourceLocker>();

@@ -4,7 +4,11 @@
 // counters, and the UI (HUD, start screen, result panel). This is the scene's wiring: every service the
 // scene's components ask for is bound in the scene container before they are constructed.
 
+#include <memory>
+
 #include "engine/Scene.h"
+#include "engine/animator/AnimatorController.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "scenes/GameContent.h"
 
 namespace Zuzuvidi {
@@ -13,6 +17,9 @@ struct LevelSceneOptions {
     bool debugKeys = false;
     bool startScreen = true;
     bool sounds = false;  // only with a sound device: headless runs have nobody to hear them
+    // The walkers' skeleton (a skin per look) and animator; without them walkers are drawn as plain sprites.
+    std::shared_ptr<const Engine::SkeletonData> walkerSkeleton;
+    std::shared_ptr<const Engine::AnimatorController> walkerAnimator;
 };
 
 void BuildLevelScene(Engine::Scene& scene, const RestaurantContent& restaurant,

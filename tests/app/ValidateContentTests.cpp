@@ -63,16 +63,24 @@ TEST_P(BrokenContent, IsReportedWithFileAndField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenContent,
-    ::testing::Values(BrokenCase{"restaurants/1.json", "\"clientNum\": 3,", "\"clientNum\": 0,",
-                                 "[restaurants/1.json] levels[0]"},
-                      BrokenCase{"restaurants/1.json", "\"goal\": \"Clients\"", "\"goal\": \"Cookies\"",
-                                 "[restaurants/1.json] levels[0].goal"},
-                      BrokenCase{"menus/1.json", "\"RawMainDish\",\n        \"MainDish\"",
-                                 "\"MainDish\",\n        \"RawMainDish\"",
-                                 "[menus/1.json] dishes.MainDish.components"},
-                      BrokenCase{"upgrades/1.json", "\"cargo\": [\n        2,", "\"cargo\": [\n        -2,",
-                                 "[upgrades/1.json] items[0].cargo"},
-                      BrokenCase{"restaurants/1.json", "\"infiniteLevels\": [",
-                                 "\"infiniteLevels\": [], \"unused\": [", "[restaurants/1.json]"}));
+    ::testing::Values(
+        BrokenCase{"restaurants/1.json", "\"clientNum\": 3,", "\"clientNum\": 0,",
+                   "[restaurants/1.json] levels[0]"},
+        BrokenCase{"restaurants/1.json", "\"goal\": \"Clients\"", "\"goal\": \"Cookies\"",
+                   "[restaurants/1.json] levels[0].goal"},
+        BrokenCase{"menus/1.json", "\"RawMainDish\",\n        \"MainDish\"",
+                   "\"MainDish\",\n        \"RawMainDish\"", "[menus/1.json] dishes.MainDish.components"},
+        BrokenCase{"upgrades/1.json", "\"cargo\": [\n        2,", "\"cargo\": [\n        -2,",
+                   "[upgrades/1.json] items[0].cargo"},
+        BrokenCase{"restaurants/1.json", "\"infiniteLevels\": [", "\"infiniteLevels\": [], \"unused\": [",
+                   "[restaurants/1.json]"},
+        BrokenCase{
+            "skeletons/walker.json", "\"sprite\": \"r1/walker/Regular\",",
+            "\"sprite\": \"r1/walker/Nobody\",",
+            "[skeletons/walker.json] skins.Regular.body.stand.sprite: no art named \"r1/walker/Nobody\""},
+        BrokenCase{"animators/walker.json", "\"to\": \"Hop\"", "\"to\": \"Dance\"",
+                   "[animators/walker.json]"},
+        BrokenCase{"levelscenes/1.json", "\"next\": \"Table\"", "\"next\": \"Oven\"",
+                   "[levelscenes/1.json] stations[0].next: no station named \"Oven\""}));
 
 }  // namespace

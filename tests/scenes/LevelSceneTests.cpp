@@ -188,3 +188,23 @@ TEST(LevelScene, TwoRunsInOneProcessEachPlayTheirOwnLevel) {
 }
 
 }  // namespace
+
+#include "engine/animator/Animator.h"
+#include "level/clients/Glimble.h"
+
+namespace {
+
+TEST(LevelScene, WalkersWalkInAndStandAtTheCounterThroughTheirAnimator) {
+    auto session = NewSession();
+    StartPlaying(*session);
+    session->Advance(0.3);
+    auto walkers = session->World().ActiveScene().FindObjectsOfType<Glimble>();
+    ASSERT_FALSE(walkers.empty());
+    auto* animator = walkers.front()->GetGameObject().GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->CurrentStateName(), "Walk");
+    session->Advance(6.0);
+    EXPECT_EQ(animator->CurrentStateName(), "Idle");
+}
+
+}  // namespace
