@@ -33,7 +33,6 @@
 namespace Zuzuvidi::App {
 namespace {
 
-constexpr auto Silent = static_cast<Engine::LogLevel>(static_cast<int>(Engine::LogLevel::Error) + 1);
 // Two taps of a double tap are this far apart (the kitchen takes taps under 0.5 s apart as one).
 constexpr double DoubleTapGap = 0.1;
 // How long `wait` waits unless told.
@@ -636,26 +635,11 @@ private:
     int _likes = 0;
 };
 
-class QuietLog {
-public:
-    explicit QuietLog(bool verbose) : _before(Engine::Log::StderrLevel()) {
-        if (!verbose) {
-            Engine::Log::SetStderrLevel(Silent);
-        }
-    }
-    ~QuietLog() { Engine::Log::SetStderrLevel(_before); }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-private:
-    Engine::LogLevel _before;
-};
-
 }  // namespace
 
 int RunScriptText(const std::string& text, const std::string& name, const ScriptOptions& options,
                   std::ostream& out, std::ostream& err) {
-    QuietLog quiet(options.verbose);
+    Engine::ScopedStderrLevel quiet(options.verbose ? Engine::Log::StderrLevel() : Engine::LogLevel::Off);
     ScriptRunner runner(name, options, out, err);
     return runner.Run(text);
 }

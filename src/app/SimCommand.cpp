@@ -23,25 +23,6 @@
 namespace Zuzuvidi::App {
 namespace {
 
-// Above every level the game logs at: the game's own lines are kept off stderr.
-constexpr auto Silent = static_cast<Engine::LogLevel>(static_cast<int>(Engine::LogLevel::Error) + 1);
-
-// Restores the stderr level when the simulation ends.
-class QuietLog {
-public:
-    explicit QuietLog(bool verbose) : _before(Engine::Log::StderrLevel()) {
-        if (!verbose) {
-            Engine::Log::SetStderrLevel(Silent);
-        }
-    }
-    ~QuietLog() { Engine::Log::SetStderrLevel(_before); }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-
-private:
-    Engine::LogLevel _before;
-};
-
 std::uint64_t Mix(std::uint64_t value) {
     value += 0x9E3779B97F4A7C15ull;
     value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -295,7 +276,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         err << "sim: --fresh and --data-dir exclude each other\n";
         return 2;
     }
-    QuietLog quiet(options.verbose);
+    Engine::ScopedStderrLevel quiet(options.verbose ? Engine::Log::StderrLevel() : Engine::LogLevel::Off);
     // Fresh players live in a fixed moment, so their runs do not depend on the machine's clock.
     Engine::FakeWallClock fixedClock;
     const bool saved = !options.dataDir.empty();

@@ -23,6 +23,8 @@ const char* LevelName(LogLevel level) {
             return "warning";
         case LogLevel::Error:
             return "error";
+        case LogLevel::Off:
+            return "off";
     }
     return "?";
 }

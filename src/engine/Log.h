@@ -8,7 +8,8 @@
 
 namespace Engine {
 
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
+// Off is above every level a line is written at: as a stderr level it keeps stderr quiet.
+enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3, Off = 4 };
 
 class LogSink {
 public:
@@ -45,6 +46,18 @@ std::string Cat(const Args&... args) {
     return out.str();
 }
 }  // namespace Log
+
+// Sets the stderr level for its lifetime and restores the one before (a quiet command, a test).
+class ScopedStderrLevel {
+public:
+    explicit ScopedStderrLevel(LogLevel level) : _before(Log::StderrLevel()) { Log::SetStderrLevel(level); }
+    ~ScopedStderrLevel() { Log::SetStderrLevel(_before); }
+    ScopedStderrLevel(const ScopedStderrLevel&) = delete;
+    ScopedStderrLevel& operator=(const ScopedStderrLevel&) = delete;
+
+private:
+    LogLevel _before;
+};
 
 // Attaches itself for its lifetime and keeps every line, so tests can assert logged texts.
 class CapturingLogSink : public LogSink {
