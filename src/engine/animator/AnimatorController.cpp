@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/content/AssetFiles.h"
 #include "engine/json/Json.h"
 
 namespace Engine {
@@ -273,41 +274,21 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& path,
                                                                    ContentErrors& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.Add(path, "", "cannot be read");
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, errors);
+    auto text = ReadAssetFile(path, path, errors);
+    return text ? Parse(*text, path, errors) : nullptr;
 }
 
 std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Get(const std::string& name) {
     if (auto it = _loaded.find(name); it != _loaded.end()) {
         return it->second;
     }
-    const std::filesystem::path relative = std::filesystem::path(name + ".json").lexically_normal();
-    if (name.empty() || relative.is_absolute() || relative.begin()->string() == "..") {
-        Log::Error(Log::Cat("Animator: \"", name, "\" is not an animator name inside the content folder"));
-        _loaded[name] = nullptr;
-        return nullptr;
-    }
-    ContentErrors errors("Animator");
-    std::shared_ptr<const AnimatorController> controller;
-    std::ifstream in(std::filesystem::path(_root) / relative, std::ios::binary);
-    if (!in) {
-        errors.Add(relative.string(), "", "cannot be read");
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        controller = AnimatorController::Parse(text.str(), relative.string(), errors);
-    }
-    for (const auto& error : errors.All()) {
-        Log::Error(error.ToString());
-    }
-    _loaded[name] = controller;
-    return controller;
+    auto asset = LoadNamedAsset<AnimatorController>(
+        _root, name, "Animator", "an animator",
+        [](std::string_view text, const std::string& address, ContentErrors& errors) {
+            return AnimatorController::Parse(text, address, errors);
+        });
+    _loaded[name] = asset;
+    return asset;
 }
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Log.h"
+#include "engine/content/AssetFiles.h"
 #include "engine/json/Json.h"
 
 namespace Engine {
@@ -424,42 +425,21 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, c
 }
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path, ContentErrors& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        errors.Add(path, "", "cannot be read");
-        return nullptr;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, errors);
+    auto text = ReadAssetFile(path, path, errors);
+    return text ? Parse(*text, path, errors) : nullptr;
 }
 
 std::shared_ptr<const SkeletonData> SkeletonLibrary::Get(const std::string& name) {
     if (auto it = _loaded.find(name); it != _loaded.end()) {
         return it->second;
     }
-    const std::filesystem::path relative = std::filesystem::path(name + ".json").lexically_normal();
-    if (name.empty() || relative.is_absolute() || relative.begin()->string() == "..") {
-        Log::Error(Log::Cat("Skeleton: \"", name, "\" is not a skeleton name inside the content folder"));
-        _loaded[name] = nullptr;
-        return nullptr;
-    }
-    ContentErrors errors("Skeleton");
-    const std::string file = (std::filesystem::path(_root) / relative).string();
-    std::shared_ptr<const SkeletonData> data;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        errors.Add(relative.string(), "", "cannot be read");
-    } else {
-        std::ostringstream text;
-        text << in.rdbuf();
-        data = SkeletonData::Parse(text.str(), relative.string(), errors);
-    }
-    for (const auto& error : errors.All()) {
-        Log::Error(error.ToString());
-    }
-    _loaded[name] = data;
-    return data;
+    auto asset = LoadNamedAsset<SkeletonData>(
+        _root, name, "Skeleton", "a skeleton",
+        [](std::string_view text, const std::string& address, ContentErrors& errors) {
+            return SkeletonData::Parse(text, address, errors);
+        });
+    _loaded[name] = asset;
+    return asset;
 }
 
 }  // namespace Engine
