@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 #include "engine/sdl/SdlScreenshot.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/WallClock.h"
 

@@ -20,7 +20,7 @@
 #include "common/EnumTraits.h"
 #include "common/EnumedArray.h"
 #include "common/Optional.h"
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "engine/json/Json.h"
 
 namespace Zuzuvidi {

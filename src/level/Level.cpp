@@ -3,9 +3,6 @@
 #include "engine/Container.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "level/clients/ClientsGroup.h"
-#include "level/outcome/GoalCounter.h"
-#include "level/outcome/MoneyCounter.h"
 #include "progress/ProgressManager.h"
 #include "services/ads/AdsUIBlocker.h"
 #include "services/ads/KorvaneAdsController.h"
@@ -19,7 +16,7 @@ using Engine::Log::Cat;
 void Level::Construct(Engine::Container& container) {
     _container = &container;
     _progressManager = container.TryGet<ProgressManager>();
-    _clientsGroup = container.TryGet<ClientsGroup>();
+    _clientsGroup = container.TryGet<ILevelClients>();
     _sceneLoader = container.TryGet<SceneLoader>();
     _adsUIBlocker = container.TryGet<AdsUIBlocker>();
 }
@@ -44,7 +41,7 @@ void Level::Initialize() {
                                " and no infinite levels; the level cannot start"));
         return;
     }
-    if (GoalCounter* counter = _goalCounters.GetValue(_config->LevelGoal())) {
+    if (ILevelGoalCounter* counter = _goalCounters.GetValue(_config->LevelGoal())) {
         counter->Initialize();
     }
     LevelInitializeHandler.Invoke();

@@ -11,15 +11,13 @@
 #include "common/IInitializable.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "level/LevelParts.h"
 #include "level/config/LevelConfig.h"
 #include "level/config/RestarauntConfig.h"
 
 namespace Zuzuvidi {
 
 class AdsUIBlocker;
-class ClientsGroup;
-class GoalCounter;
-class MoneyCounter;
 class ProgressManager;
 class SceneLoader;
 
@@ -52,8 +50,10 @@ public:
 
     // Scene set-up (what the scene's authoring would hold).
     void SetRestaurant(const RestarauntConfig& config) { _restarauntConfig = &config; }
-    void SetGoalCounter(LevelGoals goal, GoalCounter& counter) { _goalCounters.SetValue(goal, &counter); }
-    void SetMoneyCounter(MoneyCounter& counter) { _moneyCounter = &counter; }
+    void SetGoalCounter(LevelGoals goal, ILevelGoalCounter& counter) {
+        _goalCounters.SetValue(goal, &counter);
+    }
+    void SetMoneyCounter(ILevelMoney& counter) { _moneyCounter = &counter; }
     void AddGenerator(ILevelGenerator& generator) { _generators.push_back(&generator); }
 
     void Construct(Engine::Container& container) override;
@@ -90,7 +90,6 @@ public:
     int LevelsCount() const;
     int Money() const;
     int Clients() const;
-    GoalCounter* GetGoalCounter(LevelGoals goal) const { return _goalCounters.GetValue(goal); }
 
     // Sets the world's time scale: 0 freezes the clock, cooking, patience and the client schedule together.
     void SetTimeScale(float scale);
@@ -104,11 +103,12 @@ private:
     bool KeepsLifeOnLeaving() const;
 
     const RestarauntConfig* _restarauntConfig = nullptr;
-    EnumedArray<GoalCounter*, LevelGoals> _goalCounters = EnumedArray<GoalCounter*, LevelGoals>::Create();
-    MoneyCounter* _moneyCounter = nullptr;
+    EnumedArray<ILevelGoalCounter*, LevelGoals> _goalCounters =
+        EnumedArray<ILevelGoalCounter*, LevelGoals>::Create();
+    ILevelMoney* _moneyCounter = nullptr;
     std::vector<ILevelGenerator*> _generators;
     ProgressManager* _progressManager = nullptr;
-    ClientsGroup* _clientsGroup = nullptr;
+    ILevelClients* _clientsGroup = nullptr;
     SceneLoader* _sceneLoader = nullptr;
     AdsUIBlocker* _adsUIBlocker = nullptr;
     Engine::Container* _container = nullptr;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include "engine/ContentErrors.h"
 #include "engine/animator/AnimatorController.h"
-#include "engine/content/ContentErrors.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "level/boosters/AssistantsConfig.h"

@@ -127,6 +127,7 @@ void GameSession::BuildProjectContext() {
     assist.SetConfig(_content.Assistants());
     project.Bind(assist);
     project.Bind<ICookingAssist>(assist);
+    project.Bind<IPatienceAssist>(assist);
     project.Bind(context.AddComponent<LevelLoader>());
     // The run-wide controllers each on an object of their own: a second run in the same process (tests,
     // benchmarks) finds the first one's Instance and its duplicate removes only its own object.

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "engine/ContentErrors.h"
 #include "engine/World.h"
-#include "engine/content/ContentErrors.h"
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/WallClock.h"
 #include "scenes/GameContent.h"

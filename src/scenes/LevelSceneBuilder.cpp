@@ -33,6 +33,7 @@
 #include "level/clients/ClientsGroup.h"
 #include "level/clients/Glimble.h"
 #include "level/clients/HappyComponent.h"
+#include "level/clients/Like.h"
 #include "level/clients/OrderView.h"
 #include "level/clients/OrderViewSlot.h"
 #include "level/clients/TumbloCake.h"
@@ -53,7 +54,6 @@
 #include "level/outcome/GameUI.h"
 #include "level/outcome/GoalCounter.h"
 #include "level/outcome/GoalViews.h"
-#include "level/outcome/Like.h"
 #include "level/outcome/MoneyCounter.h"
 #include "level/outcome/WinLose.h"
 #include "scenes/views/LevelSounds.h"
@@ -208,6 +208,7 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelScene
     auto& groupObject = scene.CreateObject("Clients");
     auto& group = groupObject.AddComponent<ClientsGroup>();
     scene.GetContainer().Bind(group);
+    scene.GetContainer().Bind<ILevelClients>(group);
     built.clients = &group;
     static_assert(EnumCount<ClientType> == 5);
     for (auto type : AllValues<ClientType>()) {

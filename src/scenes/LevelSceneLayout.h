@@ -12,8 +12,8 @@
 #include "common/ConfigReader.h"
 #include "common/EnumedArray.h"
 #include "common/Enums.h"
+#include "engine/ContentErrors.h"
 #include "engine/Math.h"
-#include "engine/content/ContentErrors.h"
 
 namespace Zuzuvidi {
 

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
-#include "engine/input/Screen.h"
+#include "engine/display/Screen.h"
 #include "services/scenes/OrthographicCameraSize.h"
 #include "support/TestWorld.h"
 

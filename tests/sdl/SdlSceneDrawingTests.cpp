@@ -6,8 +6,8 @@
 
 #include "SdlTestSupport.h"
 #include "engine/GameObject.h"
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlMainLoop.h"
 #include "engine/sdl/SdlScreenshot.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 
 namespace Engine {
 

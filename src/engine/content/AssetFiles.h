@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/ContentErrors.h"
 #include "engine/Log.h"
-#include "engine/content/ContentErrors.h"
 
 namespace Engine {
 

@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "engine/json/Json.h"
 
 namespace Engine {

@@ -21,7 +21,8 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "engine/World.h"
-#include "engine/input/Screen.h"
+#include "engine/display/Screen.h"
+#include "engine/display/Tap.h"
 
 namespace Engine {
 
@@ -30,14 +31,6 @@ class Selectable;
 class TouchArea;
 
 enum class Key { Escape, W, L, T, Space, Return };
-
-struct Tap {
-    int pointerId = 0;
-    Vector2 screenPosition;  // pixels, top-left origin, y down
-    Vector3 worldPosition;   // through the main camera (z 0); filled for every tap when a camera exists
-    double time = 0.0;       // real seconds since start (unaffected by the time scale)
-    long long frame = 0;
-};
 
 // Where a dispatched tap went (for tests, the tutorial and debugging).
 struct TapResult {

@@ -24,7 +24,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"
 

@@ -7,7 +7,7 @@
 // Screen size in pixels; the list's background is the main camera's background colour.
 
 #include "engine/Math.h"
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 
 namespace Engine {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 
 namespace Engine::Sdl {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 #include "engine/sdl/SdlArt.h"
 #include "engine/sdl/SdlText.h"
 

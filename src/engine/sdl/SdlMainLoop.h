@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "engine/World.h"
+#include "engine/display/DrawList.h"
 #include "engine/input/Input.h"
-#include "engine/render/DrawList.h"
 #include "engine/sdl/InputForwarder.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlWindow.h"

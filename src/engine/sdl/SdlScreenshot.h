@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 #include "engine/sdl/SdlDrawer.h"
 
 namespace Engine {

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 #include "engine/sdl/TextLayout.h"
 
 struct SDL_Renderer;

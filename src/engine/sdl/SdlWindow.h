@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Math.h"
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 #include "engine/sdl/SdlDrawer.h"
 #include "engine/sdl/Viewport.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 
 namespace Engine::Sdl {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "engine/platform/Environment.h"
 #include "engine/settings/Secret.h"
 

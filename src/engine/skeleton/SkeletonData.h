@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/ContentErrors.h"
 #include "engine/Math.h"
-#include "engine/content/ContentErrors.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
-#include "engine/input/Screen.h"
+#include "engine/display/Screen.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/render/DrawList.h"
+#include "engine/display/DrawList.h"
 
 namespace Engine {
 

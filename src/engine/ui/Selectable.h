@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
-#include "engine/input/Input.h"
+#include "engine/display/Tap.h"
 
 namespace Engine {
 

@@ -7,13 +7,14 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "level/boosters/AssistantsConfig.h"
+#include "level/clients/ClientEffects.h"
 #include "level/cooking/CookingEffects.h"
 
 namespace Zuzuvidi {
 
 class ProgressManager;
 
-class AssistEffectHandler : public Engine::Component, public ICookingAssist {
+class AssistEffectHandler : public Engine::Component, public ICookingAssist, public IPatienceAssist {
 public:
     void Construct(Engine::Container& container) override;
     void Start() override;
@@ -25,7 +26,7 @@ public:
     // A fraction of the cook time: cook time × (1 − value). 0 unless the assistant is SpeedUp.
     float GetBonusCookingTime() const override;
     // A fraction of the patience: patience × (1 + value). 0 unless the assistant is AddWaitingTime.
-    float GetBonusWaitingTime() const;
+    float GetBonusWaitingTime() const override;
     // Whole Glimbleberries added to a win's reward. 0 unless the assistant is BonusMoney.
     int GetBonusGlimbleberryReward() const;
 

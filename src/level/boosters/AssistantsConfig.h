@@ -11,7 +11,7 @@
 
 #include "common/ConfigReader.h"
 #include "common/Enums.h"
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "engine/content/ContentLoader.h"
 
 namespace Zuzuvidi {

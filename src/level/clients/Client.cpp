@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "level/clients/ClientBehaviour.h"
-#include "level/outcome/Like.h"
+#include "level/clients/Like.h"
 
 namespace Zuzuvidi {
 

@@ -7,9 +7,9 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "level/Level.h"
-#include "level/boosters/AssistEffectHandler.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientBehaviour.h"
+#include "level/clients/ClientEffects.h"
 
 namespace Zuzuvidi {
 
@@ -20,7 +20,7 @@ constexpr int SpecialClientSpacing = 4;
 
 void ClientsGroup::Construct(Engine::Container& container) {
     _level = container.TryGet<Level>();
-    _assistEffectHandler = container.TryGet<AssistEffectHandler>();
+    _patienceAssist = container.TryGet<IPatienceAssist>();
 }
 
 void ClientsGroup::Initialize() {
@@ -330,7 +330,7 @@ bool ClientsGroup::TryUseCake(float minWaitingProgress) {
 }
 
 float ClientsGroup::BonusWaitingTime() const {
-    return _assistEffectHandler ? _assistEffectHandler->GetBonusWaitingTime() : 0.0f;
+    return _patienceAssist ? _patienceAssist->GetBonusWaitingTime() : 0.0f;
 }
 
 }  // namespace Zuzuvidi

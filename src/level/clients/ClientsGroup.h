@@ -13,16 +13,17 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "level/LevelParts.h"
 #include "level/config/LevelConfig.h"
 
 namespace Zuzuvidi {
 
-class AssistEffectHandler;
 class Client;
+class IPatienceAssist;
 class ClientBehaviour;
 class Level;
 
-class ClientsGroup : public Engine::Component, public IInitializable {
+class ClientsGroup : public Engine::Component, public IInitializable, public ILevelClients {
 public:
     // A Tumblo client's cake lands on this client.
     static inline Engine::Event<Client&> ClientTakeTumbloCakeHandler;
@@ -63,7 +64,7 @@ public:
     // The most impatient active client who can take the dish; null when nobody can.
     Client* GetClientForOrder(DishEnum dish);
     // A continue: the last `newClients` clients of the level come again.
-    void AddClients(int newClients);
+    void AddClients(int newClients) override;
     // The cake booster and the Happy client: every position's patience is refilled.
     void UseCake();
     void ApplyHappyEffect();
@@ -72,7 +73,7 @@ public:
     bool TryUseCake(float minWaitingProgress);
     void AllClientsLeft();
 
-    int ClientsLeft() const { return _clientsLeft; }
+    int ClientsLeft() const override { return _clientsLeft; }
     int ClientsServiced() const { return _clientsServiced; }
     int DishesLeft() const { return _dishesLeft; }
     int DishesReceived() const { return _dishesReceived; }
@@ -106,7 +107,7 @@ private:
     float BonusWaitingTime() const;
 
     Level* _level = nullptr;
-    AssistEffectHandler* _assistEffectHandler = nullptr;
+    const IPatienceAssist* _patienceAssist = nullptr;
     const LevelConfig* _config = nullptr;
 
     std::vector<Client*> _clients;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "level/config/FoodMenuScriptable.h"
 #include "level/config/RestarauntConfig.h"
 

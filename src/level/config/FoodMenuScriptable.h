@@ -10,7 +10,7 @@
 #include "common/ConfigReader.h"
 #include "common/EnumedArray.h"
 #include "common/Enums.h"
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "level/config/Dish.h"
 #include "level/config/FoodComponent.h"
 #include "progress/upgrades/UpgradeShopItem.h"

@@ -10,7 +10,7 @@
 
 #include "common/ConfigReader.h"
 #include "common/LevelSelection.h"
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "level/config/LevelConfig.h"
 
 namespace Zuzuvidi {

@@ -12,9 +12,9 @@
 #include "level/clients/ClientsGroup.h"
 #include "level/config/FoodMenu.h"
 #include "level/cooking/CookingEffects.h"
+#include "level/cooking/DishLook.h"
 #include "level/cooking/SlotsGroup.h"
 #include "level/cooking/TrashCan.h"
-#include "level/dish/DishView.h"
 
 namespace Zuzuvidi {
 

@@ -24,11 +24,11 @@ namespace Zuzuvidi {
 
 class Client;
 class ClientsGroup;
-class DishView;
 class FoodMenu;
 class FoodMenuScriptable;
 class ICookingAssist;
 class ICookingBoosts;
+class IDishLook;
 class SlotsGroup;
 class TrashCan;
 
@@ -60,7 +60,7 @@ public:
     std::vector<DishEnum> AcceptableDishes;
     // The next station a finished dish is passed to; null for slots that serve clients.
     SlotsGroup* _slots = nullptr;
-    DishView* _dishView = nullptr;
+    IDishLook* _dishView = nullptr;
     // A twin slot at the same place, disabled while this one holds a dish.
     Optional<FoodSlot*> _cloneSlot;
     TrashCan* _trash = nullptr;

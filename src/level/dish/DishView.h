@@ -12,6 +12,7 @@
 #include "engine/Event.h"
 #include "engine/Math.h"
 #include "level/config/Dish.h"
+#include "level/cooking/DishLook.h"
 
 namespace Engine {
 class SkeletonAnimation;
@@ -28,7 +29,7 @@ struct DishAnimations {
     std::string Animation;
 };
 
-class DishView : public Engine::Component {
+class DishView : public Engine::Component, public IDishLook {
 public:
     // Authored settings.
     std::string _rawState;
@@ -55,14 +56,14 @@ public:
 
     void Start() override;
 
-    void ShowRaw(const Dish& dish);
-    void ShowCooked(const Dish& dish, DishEnum dishType);
-    void ShowBurnt(const Dish& dish);
-    void Hide();
+    void ShowRaw(const Dish& dish) override;
+    void ShowCooked(const Dish& dish, DishEnum dishType) override;
+    void ShowBurnt(const Dish& dish) override;
+    void Hide() override;
     // Sends the dish to `target`. The flight (when the dish goes to a client, or without instant cooking)
     // runs `callback` when it lands; otherwise it runs at once.
     void Send(Engine::Vector3 target, std::function<void()> callback, bool isAutoDelivery,
-              bool isInstantCooking, bool toClient);
+              bool isInstantCooking, bool toClient) override;
 
     const std::string& CurrentAnimation() const { return _currentAnimation; }
     bool CurrentAnimationLoops() const { return _loop; }

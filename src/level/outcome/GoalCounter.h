@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "level/LevelParts.h"
 
 namespace Zuzuvidi {
 
@@ -17,7 +18,7 @@ class FoodMenu;
 class Level;
 class ProgressManager;
 
-class GoalCounter : public Engine::Component {
+class GoalCounter : public Engine::Component, public ILevelGoalCounter {
 public:
     // Progress towards the level target: current amount and the target.
     static inline Engine::Event<int, int> CountChangeHandler;
@@ -25,7 +26,7 @@ public:
     static inline Engine::Event<Client&> CountChangeByClientHandler;
 
     void Construct(Engine::Container& container) override;
-    virtual void Initialize() {}
+    void Initialize() override {}
 
 protected:
     int Target() const;

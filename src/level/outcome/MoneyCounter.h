@@ -11,6 +11,7 @@
 #include "common/Enums.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "level/LevelParts.h"
 
 namespace Zuzuvidi {
 
@@ -22,7 +23,7 @@ class FoodMenu;
 class Level;
 class ProgressManager;
 
-class MoneyCounter : public Engine::Component {
+class MoneyCounter : public Engine::Component, public ILevelMoney {
 public:
     // The money total changed; fired 1.5 s after the last change.
     static inline Engine::Event<int> MoneyChangeHandler;
@@ -40,7 +41,7 @@ public:
     void Construct(Engine::Container& container) override;
     void Start() override;
 
-    int Money() const { return _money; }
+    int Money() const override { return _money; }
     // The open bill of a client position (0 when none).
     int Bill(const Client& client) const;
     int ComponentPrice(FoodComponentEnum component) const { return _componentPrices.GetValue(component); }

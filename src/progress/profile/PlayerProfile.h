@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/Enums.h"
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 #include "engine/json/Json.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/WallClock.h"

@@ -9,7 +9,7 @@
 
 #include "common/EnumedArray.h"
 #include "common/Enums.h"
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 
 namespace Engine {
 class ContentLoader;

@@ -16,7 +16,7 @@
 #include "common/ConfigReader.h"
 #include "common/Enums.h"
 #include "common/Optional.h"
-#include "engine/content/ContentErrors.h"
+#include "engine/ContentErrors.h"
 
 namespace Zuzuvidi {
 

@@ -6,8 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

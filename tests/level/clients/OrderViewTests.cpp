@@ -147,7 +147,7 @@ TEST_F(OrderViewTest, TheWaitingAssistantLengthensPatienceByItsFraction) {
     auto& assistObject = progress.world.World().ProjectScene().CreateObject("Assist");
     auto& assist = assistObject.AddComponent<AssistEffectHandler>();
     assist.SetConfig(AssistantsConfig({AssistGrade(0.1f, 0, "", ""), AssistGrade(0.5f, 0, "", "")}, {}, {}));
-    progress.world.World().ProjectContainer().Bind(assist);
+    progress.world.World().ProjectContainer().Bind<IPatienceAssist>(assist);
     progress.world.Frames(1);
     ASSERT_FLOAT_EQ(assist.GetBonusWaitingTime(), 0.5f);
 

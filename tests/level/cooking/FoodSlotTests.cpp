@@ -49,7 +49,7 @@ TEST_F(FoodSlotTest, AssistantBonusShortensTheCookTime) {
     EXPECT_NEAR(slot.Progress(), 7.9f / 8.0f, 0.01f);
     world.Advance(0.2);
     EXPECT_TRUE(slot.IsReady());
-    EXPECT_EQ(slot._dishView->CurrentAnimation(), "cooked");
+    EXPECT_EQ(KitchenFixture::ViewOf(slot).CurrentAnimation(), "cooked");
 }
 
 TEST_F(FoodSlotTest, DishBurnsAfterItsBurnTimeAndCanOnlyBeThrownAway) {
@@ -66,7 +66,7 @@ TEST_F(FoodSlotTest, DishBurnsAfterItsBurnTimeAndCanOnlyBeThrownAway) {
     world.Advance(2.1);
     EXPECT_TRUE(slot.IsBurnt());
     EXPECT_EQ(burnt, 1);
-    EXPECT_EQ(slot._dishView->CurrentAnimation(), "burnt");
+    EXPECT_EQ(KitchenFixture::ViewOf(slot).CurrentAnimation(), "burnt");
 
     // Not sent to the client who wants it, no topping taken.
     EXPECT_FALSE(slot.TrySend(false));
@@ -186,9 +186,9 @@ TEST_F(FoodSlotTest, APassedOnDishThatNeedsNoCookingShowsAfterItsFlight) {
     ASSERT_TRUE(slot.Add(C::RawMainDish, true));
     EXPECT_TRUE(complete);
     EXPECT_TRUE(slot.IsReady());
-    EXPECT_NE(slot._dishView->CurrentAnimation(), "cooked");
+    EXPECT_NE(KitchenFixture::ViewOf(slot).CurrentAnimation(), "cooked");
     world.Advance(FoodSlot::FlyableShowDelay + 0.05);
-    EXPECT_EQ(slot._dishView->CurrentAnimation(), "cooked");
+    EXPECT_EQ(KitchenFixture::ViewOf(slot).CurrentAnimation(), "cooked");
 }
 
 // Two taps 0.4 s apart on a ready slot: the first sends when a client wants the dish, otherwise the second
@@ -293,7 +293,7 @@ TEST_F(FoodSlotTest, TheDishLeavesTheOrderWhenItFliesAndIsTakenWhenItLands) {
     EXPECT_EQ(client.Order(), std::vector<DishEnum>{DishEnum::Drink});
     EXPECT_EQ(client.OrdersCount(), 2);
     EXPECT_TRUE(slot.isEmpty());
-    EXPECT_EQ(slot._dishView->CurrentAnimation(), "send");
+    EXPECT_EQ(KitchenFixture::ViewOf(slot).CurrentAnimation(), "send");
     auto* fly = slot.GetGameObject().GetComponent<FlyComponent>();
     EXPECT_TRUE(fly->IsFlying());
     world.Advance(1.9);
@@ -330,7 +330,7 @@ TEST_F(FoodSlotTest, InstantCookingPassesOnWithoutFlightButStillFliesToClients) 
     world.Frames(1);
 
     bool landed = false;
-    auto landedSub = stove._dishView->OnAnimationEndedEvent.Subscribe([&] { landed = true; });
+    auto landedSub = KitchenFixture::ViewOf(stove).OnAnimationEndedEvent.Subscribe([&] { landed = true; });
     KitchenFixture::Fill(stove, {C::RawMainDish});
     world.Frames(1);
     ASSERT_TRUE(stove.IsReady());

@@ -87,7 +87,7 @@ TEST_F(DishTest, CopyTakesTheLookOfTheDishAndTheAutoDeliveryTrail) {
 TEST_F(DishTest, CookedLookAndSoundFollowTheDishEntry) {
     FoodSlot& slot =
         kitchen.MakeSlot("Stove", {.dishes = {DishEnum::MainDish, DishEnum::Drink}, .cookTime = 0});
-    DishView& view = *slot._dishView;
+    DishView& view = KitchenFixture::ViewOf(slot);
     auto& sound = slot.GetGameObject().AddComponent<DishSound>();
     auto& source = slot.GetGameObject().AddComponent<Engine::AudioSource>();
     source.SetClip("ding");
@@ -116,7 +116,7 @@ TEST_F(DishTest, CookedLookAndSoundFollowTheDishEntry) {
 
 TEST_F(DishTest, SendLookUsesTheSendSkinOrTheEmptyLook) {
     FoodSlot& slot = kitchen.MakeSlot("Stove", {.cookTime = 0.0f});
-    DishView& view = *slot._dishView;
+    DishView& view = KitchenFixture::ViewOf(slot);
     view._sendSkin = "plate";
     world.Frames(1);
     view.Send({1, 0, 0}, {}, false, false, false);
@@ -130,7 +130,7 @@ TEST_F(DishTest, SendLookUsesTheSendSkinOrTheEmptyLook) {
 
 TEST_F(DishTest, AnimationEndedFiresOnceThenDropsItsListeners) {
     FoodSlot& slot = kitchen.MakeSlot("Stove", {.cookTime = 0.0f});
-    DishView& view = *slot._dishView;
+    DishView& view = KitchenFixture::ViewOf(slot);
     world.Frames(1);
     int ended = 0;
     int callbacks = 0;
@@ -260,7 +260,7 @@ TEST(DishViewSkeletonTest, LooksPlayOnTheSkeleton) {
     auto& skeleton =
         kitchen.world.Create("Skeleton", &slot.GetGameObject()).AddComponent<Engine::SkeletonAnimation>();
     skeleton.SetSkeletonData(data);
-    slot._dishView->_sendSkin = "plate";
+    KitchenFixture::ViewOf(slot)._sendSkin = "plate";
     kitchen.MakeClient("Client", {DishEnum::MainDish});
     kitchen.world.Frames(1);
     KitchenFixture::Fill(slot, {C::RawMainDish});

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -14,7 +14,6 @@
 #include "level/outcome/DebugKeys.h"
 #include "level/outcome/GameUI.h"
 #include "level/outcome/GoalViews.h"
-#include "level/outcome/Like.h"
 #include "level/support/OutcomeFixture.h"
 
 namespace {
@@ -28,70 +27,6 @@ LevelConfig Level(LevelGoals goal, LevelBonusGoals bonus = LevelBonusGoals::None
                         .LevelGoal = goal,
                         .LevelBonusGoal = bonus,
                         .Dishes = {DishEnum::MainDish, DishEnum::Drink}});
-}
-
-TEST(Like, HiddenForGoodOutsideLikesLevels) {
-    OutcomeFixture f;
-    UI::Like* like = nullptr;
-    Engine::GameObject* image = nullptr;
-    f.Build(Level(LevelGoals::Clients), 2, [&] {
-        auto& object = f.world.Create("Like");
-        image = &f.world.Create("Image", &object);
-        like = &object.AddComponent<UI::Like>();
-        like->SetImage(&image->AddComponent<Engine::Image>());
-    });
-    f.world.Frames(1);
-    EXPECT_FALSE(like->Enabled());
-    EXPECT_FALSE(image->ActiveSelf());
-}
-
-TEST(Like, ShowsAtItsPlaceAndFadesDownwardsWhenHidden) {
-    OutcomeFixture f;
-    UI::Like* like = nullptr;
-    Engine::Image* image = nullptr;
-    f.Build(Level(LevelGoals::Likes), 2, [&] {
-        auto& object = f.world.Create("Like");
-        object.GetTransform().SetLocalPosition({3.0f, 100.0f, 0.0f});
-        like = &object.AddComponent<UI::Like>();
-        image = &object.AddComponent<Engine::Image>();
-        like->SetImage(image);
-        like->SetHiddenColor(Engine::Color{1, 1, 1, 0});
-    });
-    f.level->StartGame();
-    f.world.Frames(1);
-    ASSERT_TRUE(like->Enabled());
-    like->Hide();
-    f.world.Advance(1.0);
-    const auto halfway = like->GetTransform().LocalPosition();
-    EXPECT_LT(halfway.y, 100.0f);
-    EXPECT_GT(halfway.y, 50.0f);
-    EXPECT_LT(like->CurrentColor().a, 1.0f);
-    f.world.Advance(1.1);
-    EXPECT_EQ(like->GetTransform().LocalPosition(), Engine::Vector3(3.0f, 50.0f, 0.0f));
-    EXPECT_FLOAT_EQ(like->CurrentColor().a, 0.0f);
-    EXPECT_FLOAT_EQ(image->GetColor().a, 0.0f);
-
-    like->Show();
-    EXPECT_EQ(like->GetTransform().LocalPosition(), Engine::Vector3(3.0f, 100.0f, 0.0f));
-    EXPECT_EQ(like->CurrentColor(), Engine::Color::White());
-    f.world.Advance(1.0);
-    EXPECT_EQ(like->GetTransform().LocalPosition(), Engine::Vector3(3.0f, 100.0f, 0.0f))
-        << "the fade was stopped";
-}
-
-TEST(Like, AClientShowingItsLikeBeforeTheIconStartedUsesTheAuthoredPlace) {
-    OutcomeFixture f;
-    UI::Like* like = nullptr;
-    f.Build(Level(LevelGoals::Likes), 2, [&] {
-        auto& object = f.world.Create("Like");
-        object.SetActive(false);  // under a client position that is hidden until a client arrives
-        object.GetTransform().SetLocalPosition({0.0f, 80.0f, 0.0f});
-        like = &object.AddComponent<UI::Like>();
-    });
-    like->Hide();
-    like->Show();
-    EXPECT_EQ(like->GetTransform().LocalPosition(), Engine::Vector3(0.0f, 80.0f, 0.0f));
-    EXPECT_EQ(like->EndPos(), Engine::Vector3(0.0f, 30.0f, 0.0f));
 }
 
 TEST(CakeButton, ACakeRefillsEveryPatienceAndSpendsOneFromTheStock) {

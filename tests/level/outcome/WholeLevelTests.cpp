@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/camera/Camera.h"
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/input/Screen.h"
 #include "engine/input/TouchArea.h"
 #include "level/cooking/ClickableFoodSlot.h"
 #include "level/cooking/ClickableFoodSource.h"

@@ -104,6 +104,11 @@ public:
         return slot;
     }
 
+    // The dish view MakeSlot gave the slot.
+    static Zuzuvidi::DishView& ViewOf(const Zuzuvidi::FoodSlot& slot) {
+        return *slot.GetGameObject().GetComponent<Zuzuvidi::DishView>();
+    }
+
     // A client position at `position` that waits for `order`, with plenty of patience.
     Zuzuvidi::Client& MakeClient(const std::string& name, std::initializer_list<DishEnum> order,
                                  Engine::Vector3 position = {10, 0, 0}) {

@@ -90,6 +90,7 @@ public:
         assistEffects = &services.AddComponent<AssistEffectHandler>();
         project.Bind(*assistEffects);
         project.Bind<ICookingAssist>(*assistEffects);
+        project.Bind<IPatienceAssist>(*assistEffects);
         world.Frames(1);  // the project services start
 
         auto& map = world.Create("Briefing");
@@ -124,6 +125,7 @@ public:
 
         group = &world.Create("Clients").AddComponent<ClientsGroup>();
         container.Bind(*group);
+        container.Bind<ILevelClients>(*group);
         for (int type = 0; type < EnumCount<ClientType>; ++type) {
             group->SetClientBehaviour(static_cast<ClientType>(type),
                                       behaviours[static_cast<std::size_t>(type)]);

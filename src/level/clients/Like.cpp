@@ -1,4 +1,4 @@
-#include "level/outcome/Like.h"
+#include "level/clients/Like.h"
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
