@@ -6,6 +6,8 @@
 #include <iostream>
 #include <memory>
 
+#include "app/CommandLimits.h"
+#include "app/NumberOptions.h"
 #include "engine/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
@@ -50,8 +52,7 @@ int RunPlay(const PlayOptions& options) {
     }
     SessionOptions sessionOptions;
     sessionOptions.dataDir = dataDir;
-    sessionOptions.seed =
-        options.seed != 0 ? options.seed : static_cast<unsigned long long>(std::time(nullptr));
+    sessionOptions.seed = options.seed != 0 ? options.seed : static_cast<std::uint64_t>(std::time(nullptr));
     sessionOptions.debugKeys = options.debugKeys;
     Engine::Sdl::SdlWindow window;
     if (!window.Ok()) {
@@ -88,7 +89,8 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("play", "Start the game in a window (the default)");
     auto options = std::make_shared<PlayOptions>();
     command->add_option("--data-dir", options->dataDir, "Folder of the player's data");
-    command->add_option("--seed", options->seed, "Seed of the run's random source");
+    AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed,
+                         "Seed of the run's random source (0: from the clock)");
     command->add_flag("--debug-keys", options->debugKeys, "W wins, L loses, T speeds time up");
     command->callback([options, &exitCode] { exitCode = RunPlay(*options); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace CLI {
@@ -9,8 +10,8 @@ class App;
 namespace Zuzuvidi::App {
 
 struct PlayOptions {
-    std::string dataDir;          // empty: the default data folder
-    unsigned long long seed = 0;  // 0: from the clock
+    std::string dataDir;     // empty: the default data folder
+    std::uint64_t seed = 0;  // 0: from the clock
     bool debugKeys = false;
     bool headless = false;
 };

@@ -4,8 +4,9 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <regex>
 
+#include "app/CommandLimits.h"
+#include "app/NumberOptions.h"
 #include "engine/GameObject.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlScreenshot.h"
@@ -35,14 +36,30 @@ bool MomentReached(Engine::World& world, const std::string& until) {
     }
     return burning && cooking && waiting >= 2;
 }
+// "WIDTHxHEIGHT" with both sides in the range a frame may have; the message gives the whole range.
+bool ParseScreenSize(const std::string& text, int& width, int& height, std::string& error) {
+    const auto cross = text.find('x');
+    std::int64_t w = 0;
+    std::int64_t h = 0;
+    std::string ignored;
+    if (cross == std::string::npos || !ParseWholeNumber(text.substr(0, cross), 1, 1'000'000, w, ignored) ||
+        !ParseWholeNumber(text.substr(cross + 1), 1, 1'000'000, h, ignored) ||
+        !Engine::Sdl::OffscreenSizeAllowed(w, h)) {
+        error = "must be WIDTHxHEIGHT in pixels (" + Engine::Sdl::OffscreenSizeRange() + "), got \"" +
+                (text.size() > 40 ? text.substr(0, 40) + "..." : text) + "\"";
+        return false;
+    }
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 }  // namespace
 
 int RunScreenshot(const ScreenshotOptions& options) {
-    std::smatch match;
-    const std::regex sizePattern("([1-9][0-9]{1,4})x([1-9][0-9]{1,4})");
-    if (!std::regex_match(options.size, match, sizePattern)) {
-        std::cerr << "screenshot: --size must be WIDTHxHEIGHT in pixels, e.g. 1280x720 (got \""
-                  << options.size << "\")\n";
+    int width = 0;
+    int height = 0;
+    if (std::string error; !ParseScreenSize(options.size, width, height, error)) {
+        std::cerr << "screenshot: --size " << error << "\n";
         return 2;
     }
     if (options.scene != "level") {
@@ -58,8 +75,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
         return 2;
     }
     SessionOptions session;
-    session.screenWidth = std::stoi(match[1].str());
-    session.screenHeight = std::stoi(match[2].str());
+    session.screenWidth = width;
+    session.screenHeight = height;
     session.dataDir = options.dataDir;
     session.seed = options.seed;
     session.restaurant = options.restaurant;
@@ -105,8 +122,9 @@ int RunScreenshot(const ScreenshotOptions& options) {
     }
     const Engine::Vector2 size{static_cast<float>(session.screenWidth),
                                static_cast<float>(session.screenHeight)};
-    if (!Engine::Sdl::SaveScreenshot(game->World(), Engine::CollectDrawList, size, options.out)) {
-        std::cerr << "screenshot: could not write " << options.out << "\n";
+    if (std::string error;
+        !Engine::Sdl::SaveScreenshot(game->World(), Engine::CollectDrawList, size, options.out, {}, &error)) {
+        std::cerr << "screenshot: " << error << "\n";
         return 1;
     }
     std::cout << "wrote " << options.out.string() << "\n";
@@ -117,14 +135,14 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("screenshot", "Draw a scene state to a PNG file (no display needed)");
     auto options = std::make_shared<ScreenshotOptions>();
     command->add_option("--scene", options->scene, "Scene to draw (level)");
-    command->add_option("--restaurant", options->restaurant, "Restaurant number")->check(CLI::Range(1, 4));
-    command->add_option("--level", options->level, "Level number, from 1");
-    command->add_option("--at", options->at, "Seconds of play after the start screen")
-        ->check(CLI::Range(0.0, 3600.0));
+    AddWholeNumberOption(*command, "--restaurant", options->restaurant, 1, 4, "Restaurant number");
+    AddWholeNumberOption(*command, "--level", options->level, 1, MaxLevelNumber, "Level number, from 1");
+    AddNumberOption(*command, "--at", options->at, 0.0, MaxScreenshotSeconds,
+                    "Seconds of play after the start screen");
     command->add_option("--size", options->size, "WIDTHxHEIGHT in pixels");
     command->add_option("--out", options->out, "PNG file to write")->required();
     command->add_option("--data-dir", options->dataDir, "Folder of the player's data");
-    command->add_option("--seed", options->seed, "Seed of the run's random source");
+    AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed, "Seed of the run's random source");
     command->add_option("--bot", options->bot, "A bot plays during --at (perfect, good, casual)");
     command->add_option("--until", options->until, "Stop early at a moment: burning, result");
     command->callback([options, &exitCode] { exitCode = RunScreenshot(*options); });

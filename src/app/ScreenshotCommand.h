@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -17,7 +18,7 @@ struct ScreenshotOptions {
     std::string size = "1280x720";
     std::filesystem::path out;
     std::string dataDir;
-    unsigned long long seed = 1;
+    std::uint64_t seed = 1;
     std::string bot;  // a bot plays during --at (good, casual, ...); empty: nobody taps
     // Stop before --at once the kitchen shows this: "burning" (a dish burning while another cooks and clients
     // wait) or "result" (the result panel is open).

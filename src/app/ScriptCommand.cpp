@@ -1,6 +1,7 @@
 #include "app/ScriptCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,10 +12,12 @@
 #include <sstream>
 #include <vector>
 
+#include "app/CommandLimits.h"
 #include "common/EnumTraits.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/platform/FileText.h"
 #include "engine/time/WallClock.h"
 #include "level/Level.h"
 #include "level/clients/Client.h"
@@ -37,6 +40,10 @@ namespace {
 constexpr double DoubleTapGap = 0.1;
 // How long `wait` waits unless told.
 constexpr double DefaultWait = 60.0;
+// `frames` at the session's fixed step of 1/60 s may play as long as any other step.
+constexpr double MaxPlayFrames = MaxPlaySeconds * 60.0;
+// How much of a word or line a message quotes: a damaged script may hold a line of megabytes.
+constexpr std::size_t QuotedLength = 60;
 
 struct Line {
     int number = 0;
@@ -103,6 +110,22 @@ std::string Fixed(double value, int digits) {
     return buffer;
 }
 
+// The text, or its first characters and how long it is when it is long.
+std::string Shortened(const std::string& text) {
+    if (text.size() <= QuotedLength) {
+        return text;
+    }
+    return text.substr(0, QuotedLength) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
+// "text" in quotes, or its first characters and how long it is when it is long.
+std::string QuotedPrefix(const std::string& text) {
+    if (text.size() <= QuotedLength) {
+        return "\"" + text + "\"";
+    }
+    return "\"" + text.substr(0, QuotedLength) + "...\" (" + std::to_string(text.size()) + " characters)";
+}
+
 // The names `expect` and `wait` read: one word, or a word with an object name and a field.
 bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     static const std::vector<std::string> plain{
@@ -121,11 +144,10 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     if (name.size() == 3 && name[0] == "source" && name[2] == "shown") {
         return true;
     }
-    error =
-        "unknown value \"" + Join(name, 0, name.size()) +
-        "\" (known: money, clients-served, clients-left, clients-total, dishes, dishes-left, goal, target, "
-        "likes, state, result, time, level, lives, combo, slot NAME phase|dish|components, order CLIENT, "
-        "patience CLIENT, waiting CLIENT, source NAME shown)";
+    error = "unknown value " + QuotedPrefix(Join(name, 0, name.size())) +
+            " (known: money, clients-served, clients-left, clients-total, dishes, dishes-left, goal, target, "
+            "likes, state, result, time, level, lives, combo, slot NAME phase|dish|components, order CLIENT, "
+            "patience CLIENT, waiting CLIENT, source NAME shown)";
     return false;
 }
 
@@ -149,8 +171,9 @@ bool ParseComparison(const Line& line, bool allowWithin, Comparison& comparison,
     std::size_t end = words.size();
     if (allowWithin && end - op > 3 && words[end - 2] == "within") {
         const auto seconds = Number(words[end - 1]);
-        if (!seconds || *seconds <= 0.0) {
-            error = "within needs a number of seconds above 0, got \"" + words[end - 1] + "\"";
+        if (!seconds || *seconds <= 0.0 || *seconds > MaxPlaySeconds) {
+            error = "within needs seconds above 0 and at most " + Fixed(MaxPlaySeconds, 0) + ", got " +
+                    QuotedPrefix(words[end - 1]);
             return false;
         }
         comparison.within = *seconds;
@@ -203,12 +226,15 @@ public:
         if (!Read(text, lines)) {
             return 2;
         }
+        if (std::none_of(lines.begin(), lines.end(), [](const Line& line) { return IsCheck(line); })) {
+            _err << _name << ": the script checks nothing (no expect, wait or expect-log line), so it could "
+                 << "never fail\n";
+            return 2;
+        }
         int failures = 0;
         int expectations = 0;
         for (const Line& line : lines) {
-            const std::string& command = line.words[0];
-            const bool isCheck = command == "expect" || command == "expect-log" || command == "wait";
-            expectations += isCheck ? 1 : 0;
+            expectations += IsCheck(line) ? 1 : 0;
             std::string message;
             const int result = Execute(line, message);
             if (result == 2) {
@@ -217,8 +243,8 @@ public:
             }
             if (result == 1) {
                 ++failures;
-                _err << _name << ":" << line.number << ": FAILED " << Join(line.words, 0, line.words.size())
-                     << " (" << message << ")\n";
+                _err << _name << ":" << line.number << ": FAILED "
+                     << Shortened(Join(line.words, 0, line.words.size())) << " (" << message << ")\n";
                 Trace("FAILED line " + std::to_string(line.number) + ": " + message);
             }
         }
@@ -228,6 +254,11 @@ public:
     }
 
 private:
+    static bool IsCheck(const Line& line) {
+        const std::string& command = line.words[0];
+        return command == "expect" || command == "expect-log" || command == "wait";
+    }
+
     // Reads every line and checks its form before anything runs.
     bool Read(const std::string& text, std::vector<Line>& lines) {
         std::istringstream in(text);
@@ -262,7 +293,7 @@ private:
         auto positiveInt = [&](const std::string& word) {
             const auto value = Number(word);
             if (!value || *value < 1 || *value != std::floor(*value) || *value > 1e9) {
-                error = command + " needs a whole number of at least 1, got \"" + word + "\"";
+                error = command + " needs a whole number of at least 1, got " + QuotedPrefix(word);
                 return false;
             }
             return true;
@@ -305,8 +336,8 @@ private:
         }
         if (command == "advance") {
             const auto seconds = w.size() == 2 ? Number(w[1]) : std::nullopt;
-            if (!needs(2, "advance SECONDS") || !seconds || *seconds < 0.0 || *seconds > 36000.0) {
-                error = "advance needs seconds between 0 and 36000";
+            if (!needs(2, "advance SECONDS") || !seconds || *seconds < 0.0 || *seconds > MaxPlaySeconds) {
+                error = "advance needs seconds from 0 to " + Fixed(MaxPlaySeconds, 0);
                 return false;
             }
             return true;
@@ -314,16 +345,18 @@ private:
         if (command == "frames") {
             const auto frames = w.size() == 2 ? Number(w[1]) : std::nullopt;
             if (!needs(2, "frames N") || !frames || *frames < 0 || *frames != std::floor(*frames) ||
-                *frames > 1e7) {
-                error = "frames needs a whole number of frames";
+                *frames > MaxPlayFrames) {
+                error = "frames needs a whole number of frames from 0 to " + Fixed(MaxPlayFrames, 0);
                 return false;
             }
             return true;
         }
         if (command == "bot") {
             const auto seconds = w.size() == 3 ? Number(w[2]) : std::nullopt;
-            if (!needs(3, "bot PROFILE SECONDS") || !Bot::ProfileNamed(w[1]) || !seconds || *seconds <= 0.0) {
-                error = "bot needs a profile (perfect, good, casual, idle) and seconds above 0";
+            if (!needs(3, "bot PROFILE SECONDS") || !Bot::ProfileNamed(w[1]) || !seconds || *seconds <= 0.0 ||
+                *seconds > MaxPlaySeconds) {
+                error = "bot needs a profile (perfect, good, casual, idle) and seconds above 0 and at most " +
+                        Fixed(MaxPlaySeconds, 0);
                 return false;
             }
             return true;
@@ -335,10 +368,9 @@ private:
         if (command == "expect-log") {
             return needs(2, "expect-log \"TEXT\"");
         }
-        error =
-            "unknown command \"" + command +
-            "\" (known: restaurant, level, seed, start, tap, double-tap, tap-screen, advance, frames, bot, "
-            "expect, wait, expect-log)";
+        error = "unknown command " + QuotedPrefix(command) +
+                " (known: restaurant, level, seed, start, tap, double-tap, tap-screen, advance, frames, bot, "
+                "expect, wait, expect-log)";
         return false;
     }
 
@@ -359,7 +391,7 @@ private:
             const auto point =
                 object != nullptr ? Bot::ScreenPointOf(_session->World(), *object) : std::nullopt;
             if (!point) {
-                message = "no object named \"" + w[1] + "\" in the scene";
+                message = "no object named " + QuotedPrefix(w[1]) + " in the scene";
                 return 2;
             }
             Trace(command + " " + w[1] + (object->ActiveInHierarchy() ? "" : " (not shown)"));
@@ -415,7 +447,7 @@ private:
         return 0;
     }
 
-    static std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+    static std::string Quote(const std::string& text) { return QuotedPrefix(text); }
 
     bool Holds(const Comparison& comparison, std::string& actual, std::string& error) {
         const auto value = Value(comparison.name, error);
@@ -575,13 +607,13 @@ private:
         }
         Engine::GameObject* object = scene.FindObject(name[1]);
         if (object == nullptr) {
-            error = "no object named \"" + name[1] + "\" in the scene";
+            error = "no object named " + QuotedPrefix(name[1]) + " in the scene";
             return std::nullopt;
         }
         if (key == "slot") {
             const auto* slot = object->GetComponent<FoodSlot>();
             if (slot == nullptr) {
-                error = "\"" + name[1] + "\" is not a cooking slot";
+                error = QuotedPrefix(name[1]) + " is not a cooking slot";
                 return std::nullopt;
             }
             if (name[2] == "phase")
@@ -596,14 +628,14 @@ private:
         }
         if (key == "source") {
             if (object->GetComponent<ComponentSource>() == nullptr) {
-                error = "\"" + name[1] + "\" is not a food source";
+                error = QuotedPrefix(name[1]) + " is not a food source";
                 return std::nullopt;
             }
             return std::string(object->ActiveInHierarchy() ? "true" : "false");
         }
         const auto* client = object->GetComponent<Client>();
         if (client == nullptr) {
-            error = "\"" + name[1] + "\" is not a client position";
+            error = QuotedPrefix(name[1]) + " is not a client position";
             return std::nullopt;
         }
         const bool waiting = client->IsWaiting() && object->ActiveInHierarchy();
@@ -645,14 +677,13 @@ int RunScriptText(const std::string& text, const std::string& name, const Script
 }
 
 int RunScript(const ScriptOptions& options, std::ostream& out, std::ostream& err) {
-    std::ifstream in(options.file);
-    if (!in) {
-        err << "script: cannot read " << options.file.string() << "\n";
+    std::string error;
+    const auto text = Engine::ReadFileText(options.file, MaxScriptBytes, error);
+    if (!text) {
+        err << "script: cannot read " << options.file.string() << ": " << error << "\n";
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return RunScriptText(text.str(), options.file.string(), options, out, err);
+    return RunScriptText(*text, options.file.string(), options, out, err);
 }
 
 void AddScriptCommand(CLI::App& app, int& exitCode) {

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <vector>
 
+#include "app/CommandLimits.h"
+#include "app/NumberOptions.h"
 #include "common/EnumTraits.h"
 #include "engine/Log.h"
 #include "engine/time/WallClock.h"
@@ -395,18 +397,19 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("sim", "A bot plays levels headless and prints the results");
     auto options = std::make_shared<SimOptions>();
     options->reportSpeed = true;
-    command->add_option("--restaurant", options->restaurant, "Restaurant number")->check(CLI::Range(1, 4));
+    AddWholeNumberOption(*command, "--restaurant", options->restaurant, 1, 4, "Restaurant number");
     command->add_option("--levels", options->levels, "Levels A-B (or one level N), from 1")->required();
     command->add_option("--bot", options->bot, "perfect, good, casual or idle");
-    command->add_option("--seed", options->seed, "Seed of the games and the bot");
-    command->add_option("--runs", options->runs, "How many times each level is played");
+    AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed, "Seed of the games and the bot");
+    AddWholeNumberOption(*command, "--runs", options->runs, 1, MaxRuns,
+                         "How many times each level is played");
     command->add_option("--format", options->format, "table, csv or json");
     auto* dataDir =
         command->add_option("--data-dir", options->dataDir, "Play on the player's saved progress");
     command->add_flag("--fresh", options->fresh, "A fresh player for every run (the default)")
         ->excludes(dataDir);
-    command->add_option("--time-limit", options->timeLimit, "Game seconds before a level is given up")
-        ->check(CLI::Range(1.0, 36000.0));
+    AddNumberOption(*command, "--time-limit", options->timeLimit, 1.0, MaxPlaySeconds,
+                    "Game seconds before a level is given up");
     command->add_flag("--verbose", options->verbose, "Show the game's log lines");
     command->add_flag("--memory", options->memory, "Report the largest resident memory of every 100 levels");
     command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");

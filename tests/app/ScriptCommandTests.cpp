@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -98,7 +99,20 @@ TEST(ScriptCommand, ScriptsThatCannotRunExitWithTwoAndNameTheLine) {
         {"start\nexpect money 3\n", "test.zzs:2: expect needs NAME OP VALUE"},
         {"start\nexpect-log \"no end\n", "test.zzs:2: a quote is not closed"},
         {"start\nstart\n", "test.zzs:2: start comes once"},
-        {"start\ntap NoSuchThing\n", "test.zzs:2: no object named \"NoSuchThing\""},
+        {"start\ntap NoSuchThing\nexpect money == 0\n", "test.zzs:2: no object named \"NoSuchThing\""},
+        // One limit for every step of play, so no line runs for hours.
+        {"start\nadvance 36001\n", "test.zzs:2: advance needs seconds from 0 to 36000"},
+        {"start\nbot good 1e9\n",
+         "test.zzs:2: bot needs a profile (perfect, good, casual, idle) and seconds "
+         "above 0 and at most 36000"},
+        {"start\nwait money > 5 within 1e9\n",
+         "test.zzs:2: within needs seconds above 0 and at most 36000, got \"1e9\""},
+        {"start\nframes 2160001\n", "test.zzs:2: frames needs a whole number of frames from 0 to 2160000"},
+        {"start\nadvance 1\n",
+         "test.zzs: the script checks nothing (no expect, wait or expect-log line), so it could never fail"},
+        // A long line is quoted by its start and its length.
+        {"start\n" + std::string(100000, 'x') + "\n",
+         "test.zzs:2: unknown command \"" + std::string(60, 'x') + "...\" (100000 characters) (known:"},
         {"start\nexpect slot Client1 phase == empty\n", "test.zzs:2: \"Client1\" is not a cooking slot"},
     };
     for (const auto& c : cases) {
@@ -108,11 +122,27 @@ TEST(ScriptCommand, ScriptsThatCannotRunExitWithTwoAndNameTheLine) {
     }
 }
 
-TEST(ScriptCommand, AMissingFileExitsWithTwo) {
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunScript(ScriptOptions{"/nonexistent/play.zzs", "", false}, out, err), 2);
-    EXPECT_NE(err.str().find("cannot read /nonexistent/play.zzs"), std::string::npos);
+TEST(ScriptCommand, AFileThatCannotBeReadExitsWithTwoAndSaysWhy) {
+    const fs::path big = fs::temp_directory_path() / ("zz-big-" + std::to_string(::getpid()) + ".zzs");
+    std::ofstream(big) << "start\nexpect money == 0\n" << std::string(2 * 1024 * 1024, '#') << "\n";
+    struct Case {
+        fs::path file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"/nonexistent/play.zzs", "script: cannot read /nonexistent/play.zzs: No such file or directory"},
+        {fs::temp_directory_path(),
+         "script: cannot read " + fs::temp_directory_path().string() + ": is a folder, not a file"},
+        {big, "script: cannot read " + big.string() + ": is 2097177 bytes, more than the limit of 1048576"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunScript(ScriptOptions{c.file, "", false}, out, err), 2) << c.file;
+        EXPECT_EQ(err.str(), c.message + "\n");
+        EXPECT_EQ(out.str(), "");
+    }
+    fs::remove(big);
 }
 
 }  // namespace

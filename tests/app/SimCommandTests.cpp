@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "app/SimCommand.h"
 
 namespace {
@@ -62,6 +63,36 @@ TEST(SimCommand, BadArgumentsExitWithStatusTwo) {
     };
     for (const auto& args : cases) {
         EXPECT_EQ(RunArgs(args), 2) << ::testing::PrintToString(args);
+    }
+}
+
+// The library's own conversion wraps -1 into an unsigned option and caps an overflowing one; every numeric
+// option refuses such values with its range instead.
+TEST(SimCommand, NumericOptionsOutOfRangeAreRefusedWithTheirRange) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--seed", "-1"}, "--seed: must be a whole number from 0 to 18446744073709551615, got \"-1\""},
+        {{"--seed", "18446744073709551616"},
+         "--seed: must be a whole number from 0 to 18446744073709551615, got 18446744073709551616 (out of "
+         "range)"},
+        {{"--seed", "0x10"}, "--seed: must be a whole number from 0 to 18446744073709551615, got \"0x10\""},
+        {{"--runs", "0"}, "--runs: must be a whole number from 1 to 100000, got 0 (out of range)"},
+        {{"--runs", "4294967297"},
+         "--runs: must be a whole number from 1 to 100000, got 4294967297 (out of range)"},
+        {{"--restaurant", "-1"}, "--restaurant: must be a whole number from 1 to 4, got -1 (out of range)"},
+        {{"--time-limit", "nan"}, "--time-limit: must be a number from 1 to 36000, got \"nan\""},
+        {{"--time-limit", "1e9"}, "--time-limit: must be a number from 1 to 36000, got 1e9 (out of range)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{"sim", "--levels", "1"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const auto run = Zuzuvidi::Testing::RunCommandLine(arguments);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
     }
 }
 

@@ -316,8 +316,9 @@ TEST(SdlScreenshot, AnUnwritablePathOrBadSizeIsReportedNotThrown) {
     CapturingLogSink log;
     DrawList list = ListOf({100, 100});
     EXPECT_FALSE(SaveScreenshot(list, {0, 100}, "/tmp/zz_never.png"));
-    EXPECT_TRUE(log.Contains("Screenshot: cannot draw offscreen: bad size 0x100"));
-    EXPECT_FALSE(SaveScreenshot(list, {10, 10}, "/proc/zz_no/such/folder/x.png"));
+    EXPECT_TRUE(
+        log.Contains("Screenshot: cannot draw offscreen: bad size 0x100 (each side 16 to 8192 pixels"));
+    EXPECT_FALSE(SaveScreenshot(list, {16, 16}, "/proc/zz_no/such/folder/x.png"));
     EXPECT_TRUE(log.Contains("Screenshot: cannot write /proc/zz_no/such/folder/x.png"));
 }
 

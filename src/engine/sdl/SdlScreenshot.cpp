@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/platform/FileText.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlSystem.h"
 
@@ -16,8 +17,50 @@ namespace {
 SDL_Surface* AsSurface(void* surface) {
     return static_cast<SDL_Surface*>(surface);
 }
-constexpr int MaxScreenshotSide = 16384;
+
+// An SDL stream that appends what is written to a string, so a PNG is encoded whole before any file is
+// touched.
+SDL_RWops* MemorySink(std::string& bytes) {
+    SDL_RWops* sink = SDL_AllocRW();
+    if (sink == nullptr) {
+        return nullptr;
+    }
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    sink->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        // Only asking where the end is: the encoder writes straight through.
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return (offset == 0 && (whence == RW_SEEK_CUR || whence == RW_SEEK_END)) ? size : -1;
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return sink;
+}
+
 }  // namespace
+
+bool OffscreenSizeAllowed(long long width, long long height) {
+    return width >= MinOffscreenSide && height >= MinOffscreenSide && width <= MaxOffscreenSide &&
+           height <= MaxOffscreenSide && width * height <= MaxOffscreenPixels &&
+           width <= height * MaxOffscreenAspect && height <= width * MaxOffscreenAspect;
+}
+
+std::string OffscreenSizeRange() {
+    return Log::Cat("each side ", MinOffscreenSide, " to ", MaxOffscreenSide, " pixels, at most ",
+                    MaxOffscreenPixels, " pixels in all (8192x4608), at most ", MaxOffscreenAspect,
+                    ":1 either way");
+}
 
 std::uint32_t OffscreenFrame::ArgbAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
@@ -33,16 +76,12 @@ Color OffscreenFrame::PixelAt(int x, int y) const {
             static_cast<float>(argb & 0xFF) / 255.0f, static_cast<float>((argb >> 24) & 0xFF) / 255.0f};
 }
 
-bool OffscreenFrame::SavePng(const std::filesystem::path& path, std::string* error) const {
+std::optional<std::string> OffscreenFrame::EncodePng(std::string* error) const {
     if (Empty()) {
         if (error != nullptr) {
             *error = "nothing was drawn";
         }
-        return false;
-    }
-    std::error_code folderError;
-    if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path(), folderError);
+        return std::nullopt;
     }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(_pixels.data()), _width, _height, 32,
@@ -51,14 +90,38 @@ bool OffscreenFrame::SavePng(const std::filesystem::path& path, std::string* err
         if (error != nullptr) {
             *error = SDL_GetError();
         }
-        return false;
+        return std::nullopt;
     }
-    const bool saved = IMG_SavePNG(surface, path.string().c_str()) == 0;
-    if (!saved && error != nullptr) {
-        *error = IMG_GetError();
+    std::string bytes;
+    SDL_RWops* sink = MemorySink(bytes);
+    const bool encoded = sink != nullptr && IMG_SavePNG_RW(surface, sink, 1) == 0;
+    if (!encoded && error != nullptr) {
+        *error = sink == nullptr ? SDL_GetError() : IMG_GetError();
     }
     SDL_FreeSurface(surface);
-    return saved;
+    if (!encoded) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool OffscreenFrame::SavePng(const std::filesystem::path& path, std::string* error) const {
+    std::optional<std::string> bytes = EncodePng(error);
+    if (!bytes) {
+        return false;
+    }
+    std::error_code folderError;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), folderError);
+    }
+    std::string writeError;
+    if (!WriteFileAtomically(path, *bytes, writeError)) {
+        if (error != nullptr) {
+            *error = writeError;
+        }
+        return false;
+    }
+    return true;
 }
 
 OffscreenTarget::OffscreenTarget(int width, int height, DrawerOptions options)
@@ -67,8 +130,8 @@ OffscreenTarget::OffscreenTarget(int width, int height, DrawerOptions options)
         _error = _sdl->Error();
         return;
     }
-    if (width <= 0 || height <= 0 || width > MaxScreenshotSide || height > MaxScreenshotSide) {
-        _error = Log::Cat("bad size ", width, "x", height, " (1 to ", MaxScreenshotSide, " pixels a side)");
+    if (!OffscreenSizeAllowed(width, height)) {
+        _error = Log::Cat("bad size ", width, "x", height, " (", OffscreenSizeRange(), ")");
         return;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -127,30 +190,37 @@ OffscreenFrame OffscreenTarget::Render(const DrawList& list) {
 }
 
 bool SaveScreenshot(const DrawList& list, Vector2 size, const std::filesystem::path& path,
-                    DrawerOptions options) {
+                    DrawerOptions options, std::string* error) {
+    // The caller that asks for the reason reports it; otherwise it is logged.
+    const auto fail = [error](std::string reason) {
+        if (error != nullptr) {
+            *error = std::move(reason);
+        } else {
+            Log::Error("Screenshot: " + reason);
+        }
+        return false;
+    };
     OffscreenTarget target(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)),
                            std::move(options));
     if (!target.Ok()) {
-        Log::Error(Log::Cat("Screenshot: cannot draw offscreen: ", target.Error()));
-        return false;
+        return fail("cannot draw offscreen: " + target.Error());
     }
-    std::string error;
-    if (!target.Render(list).SavePng(path, &error)) {
-        Log::Error(Log::Cat("Screenshot: cannot write ", path.string(), ": ", error));
-        return false;
+    std::string reason;
+    if (!target.Render(list).SavePng(path, &reason)) {
+        return fail("cannot write " + path.string() + ": " + reason);
     }
     Log::Info(Log::Cat("Screenshot: wrote ", path.string(), " (", target.Width(), "x", target.Height(), ")"));
     return true;
 }
 
 bool SaveScreenshot(World& world, const DrawListCollector& collect, Vector2 size,
-                    const std::filesystem::path& path, DrawerOptions options) {
+                    const std::filesystem::path& path, DrawerOptions options, std::string* error) {
     DrawList list;
     list.SetScreenSize(size);
     if (collect) {
         collect(world, size, list);
     }
-    return SaveScreenshot(list, size, path, std::move(options));
+    return SaveScreenshot(list, size, path, std::move(options), error);
 }
 
 }  // namespace Engine::Sdl

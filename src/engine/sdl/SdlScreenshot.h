@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,16 @@ namespace Engine::Sdl {
 
 class SdlSubsystems;
 
+// The sizes an offscreen frame may have. The UI scales with the screen, so a very tall or very wide frame
+// rasterises its art far larger than it shows: these bounds keep one frame under about 600 MB.
+constexpr int MinOffscreenSide = 16;
+constexpr int MaxOffscreenSide = 8192;
+constexpr long long MaxOffscreenPixels = 8192LL * 4608;  // an 8K 16:9 frame
+constexpr int MaxOffscreenAspect = 4;                    // 4:1 either way
+bool OffscreenSizeAllowed(long long width, long long height);
+// The allowed sizes in words, for messages.
+std::string OffscreenSizeRange();
+
 // The pixels of one drawn frame (ARGB, row-major).
 class OffscreenFrame {
 public:
@@ -34,7 +45,10 @@ public:
     // Opaque black outside the frame.
     Color PixelAt(int x, int y) const;
     std::uint32_t ArgbAt(int x, int y) const;
-    // Writes a PNG; false (and the reason in error) when it cannot be written.
+    // The frame as PNG bytes; nothing (and the reason in error) when it cannot be encoded.
+    std::optional<std::string> EncodePng(std::string* error = nullptr) const;
+    // Writes a PNG whole or not at all (see WriteFileAtomically); false and the reason in error when it
+    // cannot be written.
     bool SavePng(const std::filesystem::path& path, std::string* error = nullptr) const;
 
 private:
@@ -73,17 +87,18 @@ private:
     std::string _error;
 };
 
-// Renders a draw list to a PNG of the given size. Errors are logged ("Screenshot: ...") and false is
-// returned.
+// Renders a draw list to a PNG of the given size. On failure false is returned and the reason goes to
+// `error`, or is logged ("Screenshot: ...") when no error text is asked for.
 bool SaveScreenshot(const DrawList& list, Vector2 size, const std::filesystem::path& path,
-                    DrawerOptions options = {});
+                    DrawerOptions options = {}, std::string* error = nullptr);
 
 // Fills a draw list from a world at a screen size (the scene walk, or a test's own).
 using DrawListCollector = std::function<void(World& world, Vector2 screenSize, DrawList& list)>;
 
 // Renders the world's current frame to a PNG of the given size through the collector.
 bool SaveScreenshot(World& world, const DrawListCollector& collect, Vector2 size,
-                    const std::filesystem::path& path, DrawerOptions options = {});
+                    const std::filesystem::path& path, DrawerOptions options = {},
+                    std::string* error = nullptr);
 // The same through the engine's scene walk (Engine::CollectDrawList). The world should have run its frames at
 // this screen size (the bound Screen), so size-dependent components (camera size, canvases) have settled.
 bool SaveScreenshot(World& world, Vector2 size, const std::filesystem::path& path,
