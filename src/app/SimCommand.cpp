@@ -224,14 +224,15 @@ bool ParseLevels(const std::string& text, int& first, int& last) {
     return number(view.substr(0, dash), first) && number(view.substr(dash + 1), last);
 }
 
-std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::uint64_t seed,
-                                        const Engine::WallClock* clock, std::ostream& err,
+std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::shared_ptr<const GameContent> content,
+                                        std::uint64_t seed, const Engine::WallClock* clock, std::ostream& err,
                                         bool* unknownRestaurant = nullptr) {
     SessionOptions session;
     session.restaurant = options.restaurant;
     session.seed = seed;
     session.dataDir = options.dataDir;
     session.contentRoot = options.contentRoot;
+    session.content = std::move(content);
     session.clock = clock;
     Engine::ContentErrors errors;
     auto game = GameSession::Create(session, errors);
@@ -294,11 +295,18 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     int status = 0;
     MemoryReport memory(options.memory);
 
+    // Read and checked once; every session of the process shares it.
+    Engine::ContentErrors contentErrors;
+    const auto content = GameContent::LoadShared(options.contentRoot, contentErrors);
+    if (!content) {
+        err << "sim: the game could not start:\n" << contentErrors.ToString();
+        return 1;
+    }
     if (!saved) {
         {
-            // Checks the content and the restaurant once, before the runs.
+            // Checks the restaurant once, before the runs.
             bool unknownRestaurant = false;
-            auto probe = NewSession(options, 1, &fixedClock, err, &unknownRestaurant);
+            auto probe = NewSession(options, content, 1, &fixedClock, err, &unknownRestaurant);
             if (!probe) {
                 return unknownRestaurant ? 2 : 1;
             }
@@ -307,7 +315,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         for (int run = 1; run <= options.runs; ++run) {
             for (int levelNum = first; levelNum <= last; ++levelNum) {
                 const std::uint64_t seed = GameSeed(options.seed, options.restaurant, levelNum, run);
-                auto game = NewSession(options, seed, &fixedClock, err);
+                auto game = NewSession(options, content, seed, &fixedClock, err);
                 if (!game) {
                     return 1;
                 }
@@ -330,8 +338,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         // The player's own progress: each run plays the player's next level and the result panel's button
         // is pressed afterwards, so the level counter, lives and currencies move as they would in play.
         bool unknownRestaurant = false;
-        auto game = NewSession(options, GameSeed(options.seed, options.restaurant, 0, 0), options.clock, err,
-                               &unknownRestaurant);
+        auto game = NewSession(options, content, GameSeed(options.seed, options.restaurant, 0, 0),
+                               options.clock, err, &unknownRestaurant);
         if (!game) {
             return unknownRestaurant ? 2 : 1;
         }

@@ -157,6 +157,17 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
     return content;
 }
 
+std::shared_ptr<const GameContent> GameContent::LoadShared(const std::filesystem::path& contentRoot,
+                                                           Engine::ContentErrors& errors) {
+    const Engine::ContentLoader loader(contentRoot.empty() ? Engine::ContentLoader::DefaultContentRoot()
+                                                           : contentRoot);
+    auto content = Load(loader, errors);
+    if (!content) {
+        return nullptr;
+    }
+    return std::make_shared<const GameContent>(std::move(*content));
+}
+
 std::shared_ptr<const Engine::SkeletonData> GameContent::Skeleton(const std::string& name) const {
     auto it = _skeletons.find(name);
     return it == _skeletons.end() ? nullptr : it->second;

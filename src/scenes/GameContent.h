@@ -35,6 +35,10 @@ public:
     // Loads restaurants/<n>.json with menus/<n>.json and upgrades/<n>.json for every restaurant file found.
     static std::optional<GameContent> Load(const Engine::ContentLoader& loader,
                                            Engine::ContentErrors& errors);
+    // The same from a content folder (empty: the shipped content), as one read-only set that many sessions
+    // can share; null when the content has errors.
+    static std::shared_ptr<const GameContent> LoadShared(const std::filesystem::path& contentRoot,
+                                                         Engine::ContentErrors& errors);
 
     const RestaurantContent* Restaurant(int restNum) const;
     const std::map<int, RestaurantContent>& Restaurants() const { return _restaurants; }

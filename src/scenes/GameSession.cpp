@@ -53,15 +53,14 @@ std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
                                                  Engine::ContentErrors& errors) {
     std::unique_ptr<GameSession> session(new GameSession());
     session->_options = options;
-    const std::filesystem::path root =
-        options.contentRoot.empty() ? Engine::ContentLoader::DefaultContentRoot() : options.contentRoot;
-    Engine::ContentLoader loader(root);
-    auto content = GameContent::Load(loader, errors);
-    if (!content) {
-        return nullptr;
+    session->_content = options.content;
+    if (!session->_content) {
+        session->_content = GameContent::LoadShared(options.contentRoot, errors);
+        if (!session->_content) {
+            return nullptr;
+        }
     }
-    session->_content = std::move(*content);
-    if (!session->_content.Restaurant(options.restaurant)) {
+    if (!session->_content->Restaurant(options.restaurant)) {
         errors.Add("restaurants/", "", "no restaurant " + std::to_string(options.restaurant));
         return nullptr;
     }
@@ -97,7 +96,7 @@ void GameSession::BuildProjectContext() {
     project.Bind<Engine::WallClock>(const_cast<Engine::WallClock&>(*_clock));
     project.Bind(_screen);
     project.Bind(*_input);
-    project.BindNew<ResourceLimits>(_content.Limits());
+    project.BindNew<ResourceLimits>(_content->Limits());
     _mixer = Engine::AudioMixer::CreateGameMixer();
     project.Bind(*_mixer);
     if (_options.audio) {
@@ -118,13 +117,13 @@ void GameSession::BuildProjectContext() {
     project.Bind(*_profiles);
     _progress = &context.AddComponent<ProgressManager>(*_profiles, *_store, *_clock);
     project.Bind(*_progress);
-    project.Bind(context.AddComponent<ResourceStorage>(*_progress, _content.Limits()));
+    project.Bind(context.AddComponent<ResourceStorage>(*_progress, _content->Limits()));
     project.Bind(context.AddComponent<SceneLoader>());
     auto& boosts = context.AddComponent<BoostHandler>();
     project.Bind(boosts);
     project.Bind<ICookingBoosts>(boosts);
     auto& assist = context.AddComponent<AssistEffectHandler>();
-    assist.SetConfig(_content.Assistants());
+    assist.SetConfig(_content->Assistants());
     project.Bind(assist);
     project.Bind<ICookingAssist>(assist);
     project.Bind<IPatienceAssist>(assist);
@@ -143,12 +142,12 @@ void GameSession::RegisterScenes() {
         const int restaurant = MapHandOff::LastRest > 0 ? MapHandOff::LastRest : _options.restaurant;
         scene.CreateObject("Map").AddComponent<MapRouter>(LevelSceneName(restaurant));
     });
-    for (const auto& [restNum, restaurant] : _content.Restaurants()) {
+    for (const auto& [restNum, restaurant] : _content->Restaurants()) {
         const RestaurantContent* content = &restaurant;
         _world->RegisterScene(LevelSceneName(restNum), [this, content](Engine::Scene& scene) {
             const LevelSceneOptions options{_options.debugKeys, _options.startScreen,
-                                            _options.audio != nullptr, _content.Skeleton("walker"),
-                                            _content.Animator("walker")};
+                                            _options.audio != nullptr, _content->Skeleton("walker"),
+                                            _content->Animator("walker")};
             BuildLevelScene(scene, *content, options);
         });
     }

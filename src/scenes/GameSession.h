@@ -43,6 +43,9 @@ struct SessionOptions {
     // The player's data folder; empty: an in-memory store (nothing is saved).
     std::filesystem::path dataDir;
     std::filesystem::path contentRoot;  // empty: the shipped content
+    // Content already loaded and checked, shared read-only with other sessions (a simulator plays many
+    // levels); null: loaded from contentRoot.
+    std::shared_ptr<const GameContent> content;
     std::uint64_t seed = 1;
     int screenWidth = 1280;
     int screenHeight = 720;
@@ -71,7 +74,7 @@ public:
     Engine::World& World() { return *_world; }
     Engine::Input& Input() { return *_input; }
     Engine::Screen& Screen() { return _screen; }
-    const GameContent& Content() const { return _content; }
+    const GameContent& Content() const { return *_content; }
     const SessionOptions& Options() const { return _options; }
     Engine::PreferenceStore& Store() { return *_store; }
     ProgressManager& Progress() { return *_progress; }
@@ -94,7 +97,7 @@ private:
     void RegisterScenes();
 
     SessionOptions _options;
-    GameContent _content;
+    std::shared_ptr<const GameContent> _content;
     Engine::Screen _screen;
     std::unique_ptr<Engine::WallClock> _ownClock;
     const Engine::WallClock* _clock = nullptr;

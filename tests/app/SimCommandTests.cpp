@@ -103,6 +103,21 @@ TEST(SimCommand, MessagesNameWhatIsWrong) {
     EXPECT_NE(Sim(options).err.find("unknown bot \"lazy\""), std::string::npos);
 }
 
+TEST(SimCommand, ContentWithErrorsExitsWithStatusOneAndNamesTheCause) {
+    // A folder without restaurants is broken content, not an unknown --restaurant.
+    const fs::path dir = fs::temp_directory_path() / ("zz-sim-content-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto options = Levels("1");
+    options.contentRoot = dir.string();
+    const Output broken = Sim(options);
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_NE(broken.err.find("could not start"), std::string::npos) << broken.err;
+    EXPECT_NE(broken.err.find("no restaurant files"), std::string::npos) << broken.err;
+    EXPECT_EQ(broken.out, "");
+    fs::remove_all(dir);
+}
+
 TEST(SimCommand, OneRowPerRunAndTheSameSeedPrintsTheSameTable) {
     auto options = Levels("1-3");
     options.runs = 2;

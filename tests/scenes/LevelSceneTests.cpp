@@ -6,6 +6,7 @@
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/cooking/FoodSlot.h"
+#include "progress/ProgressManager.h"
 #include "scenes/GameSession.h"
 #include "scenes/views/UiViews.h"
 
@@ -184,6 +185,30 @@ TEST(LevelScene, TwoRunsInOneProcessEachPlayTheirOwnLevel) {
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->State(), LevelState::Playing);
         EXPECT_NE(session->Profiles().ActiveProfile(), nullptr);
+    }
+}
+
+TEST(LevelScene, SessionsSharingOneContentSetNeitherReadTheFolderNorDisturbEachOther) {
+    Engine::ContentErrors errors;
+    const auto content = GameContent::LoadShared({}, errors);
+    ASSERT_TRUE(content) << errors.ToString();
+    SessionOptions options;
+    options.content = content;
+    options.contentRoot = "/nonexistent/content";  // never read: the content is given
+    auto first = NewSession(options);
+    auto second = NewSession(options);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(&first->Content(), &second->Content());
+    second->Store().SetInt(ProgressManager::LevelNum + std::string("1"), 9);
+    StartPlaying(*first);
+    StartPlaying(*second);
+    const std::vector<std::pair<GameSession*, int>> expected = {{first.get(), 0}, {second.get(), 9}};
+    for (const auto& [session, levelNum] : expected) {
+        session->Advance(1.0);
+        auto* level = session->World().ActiveScene().FindObjectOfType<Level>();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->LevelNum(), levelNum);
+        EXPECT_EQ(level->State(), LevelState::Playing);
     }
 }
 
