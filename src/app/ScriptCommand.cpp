@@ -14,12 +14,16 @@
 
 #include "app/CommandLimits.h"
 #include "common/EnumTraits.h"
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/platform/FileText.h"
 #include "engine/time/WallClock.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
+#include "level/LevelFlowEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/cooking/ComponentSource.h"
@@ -216,7 +220,7 @@ public:
     ScriptRunner(std::string name, const ScriptOptions& options, std::ostream& out, std::ostream& err)
         : _name(std::move(name)), _options(options), _out(out), _err(err) {}
     ~ScriptRunner() {
-        _groupSubscriptions.Clear();
+        _levelSubscriptions.Clear();
         _subscriptions.Clear();
         _session.reset();
     }
@@ -502,30 +506,19 @@ private:
     }
 
     void Subscribe() {
-        _subscriptions += Level::LevelInitializeHandlerArgs.Subscribe([this](Level& level) {
-            _groupSubscriptions.Clear();
+        auto& flow = _session->World().ProjectContainer().Get<LevelFlowEvents>();
+        _subscriptions += flow.LevelInitializeHandlerArgs.Subscribe([this](Level& level) {
+            _levelSubscriptions.Clear();
             _likes = 0;
             _result = "none";
-            auto* group = level.GetGameObject().GetScene().FindObjectOfType<ClientsGroup>(true);
-            if (group == nullptr) {
-                return;
-            }
-            _groupSubscriptions +=
-                group->ClientTakeDishHandler.Subscribe([this](Client& client, DishEnum dish) {
-                    Trace("dish delivered: " + std::string(EnumName(dish)) + " to " +
-                          client.GetGameObject().Name());
-                });
-            _groupSubscriptions += group->ClientServicedHandler.Subscribe([this](Client& client) {
-                _likes += client.HasLike() ? 1 : 0;
-                Trace("client served: " + client.GetGameObject().Name() +
-                      (client.HasLike() ? " (like)" : ""));
-            });
-            _groupSubscriptions += group->ClientUnservicedHandler.Subscribe(
-                [this](Client& client) { Trace("client left unserved: " + client.GetGameObject().Name()); });
-            _groupSubscriptions +=
-                group->AllClientsLeftHandler.Subscribe([this] { Trace("all clients left"); });
+            SubscribeToLevel(level.GetScene());
         });
-        _subscriptions += Client::AddNewOrderHandler.Subscribe([this](Client& client) {
+    }
+
+    // Each level scene has its own events and clients: followed from the level's initialisation on.
+    void SubscribeToLevel(Engine::Scene& scene) {
+        auto& events = scene.GetContainer().Get<LevelEvents>();
+        _levelSubscriptions += events.AddNewOrderHandler.Subscribe([this](Client& client) {
             std::string order;
             for (DishEnum dish : client.Order()) {
                 order += (order.empty() ? "" : ", ") + std::string(EnumName(dish));
@@ -533,14 +526,25 @@ private:
             Trace("client came: " + client.GetGameObject().Name() + " orders " + order +
                   (client.AnyOrder() ? " (any dish)" : ""));
         });
-        _subscriptions += FoodSlot::BurntHandler.Subscribe(
+        _levelSubscriptions += events.BurntHandler.Subscribe(
             [this](FoodSlot& slot) { Trace("burnt: " + slot.GetGameObject().Name()); });
-        _subscriptions += FoodSlot::MoveToTrashHandler.Subscribe(
+        _levelSubscriptions += events.MoveToTrashHandler.Subscribe(
             [this](FoodSlot& slot) { Trace("thrown away: " + slot.GetGameObject().Name()); });
-        _subscriptions += WinLose::WinLoseHandler.Subscribe([this](bool isWin) {
+        _levelSubscriptions += events.WinLoseHandler.Subscribe([this](bool isWin) {
             _result = isWin ? "win" : "lose";
             Trace(isWin ? "win" : "lose");
         });
+        auto& group = scene.GetContainer().Get<ClientsGroup>();
+        _levelSubscriptions += group.ClientTakeDishHandler.Subscribe([this](Client& client, DishEnum dish) {
+            Trace("dish delivered: " + std::string(EnumName(dish)) + " to " + client.GetGameObject().Name());
+        });
+        _levelSubscriptions += group.ClientServicedHandler.Subscribe([this](Client& client) {
+            _likes += client.HasLike() ? 1 : 0;
+            Trace("client served: " + client.GetGameObject().Name() + (client.HasLike() ? " (like)" : ""));
+        });
+        _levelSubscriptions += group.ClientUnservicedHandler.Subscribe(
+            [this](Client& client) { Trace("client left unserved: " + client.GetGameObject().Name()); });
+        _levelSubscriptions += group.AllClientsLeftHandler.Subscribe([this] { Trace("all clients left"); });
     }
 
     void PlayBot(const std::string& name, double seconds) {
@@ -661,7 +665,7 @@ private:
     std::unique_ptr<Engine::CapturingLogSink> _log;
     std::unique_ptr<GameSession> _session;
     Engine::Subscriptions _subscriptions;
-    Engine::Subscriptions _groupSubscriptions;
+    Engine::Subscriptions _levelSubscriptions;
     std::vector<std::string> _trace;
     std::string _result = "none";
     int _likes = 0;

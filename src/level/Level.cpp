@@ -3,6 +3,7 @@
 #include "engine/Container.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "level/LevelFlowEvents.h"
 #include "progress/ProgressManager.h"
 #include "services/ads/AdsUIBlocker.h"
 #include "services/ads/KorvaneAdsController.h"
@@ -19,6 +20,9 @@ void Level::Construct(Engine::Container& container) {
     _clientsGroup = container.TryGet<ILevelClients>();
     _sceneLoader = container.TryGet<SceneLoader>();
     _adsUIBlocker = container.TryGet<AdsUIBlocker>();
+    _flow = &container.Get<LevelFlowEvents>();
+    _ads = &container.Get<KorvaneAdsController>();
+    _analytics = &container.Get<Analytics::AnalyticsController>();
 }
 
 void Level::Initialize() {
@@ -44,8 +48,8 @@ void Level::Initialize() {
     if (ILevelGoalCounter* counter = _goalCounters.GetValue(_config->LevelGoal())) {
         counter->Initialize();
     }
-    LevelInitializeHandler.Invoke();
-    LevelInitializeHandlerArgs.Invoke(*this);
+    _flow->LevelInitializeHandler.Invoke();
+    _flow->LevelInitializeHandlerArgs.Invoke(*this);
 }
 
 void Level::StartGame() {
@@ -54,7 +58,7 @@ void Level::StartGame() {
     }
     SetTimeScale(1.0f);
     _state = LevelState::Playing;
-    LevelStartHandler.Invoke(*this);
+    _flow->LevelStartHandler.Invoke(*this);
 }
 
 void Level::Pause() {
@@ -65,7 +69,7 @@ void Level::Pause() {
         _state = LevelState::Paused;
     }
     SetTimeScale(0.0f);
-    LevelPauseHandler.Invoke(*this);
+    _flow->LevelPauseHandler.Invoke(*this);
 }
 
 void Level::UnPause() {
@@ -74,7 +78,7 @@ void Level::UnPause() {
         _state = LevelState::Playing;
     }
     SetTimeScale(1.0f);
-    LevelPauseHandler.Invoke(*this);
+    _flow->LevelPauseHandler.Invoke(*this);
 }
 
 void Level::Restart() {
@@ -89,7 +93,7 @@ void Level::ResumeRestart() {
     } else if (_progressManager) {
         _progressManager->SubtractLife();
     }
-    LevelRestartHandler.Invoke(Restaraunt(), _levelNum);
+    _flow->LevelRestartHandler.Invoke(Restaraunt(), _levelNum);
     Engine::Log::Info("Its ResumeCallback");
 }
 
@@ -97,14 +101,13 @@ void Level::Exit() {
     if (_adsUIBlocker) {
         _adsUIBlocker->Show();
     }
-    auto* ads = KorvaneAdsController::Instance();
-    if (!ads || !ads->IsInited()) {
+    if (!_ads->IsInited()) {
         ResumeExit();
         return;
     }
     SendDesignEvent(Cat("ads:interstitial:0", EventSuffix("__")));
     Engine::Log::Info("request interstitial from exit");
-    ads->ShowInterstitialTransitionToMenu(
+    _ads->ShowInterstitialTransitionToMenu(
         Cat("_", Restaraunt(), FoodTruckName(), "__", _levelNum, "__buttonClick"), [this] { ResumeExit(); });
 }
 
@@ -131,14 +134,14 @@ void Level::ResumeExit() {
         _progressManager->SubtractLife();
     }
     SendDesignEvent(Cat("exit:map:0", EventSuffix("__level")));
-    LevelExitHandler.Invoke(restNum, _levelNum, false);
+    _flow->LevelExitHandler.Invoke(restNum, _levelNum, false);
     Engine::Log::Info("Its ResumeCallback");
 }
 
 void Level::QuickExit() {
     SendDesignEvent(Cat("exit:map:0", EventSuffix("__level")));
     SetTimeScale(1.0f);
-    LevelExitHandler.Invoke(Restaraunt(), _levelNum, false);
+    _flow->LevelExitHandler.Invoke(Restaraunt(), _levelNum, false);
 }
 
 void Level::ToMapAfterWin() {
@@ -146,11 +149,9 @@ void Level::ToMapAfterWin() {
 }
 
 void Level::ResumeToMap() {
-    if (auto* ads = KorvaneAdsController::Instance()) {
-        ads->IncrementAdCounter();
-    }
+    _ads->IncrementAdCounter();
     SetTimeScale(1.0f);
-    LevelExitHandler.Invoke(Restaraunt(), _levelNum, true);
+    _flow->LevelExitHandler.Invoke(Restaraunt(), _levelNum, true);
     Engine::Log::Info("Its ResumeCallback");
 }
 
@@ -160,7 +161,7 @@ void Level::Continue() {
     }
     SetTimeScale(1.0f);
     _state = LevelState::Playing;
-    LevelContinueHandler.Invoke();
+    _flow->LevelContinueHandler.Invoke();
     _timeIsOver = false;
 }
 
@@ -235,11 +236,7 @@ std::string Level::EventSuffix(const char* separator) const {
 }
 
 void Level::SendDesignEvent(const std::string& text) const {
-    if (auto* analytics = Analytics::AnalyticsController::Instance()) {
-        analytics->SendDesignEvent(text);
-    } else {
-        Engine::Log::Debug(Cat("Analytics (no controller): ", text));
-    }
+    _analytics->SendDesignEvent(text);
 }
 
 }  // namespace Zuzuvidi

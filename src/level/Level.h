@@ -18,6 +18,11 @@
 namespace Zuzuvidi {
 
 class AdsUIBlocker;
+class KorvaneAdsController;
+struct LevelFlowEvents;
+namespace Analytics {
+class AnalyticsController;
+}
 class ProgressManager;
 class SceneLoader;
 
@@ -37,15 +42,6 @@ public:
 
 class Level : public Engine::Component, public IInitializable {
 public:
-    static inline Engine::Event<> LevelInitializeHandler;
-    static inline Engine::Event<Level&> LevelInitializeHandlerArgs;
-    static inline Engine::Event<Level&> LevelStartHandler;
-    // Pause and UnPause; listeners read State() to tell which.
-    static inline Engine::Event<Level&> LevelPauseHandler;
-    static inline Engine::Event<int, int> LevelRestartHandler;     // restaurant number, level number
-    static inline Engine::Event<int, int, bool> LevelExitHandler;  // restaurant number, level number, isWin
-    static inline Engine::Event<> LevelContinueHandler;
-
     static constexpr int AdventureRestaurant = 4;
 
     // Scene set-up (what the scene's authoring would hold).
@@ -112,6 +108,9 @@ private:
     SceneLoader* _sceneLoader = nullptr;
     AdsUIBlocker* _adsUIBlocker = nullptr;
     Engine::Container* _container = nullptr;
+    LevelFlowEvents* _flow = nullptr;
+    KorvaneAdsController* _ads = nullptr;
+    Analytics::AnalyticsController* _analytics = nullptr;
 
     int _levelNum = 0;
     const LevelConfig* _config = nullptr;

@@ -1,6 +1,13 @@
 #include "level/LevelInitializator.h"
 
+#include "engine/Container.h"
+#include "level/LevelEvents.h"
+
 namespace Zuzuvidi {
+
+void LevelInitializator::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
+}
 
 void LevelInitializator::Update() {
     if (_initialized) {
@@ -10,7 +17,7 @@ void LevelInitializator::Update() {
     for (IInitializable* initializable : _initializables) {
         initializable->Initialize();
     }
-    LevelInitHandler.Invoke();
+    _events->LevelInitHandler.Invoke();
 }
 
 }  // namespace Zuzuvidi

@@ -7,14 +7,14 @@
 
 #include "common/IInitializable.h"
 #include "engine/Component.h"
-#include "engine/Event.h"
 
 namespace Zuzuvidi {
 
+struct LevelEvents;
+
 class LevelInitializator : public Engine::Component {
 public:
-    static inline Engine::Event<> LevelInitHandler;
-
+    void Construct(Engine::Container& container) override;
     void Add(IInitializable& initializable) { _initializables.push_back(&initializable); }
     // On its first frame's update, so every component of the scene has started (and subscribed) before.
     void Update() override;
@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<IInitializable*> _initializables;
+    LevelEvents* _events = nullptr;
     bool _initialized = false;
 };
 

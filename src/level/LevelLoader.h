@@ -8,6 +8,8 @@
 namespace Zuzuvidi {
 
 class SceneLoader;
+struct LevelFlowEvents;
+struct MapHandOff;
 
 class LevelLoader : public Engine::Component {
 public:
@@ -17,6 +19,8 @@ public:
 
 private:
     SceneLoader* _sceneLoader = nullptr;
+    LevelFlowEvents* _flow = nullptr;
+    MapHandOff* _handOff = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

@@ -4,21 +4,25 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
+#include "level/LevelFlowEvents.h"
 
 namespace Zuzuvidi {
 
 void LevelTime::Construct(Engine::Container& container) {
-    _level = container.TryGet<Level>();
+    _level = &container.Get<Level>();
+    _events = &container.Get<LevelEvents>();
+    _flow = &container.Get<LevelFlowEvents>();
 }
 
 void LevelTime::Initialize() {
-    if (!_level || !_level->HasConfig() || _level->Config().LevelTime() <= 0.0f) {
+    if (!_level->HasConfig() || _level->Config().LevelTime() <= 0.0f) {
         return;  // no clock: the object stays as it was set up
     }
     _hasClock = true;
     _timer = 0.0f;
     seconds = static_cast<int>(_level->Config().LevelTime());
-    _continueSubscription = Level::LevelContinueHandler.Subscribe([this] { OnLevelContinue(); });
+    _continueSubscription = _flow->LevelContinueHandler.Subscribe([this] { OnLevelContinue(); });
     GetGameObject().SetActive(true);
     ShowSeconds();
 }
@@ -38,7 +42,7 @@ void LevelTime::Update() {
         seconds = 0;
         ShowSeconds();
         _level->SetTimeIsOver(true);
-        TimeIsOverHandler.Invoke();
+        _events->TimeIsOverHandler.Invoke();
         return;
     }
     if (GetTime().FrameCount() % 5 == 0) {

@@ -11,11 +11,11 @@
 namespace Zuzuvidi {
 
 class Level;
+struct LevelEvents;
+struct LevelFlowEvents;
 
 class LevelTime : public Engine::Component, public IInitializable {
 public:
-    static inline Engine::Event<> TimeIsOverHandler;
-
     void Construct(Engine::Container& container) override;
     void Initialize() override;
     void Update() override;
@@ -36,6 +36,8 @@ private:
     int RemainingSeconds() const;
 
     Level* _level = nullptr;
+    LevelEvents* _events = nullptr;
+    LevelFlowEvents* _flow = nullptr;
     float _timer = 0.0f;
     int seconds = 0;
     bool _hasClock = false;

@@ -10,8 +10,6 @@
 
 namespace Zuzuvidi {
 
-Engine::Event<> ProgressManager::BoosterBuyHandler;
-
 namespace {
 
 std::string BoosterKey(Boosters booster) {
@@ -49,7 +47,7 @@ void ProgressManager::Construct(Engine::Container& container) {
         _store = &container.Get<Engine::PreferenceStore>();
     }
     if (_clock == nullptr) {
-        _clock = &container.Get<Engine::WallClock>();
+        _clock = &container.Get<const Engine::WallClock>();
     }
 }
 
@@ -62,7 +60,7 @@ bool ProgressManager::GrantStartingBoosters() {
     if (_store->HasKey(BoosterKey(Boosters::BonusMoney))) {
         return false;
     }
-    AddBoosters(*_store);
+    AddBoosters();
     return true;
 }
 
@@ -148,13 +146,11 @@ void ProgressManager::SubtractBoosterCount(Boosters booster) {
     _store->SetInt(BoosterKey(booster), std::max(0, GetBoosterCount(booster) - 1));
 }
 
-void ProgressManager::AddBoosters(Engine::PreferenceStore& store) {
-    if (BoosterBuyHandler.ListenerCount() > 0) {
-        BoosterBuyHandler.Invoke();
-    }
+void ProgressManager::AddBoosters() {
+    BoosterBuyHandler.Invoke();
     for (Boosters booster :
          {Boosters::AutoDelivery, Boosters::BonusMoney, Boosters::BurnProtection, Boosters::InstantCooking}) {
-        store.SetInt(BoosterKey(booster), StartingBoosters);
+        _store->SetInt(BoosterKey(booster), StartingBoosters);
     }
 }
 

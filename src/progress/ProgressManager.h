@@ -43,7 +43,7 @@ public:
     static constexpr int StartingBoosters = 5;
 
     // Raised at the start of the starting-booster grant.
-    static Engine::Event<> BoosterBuyHandler;
+    Engine::Event<> BoosterBuyHandler;
     // Raised when the chosen assistant changes.
     Engine::Event<GlimbleAssist> ChangeAssistHandler;
 
@@ -82,7 +82,7 @@ public:
     void SubtractBoosterCount(Boosters booster);
     // The starting grant: raises BoosterBuyHandler, then sets AutoDelivery, BonusMoney, BurnProtection and
     // InstantCooking to 5 each (Cake untouched). Not flushed.
-    static void AddBoosters(Engine::PreferenceStore& store);
+    void AddBoosters();
     // AddBoosters() unless the store already has BonusMoneyCount (even 0); true when it granted them.
     bool GrantStartingBoosters();
 

@@ -8,6 +8,7 @@
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "level/Level.h"
+#include "level/LevelFlowEvents.h"
 #include "level/LevelLoader.h"
 #include "level/MapHandOff.h"
 #include "level/boosters/AssistEffectHandler.h"
@@ -92,8 +93,7 @@ std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
 void GameSession::BuildProjectContext() {
     auto& project = _world->ProjectContainer();
     project.Bind<Engine::PreferenceStore>(*_store);
-    // Readers only ever call the clock's const operations.
-    project.Bind<Engine::WallClock>(const_cast<Engine::WallClock&>(*_clock));
+    project.Bind<const Engine::WallClock>(*_clock);
     project.Bind(_screen);
     project.Bind(*_input);
     project.BindNew<ResourceLimits>(_content->Limits());
@@ -106,8 +106,11 @@ void GameSession::BuildProjectContext() {
         project.Bind<Engine::AudioBackend>(*_silentAudio);
     }
     if (_options.clips) {
-        project.Bind<Engine::AudioClipCatalogue>(const_cast<Engine::AudioClipCatalogue&>(*_options.clips));
+        project.Bind<const Engine::AudioClipCatalogue>(*_options.clips);
     }
+    // The run's events and the hand-off between its scenes.
+    project.BindNew<LevelFlowEvents>();
+    project.BindNew<MapHandOff>();
     auto& debug = project.BindNew<DebugSettings>();
     debug.DebugKeys = _options.debugKeys;
 
@@ -128,10 +131,11 @@ void GameSession::BuildProjectContext() {
     project.Bind<ICookingAssist>(assist);
     project.Bind<IPatienceAssist>(assist);
     project.Bind(context.AddComponent<LevelLoader>());
-    // The run-wide controllers each on an object of their own: a second run in the same process (tests,
-    // benchmarks) finds the first one's Instance and its duplicate removes only its own object.
-    _world->ProjectScene().CreateObject("AnalyticsController").AddComponent<Analytics::AnalyticsController>();
-    _world->ProjectScene().CreateObject("KorvaneAdsController").AddComponent<KorvaneAdsController>();
+    project.Bind(_world->ProjectScene()
+                     .CreateObject("AnalyticsController")
+                     .AddComponent<Analytics::AnalyticsController>());
+    project.Bind(
+        _world->ProjectScene().CreateObject("KorvaneAdsController").AddComponent<KorvaneAdsController>());
     context.GetScene().EndBuild();
     // The profile loads on its first frame; read it now so the first scene sees it.
     _profiles->RequireProfile();
@@ -139,7 +143,8 @@ void GameSession::BuildProjectContext() {
 
 void GameSession::RegisterScenes() {
     _world->RegisterScene(SceneLoader::MapScene, [this](Engine::Scene& scene) {
-        const int restaurant = MapHandOff::LastRest > 0 ? MapHandOff::LastRest : _options.restaurant;
+        const auto& handOff = _world->ProjectContainer().Get<const MapHandOff>();
+        const int restaurant = handOff.LastRest > 0 ? handOff.LastRest : _options.restaurant;
         scene.CreateObject("Map").AddComponent<MapRouter>(LevelSceneName(restaurant));
     });
     for (const auto& [restNum, restaurant] : _content->Restaurants()) {

@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/LevelInitializator.h"
 #include "level/LevelTime.h"
 #include "level/boosters/AssistEffectHandler.h"
@@ -203,7 +204,8 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelScene
     }
     std::vector<Pool::PoolGroup> groups;
     groups.emplace_back("Walkers", std::move(pools));
-    scene.CreateObject("ObjectPooler").AddComponent<Pool::ObjectPooler>(std::move(groups));
+    scene.GetContainer().Bind(
+        scene.CreateObject("ObjectPooler").AddComponent<Pool::ObjectPooler>(std::move(groups)));
 
     auto& groupObject = scene.CreateObject("Clients");
     auto& group = groupObject.AddComponent<ClientsGroup>();
@@ -528,7 +530,8 @@ void BuildUi(Scene& scene, const LevelSceneOptions& options, Built& built) {
 void BuildLevelScene(Scene& scene, const RestaurantContent& restaurant, const LevelSceneOptions& options) {
     auto& container = scene.GetContainer();
     const auto& layout = restaurant.layout;
-    // Scene services.
+    // Scene services; the scene's own events first, every part of the level announces through them.
+    container.BindNew<LevelEvents>();
     auto& services = scene.CreateObject("SceneContext");
     struct MenuHolder : Engine::Component {
         FoodMenu menu;

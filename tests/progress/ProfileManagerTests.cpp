@@ -202,7 +202,7 @@ protected:
         world.Frames(1);
         auto& project = world.World().ProjectContainer();
         project.Bind<Engine::PreferenceStore>(store);
-        project.Bind<Engine::WallClock>(clock);
+        project.Bind<const Engine::WallClock>(clock);
         auto& services = world.World().ProjectScene().CreateObject("Services");
         manager = &services.AddComponent<ProfileManager>();
         project.Bind(*manager);

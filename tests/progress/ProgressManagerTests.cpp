@@ -42,7 +42,7 @@ protected:
 
 TEST_F(ProgressManagerTests, StartingBoostersOnlyOnAStoreThatNeverHadThem) {
     int raised = 0;
-    auto subscription = ProgressManager::BoosterBuyHandler.Subscribe([&] { ++raised; });
+    auto subscription = progress.BoosterBuyHandler.Subscribe([&] { ++raised; });
     const int flushesBefore = store.SaveCount();
 
     EXPECT_TRUE(progress.GrantStartingBoosters());

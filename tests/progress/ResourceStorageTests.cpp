@@ -36,13 +36,13 @@ class ResourceStorageTests : public ::testing::Test {
 protected:
     ResourceStorageTests() : profiles(store, clock), progress(profiles, store, clock) {
         profiles.Initialize();
-        subscription = ResourceStorage::ResourcesChangeHandler.Subscribe(
-            [this](Resource resource, int amount) { changes.emplace_back(resource, amount); });
     }
 
     // A wallet over the store as it stands.
     ResourceStorage& Wallet(int glimbleberryLimit = 1000, int sugarLimit = 1000) {
         wallet.emplace(progress, Limits(glimbleberryLimit, sugarLimit));
+        subscription = wallet->ResourcesChangeHandler.Subscribe(
+            [this](Resource resource, int amount) { changes.emplace_back(resource, amount); });
         return *wallet;
     }
 

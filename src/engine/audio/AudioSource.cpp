@@ -13,7 +13,8 @@ namespace Engine {
 
 void AudioSource::Construct(Container& container) {
     _backend = container.TryGet<AudioBackend>();
-    _catalogue = container.TryGet<AudioClipCatalogue>();
+    // Optional: without clip lengths (a silent run) a clip counts as ended at once.
+    _catalogue = container.TryGet<const AudioClipCatalogue>();
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -2,13 +2,14 @@
 
 #include "engine/Container.h"
 #include "engine/Log.h"
-#include "level/Level.h"
+#include "level/LevelFlowEvents.h"
 #include "progress/ProgressManager.h"
 
 namespace Zuzuvidi {
 
 void AssistEffectHandler::Construct(Engine::Container& container) {
     _progressManager = &container.Get<ProgressManager>();
+    _flow = &container.Get<LevelFlowEvents>();
     if (const auto* config = container.TryGet<AssistantsConfig>()) {
         _assistantsConfig = *config;
     }
@@ -16,7 +17,7 @@ void AssistEffectHandler::Construct(Engine::Container& container) {
 
 void AssistEffectHandler::Start() {
     Refresh();
-    _subscriptions += Level::LevelInitializeHandler.Subscribe([this] { Refresh(); });
+    _subscriptions += _flow->LevelInitializeHandler.Subscribe([this] { Refresh(); });
 }
 
 void AssistEffectHandler::Refresh() {

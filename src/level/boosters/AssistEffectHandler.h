@@ -13,6 +13,7 @@
 namespace Zuzuvidi {
 
 class ProgressManager;
+struct LevelFlowEvents;
 
 class AssistEffectHandler : public Engine::Component, public ICookingAssist, public IPatienceAssist {
 public:
@@ -42,6 +43,7 @@ private:
 
     AssistantsConfig _assistantsConfig;
     ProgressManager* _progressManager = nullptr;
+    LevelFlowEvents* _flow = nullptr;
     GlimbleAssist _assist = GlimbleAssist::None;
     int _assistLevel = 0;
     Engine::Subscriptions _subscriptions;

@@ -5,6 +5,7 @@
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "level/Level.h"
+#include "level/LevelFlowEvents.h"
 #include "progress/ProgressManager.h"
 #include "services/analytics/AnalyticsController.h"
 
@@ -17,13 +18,15 @@ std::string EquipTarget(const Level& level) {
 
 void BoostHandler::Construct(Engine::Container& container) {
     _progressManager = &container.Get<ProgressManager>();
+    _flow = &container.Get<LevelFlowEvents>();
+    _analytics = &container.Get<Analytics::AnalyticsController>();
 }
 
 void BoostHandler::Start() {
     _subscriptions +=
-        Level::LevelInitializeHandlerArgs.Subscribe([this](Level& level) { OnLevelInitialize(level); });
-    _subscriptions += Level::LevelRestartHandler.Subscribe([this](int, int) { Clear(); });
-    _subscriptions += Level::LevelExitHandler.Subscribe([this](int, int, bool) { Clear(); });
+        _flow->LevelInitializeHandlerArgs.Subscribe([this](Level& level) { OnLevelInitialize(level); });
+    _subscriptions += _flow->LevelRestartHandler.Subscribe([this](int, int) { Clear(); });
+    _subscriptions += _flow->LevelExitHandler.Subscribe([this](int, int, bool) { Clear(); });
 }
 
 void BoostHandler::Switch(bool isActive, Boosters booster) {
@@ -46,9 +49,7 @@ void BoostHandler::OnLevelInitialize(Level& level) {
     const std::vector<Boosters> boosters = _activeBoosters;
     const std::string target = EquipTarget(level);
     for (const Boosters booster : boosters) {
-        if (auto* analytics = Analytics::AnalyticsController::Instance()) {
-            analytics->LogEquip(std::string(EnumName(booster)), target, false);
-        }
+        _analytics->LogEquip(std::string(EnumName(booster)), target, false);
         _progressManager->SubtractBoosterCount(booster);
         BoosterUsedHandler(booster);
     }

@@ -18,11 +18,15 @@ namespace Zuzuvidi {
 class BaseBooster;
 class Level;
 class ProgressManager;
+struct LevelFlowEvents;
+namespace Analytics {
+class AnalyticsController;
+}
 
 class BoostHandler : public Engine::Component, public IInitializable, public ICookingBoosts {
 public:
     // Once per booster consumed at level start (achievements listen).
-    static inline Engine::Event<Boosters> BoosterUsedHandler;
+    Engine::Event<Boosters> BoosterUsedHandler;
 
     void Construct(Engine::Container& container) override;
     void Start() override;
@@ -45,6 +49,8 @@ private:
     void Clear();
 
     ProgressManager* _progressManager = nullptr;
+    LevelFlowEvents* _flow = nullptr;
+    Analytics::AnalyticsController* _analytics = nullptr;
     std::vector<Boosters> _activeBoosters;
     Engine::Subscriptions _subscriptions;
 };

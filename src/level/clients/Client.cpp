@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "level/LevelEvents.h"
 #include "level/clients/ClientBehaviour.h"
 #include "level/clients/Like.h"
 
@@ -14,6 +16,10 @@ namespace {
 // A like survives only while at least half the patience is left.
 constexpr float LikeThreshold = 0.5f;
 }  // namespace
+
+void Client::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
+}
 
 void Client::Start() {
     _timer = _waitingTime;
@@ -67,7 +73,7 @@ void Client::AddOrder(DishEnum dish) {
 
 void Client::ShowOrders() {
     _isWaiting = true;
-    AddNewOrderHandler(*this);
+    _events->AddNewOrderHandler(*this);
 }
 
 bool Client::IsCanTakeOrder(DishEnum dish) const {
@@ -103,7 +109,7 @@ void Client::Take(DishEnum dish) {
         return;
     }
     --_ordersCount;
-    TakeDishHandler(*this, dish);
+    _events->TakeDishHandler(*this, dish);
     _timer = _waitingTime;
     if (_ordersCount == 0) {
         _isWaiting = false;
@@ -119,11 +125,11 @@ void Client::Leave(Engine::Event<Client&>& announce) {
 }
 
 void Client::GoAway() {
-    Leave(GoAwayHandler);
+    Leave(_events->GoAwayHandler);
 }
 
 void Client::GoAwayWithoutAnimation() {
-    Leave(GoAwayWithoutAnimationHandler);
+    Leave(_events->GoAwayWithoutAnimationHandler);
 }
 
 void Client::ApplyBehaviour(ClientType type, const ClientBehaviour& behaviour, float waitingTime) {

@@ -19,6 +19,7 @@ class Transform;
 }  // namespace Engine
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class ClientBehaviour;
 namespace UI {
@@ -27,14 +28,6 @@ class Like;
 
 class Client : public Engine::Component {
 public:
-    // A dish reached a client.
-    static inline Engine::Event<Client&, DishEnum> TakeDishHandler;
-    // A client arrived and shows its order.
-    static inline Engine::Event<Client&> AddNewOrderHandler;
-    // A client ran out of patience.
-    static inline Engine::Event<Client&> GoAwayHandler;
-    // A client was removed without the fail animation.
-    static inline Engine::Event<Client&> GoAwayWithoutAnimationHandler;
     // This client dropped its remaining orders (right after going away).
     Engine::Event<Client&> SkipDishHandler;
 
@@ -42,6 +35,7 @@ public:
     void SetPoint(Engine::Transform& point) { _point = &point; }
     void SetLike(UI::Like& like) { _like = &like; }
 
+    void Construct(Engine::Container& container) override;
     void Start() override;
     void Update() override;
 
@@ -93,6 +87,7 @@ private:
     ClientType _clientType = ClientType::Regular;
     std::vector<DishEnum> _order;
     UI::Like* _like = nullptr;
+    LevelEvents* _events = nullptr;
     Engine::Transform* _point = nullptr;
     std::vector<DishEnum> _forbiddenOrders;
     float _timer = 0.0f;

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/clients/Glimble.h"
@@ -13,16 +14,14 @@
 namespace Zuzuvidi {
 
 void ClientSpawner::Construct(Engine::Container& container) {
-    _clientsGroup = container.TryGet<ClientsGroup>();
+    _clientsGroup = &container.Get<ClientsGroup>();
+    _events = &container.Get<LevelEvents>();
+    _pooler = &container.Get<Pool::ObjectPooler>();
 }
 
 void ClientSpawner::Start() {
     for (int i = 0; i < EnumCount<ZuzuvidIkin>; ++i) {
         _skinsCount[static_cast<ZuzuvidIkin>(i)] = 0;
-    }
-    if (!_clientsGroup) {
-        Engine::Log::Error("ClientSpawner: no ClientsGroup in the scene");
-        return;
     }
     _subscriptions += _clientsGroup->ClientReadyHandler.Subscribe([this](Client& c) { OnClientAdd(c); });
     _subscriptions +=
@@ -30,7 +29,7 @@ void ClientSpawner::Start() {
     _subscriptions +=
         _clientsGroup->ClientUnservicedHandler.Subscribe([this](Client& c) { OnClientLeave(c, false); });
     _subscriptions +=
-        Glimble::ClientDisableHandler.Subscribe([this](Glimble& g) { OnClientObjectDisabled(g); });
+        _events->ClientDisableHandler.Subscribe([this](Glimble& g) { OnClientObjectDisabled(g); });
 }
 
 Glimble* ClientSpawner::WalkerOf(const Client& client) const {
@@ -76,16 +75,14 @@ void ClientSpawner::OnClientAdd(Client& client) {
     }
     Engine::Transform* spawnPoint = RandomSpawnPoint();
     const Pool::Prefab* prefab = ChooseTemplate(client.Type());
-    auto* pooler = Pool::ObjectPooler::Instance();
-    if (!spawnPoint || !prefab || !pooler) {
+    if (!spawnPoint || !prefab) {
         Engine::Log::Error(Engine::Log::Cat("ClientSpawner: no ", !spawnPoint ? "spawn point" : "",
-                                            !prefab ? " walker template" : "", !pooler ? " object pool" : "",
-                                            " for the client at ", client.Name(),
-                                            "; it is shown without a walker"));
+                                            !prefab ? " walker template" : "", " for the client at ",
+                                            client.Name(), "; it is shown without a walker"));
         client.ShowOrders();
         return;
     }
-    Engine::GameObject* object = pooler->SpawnFromPool(*prefab, spawnPoint->Position(), 0.0f, nullptr);
+    Engine::GameObject* object = _pooler->SpawnFromPool(*prefab, spawnPoint->Position(), 0.0f, nullptr);
     Glimble* glimble = object ? object->GetComponent<Glimble>() : nullptr;
     if (!glimble) {
         Engine::Log::Error(Engine::Log::Cat("ClientSpawner: template ", prefab->Name(), " has no Glimble"));

@@ -18,6 +18,10 @@ class Transform;
 }
 
 namespace Zuzuvidi {
+namespace Pool {
+class ObjectPooler;
+}
+struct LevelEvents;
 
 class Client;
 class ClientsGroup;
@@ -60,6 +64,8 @@ private:
     std::vector<RegularTemplate> _regularTemplates;
     EnumedArray<Pool::Prefab, ClientType> _typeTemplates = EnumedArray<Pool::Prefab, ClientType>::Create();
     ClientsGroup* _clientsGroup = nullptr;
+    LevelEvents* _events = nullptr;
+    Pool::ObjectPooler* _pooler = nullptr;
     std::map<const Client*, Glimble*> _zuzuvidi;
     std::map<ZuzuvidIkin, int> _skinsCount;
     Engine::Subscriptions _subscriptions;

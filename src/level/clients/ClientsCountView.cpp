@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/clients/ClientsGroup.h"
 
 namespace Zuzuvidi {
@@ -48,20 +49,17 @@ void ClientsCountView::Refresh() {
 }
 
 void ClientsCounter::Construct(Engine::Container& container) {
-    _clientsGroup = container.TryGet<ClientsGroup>();
+    _clientsGroup = &container.Get<ClientsGroup>();
+    _events = &container.Get<LevelEvents>();
 }
 
 void ClientsCounter::Initialize() {
-    if (!_clientsGroup) {
-        Engine::Log::Error("ClientsCounter: no ClientsGroup in the scene");
-        return;
-    }
     SubscribeToClientChanges(*_clientsGroup, _subscriptions, [this] { Refresh(); });
 }
 
 void ClientsCounter::Refresh() {
     _clients = _clientsGroup->ClientsLeft();
-    ClientsChangeHandler(_clients);
+    _events->ClientsChangeHandler(_clients);
 }
 
 }  // namespace Zuzuvidi

@@ -13,6 +13,7 @@ class Text;
 }
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class ClientsGroup;
 class Level;
@@ -37,8 +38,6 @@ private:
 // Keeps the number of clients left and announces every change.
 class ClientsCounter : public Engine::Component {
 public:
-    static inline Engine::Event<int> ClientsChangeHandler;
-
     void Construct(Engine::Container& container) override;
     void Initialize();
 
@@ -49,6 +48,7 @@ private:
 
     int _clients = 0;
     ClientsGroup* _clientsGroup = nullptr;
+    LevelEvents* _events = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientBehaviour.h"
 #include "level/clients/ClientEffects.h"
@@ -21,6 +22,7 @@ constexpr int SpecialClientSpacing = 4;
 void ClientsGroup::Construct(Engine::Container& container) {
     _level = container.TryGet<Level>();
     _patienceAssist = container.TryGet<IPatienceAssist>();
+    _events = &container.Get<LevelEvents>();
 }
 
 void ClientsGroup::Initialize() {
@@ -54,8 +56,8 @@ void ClientsGroup::Initialize(const LevelConfig& config) {
         client->SetForbiddenOrders(_forbiddenOrders);
     }
     _subscriptions +=
-        Client::TakeDishHandler.Subscribe([this](Client& c, DishEnum dish) { OnDishTaken(c, dish); });
-    _subscriptions += Client::GoAwayHandler.Subscribe([this](Client& c) { OnClientGoAway(c); });
+        _events->TakeDishHandler.Subscribe([this](Client& c, DishEnum dish) { OnDishTaken(c, dish); });
+    _subscriptions += _events->GoAwayHandler.Subscribe([this](Client& c) { OnClientGoAway(c); });
 }
 
 void ClientsGroup::DecideClientTypes() {
@@ -321,7 +323,7 @@ void ClientsGroup::ApplyHappyEffect() {
 bool ClientsGroup::TryUseCake(float minWaitingProgress) {
     for (Client* client : _clients) {
         if (client->IsWaiting() && client->OrdersCount() > 0 && client->Progress() > minWaitingProgress) {
-            ClientTakeTumbloCakeHandler(*client);
+            _events->ClientTakeTumbloCakeHandler(*client);
             client->SetTimer(client->Timer() - client->WaitingTime() / 3.0f);
             return true;
         }

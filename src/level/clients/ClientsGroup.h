@@ -17,6 +17,7 @@
 #include "level/config/LevelConfig.h"
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class Client;
 class IPatienceAssist;
@@ -25,9 +26,6 @@ class Level;
 
 class ClientsGroup : public Engine::Component, public IInitializable, public ILevelClients {
 public:
-    // A Tumblo client's cake lands on this client.
-    static inline Engine::Event<Client&> ClientTakeTumbloCakeHandler;
-
     // The last client of the level has gone (none left to come, nobody waiting with an order).
     Engine::Event<> AllClientsLeftHandler;
     // A client left without being fully served.
@@ -108,6 +106,7 @@ private:
 
     Level* _level = nullptr;
     const IPatienceAssist* _patienceAssist = nullptr;
+    LevelEvents* _events = nullptr;
     const LevelConfig* _config = nullptr;
 
     std::vector<Client*> _clients;

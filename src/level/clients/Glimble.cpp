@@ -1,16 +1,23 @@
 #include "level/clients/Glimble.h"
 
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animator/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonComponents.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
-#include "level/clients/ClientsGroup.h"
 #include "services/pool/ObjectPooler.h"
 
 namespace Zuzuvidi {
+
+void Glimble::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
+    // Walkers live in the scene's object pool and go back to it.
+    _pooler = &container.Get<Pool::ObjectPooler>();
+}
 
 void Glimble::Awake() {
     _stateMachine = GetGameObject().GetComponentInChildren<Engine::Animator>(true);
@@ -39,12 +46,12 @@ void Glimble::ApplyDrawingOrder(int order) {
 }
 
 void Glimble::Start() {
-    _subscriptions += Client::TakeDishHandler.Subscribe([this](Client& client, DishEnum) {
+    _subscriptions += _events->TakeDishHandler.Subscribe([this](Client& client, DishEnum) {
         if (&client == _client && client.OrdersCount() > 0) {
             SetTrigger("TakeOrder");
         }
     });
-    _subscriptions += ClientsGroup::ClientTakeTumbloCakeHandler.Subscribe([this](Client& client) {
+    _subscriptions += _events->ClientTakeTumbloCakeHandler.Subscribe([this](Client& client) {
         if (&client == _client) {
             SetTrigger("Cake");
         }
@@ -106,7 +113,7 @@ void Glimble::Arrive() {
         StartRoutine(ReturnLater());
         return;
     }
-    ClientCameHandler(*this);
+    _events->ClientCameHandler(*this);
     if (_client) {
         _client->ShowOrders();
     }
@@ -153,15 +160,11 @@ void Glimble::ReturnToPool() {
     if (ReturnToPoolHandler) {
         ReturnToPoolHandler();
     }
-    if (auto* pooler = Pool::ObjectPooler::Instance()) {
-        pooler->Return(GetGameObject());
-    } else {
-        GetGameObject().SetActive(false);
-    }
+    _pooler->Return(GetGameObject());
 }
 
 void Glimble::OnDisable() {
-    ClientDisableHandler(*this);
+    _events->ClientDisableHandler(*this);
 }
 
 }  // namespace Zuzuvidi

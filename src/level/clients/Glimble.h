@@ -26,6 +26,10 @@ class WorldRenderer;
 }  // namespace Engine
 
 namespace Zuzuvidi {
+struct LevelEvents;
+namespace Pool {
+class ObjectPooler;
+}
 
 class Client;
 
@@ -51,10 +55,6 @@ struct GlimbleAnimatorState {
 
 class Glimble : public Engine::Component, public Pool::IPooledObject {
 public:
-    // A walker reached its client position.
-    static inline Engine::Event<Glimble&> ClientCameHandler;
-    // A walker object was disabled (returned to the pool).
-    static inline Engine::Event<Glimble&> ClientDisableHandler;
     // This walker starts to walk away (served or not).
     Engine::Event<Glimble&> ClientServicedHandler;
 
@@ -65,6 +65,7 @@ public:
     explicit Glimble(ZuzuvidIkin skin = ZuzuvidIkin::Regular, float speed = 3.0f)
         : _skin(skin), _speed(speed) {}
 
+    void Construct(Engine::Container& container) override;
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -116,6 +117,8 @@ private:
     bool _isServiced = false;
     int _order = 0;
     int _drawingOrder = 0;
+    LevelEvents* _events = nullptr;
+    Pool::ObjectPooler* _pooler = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

@@ -2,23 +2,21 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "level/LevelEvents.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/clients/Glimble.h"
 
 namespace Zuzuvidi {
 
 void HappyComponent::Construct(Engine::Container& container) {
-    _clientsGroup = container.TryGet<ClientsGroup>();
+    _clientsGroup = &container.Get<ClientsGroup>();
+    _events = &container.Get<LevelEvents>();
 }
 
 void HappyComponent::Awake() {
-    if (!_clientsGroup) {
-        _clientsGroup = GetScene().FindObjectOfType<ClientsGroup>(true);
-    }
     _glimble = GetGameObject().GetComponent<Glimble>();
-    _subscriptions += Glimble::ClientCameHandler.Subscribe([this](Glimble& glimble) {
-        if (&glimble != _glimble || !_clientsGroup) {
+    _subscriptions += _events->ClientCameHandler.Subscribe([this](Glimble& glimble) {
+        if (&glimble != _glimble) {
             return;
         }
         _clientsGroup->ApplyHappyEffect();

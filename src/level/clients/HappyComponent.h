@@ -6,6 +6,7 @@
 #include "engine/Event.h"
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class ClientsGroup;
 class Glimble;
@@ -23,6 +24,7 @@ public:
 private:
     Engine::GameObject* _fX = nullptr;
     ClientsGroup* _clientsGroup = nullptr;
+    LevelEvents* _events = nullptr;
     Glimble* _glimble = nullptr;
     int _effectPlays = 0;
     Engine::Subscriptions _subscriptions;

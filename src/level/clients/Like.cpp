@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "level/Level.h"
+#include "level/LevelFlowEvents.h"
 
 namespace Zuzuvidi::UI {
 
@@ -17,6 +18,7 @@ Engine::Color LerpColor(Engine::Color from, Engine::Color to, float t) {
 
 void Like::Construct(Engine::Container& container) {
     _level = container.TryGet<Level>();
+    _flow = &container.Get<LevelFlowEvents>();
 }
 
 void Like::Start() {
@@ -30,7 +32,7 @@ void Like::Prepare() {
     if (_level == nullptr || !_level->HasConfig()) {
         // The level has not chosen its configuration yet: decide once it has.
         if (_level != nullptr && !_initSubscription.Active()) {
-            _initSubscription = Level::LevelInitializeHandler.Subscribe([this] { Prepare(); });
+            _initSubscription = _flow->LevelInitializeHandler.Subscribe([this] { Prepare(); });
         }
         if (_level != nullptr) {
             return;

@@ -12,8 +12,9 @@ class Image;
 }
 
 namespace Zuzuvidi {
+struct LevelFlowEvents;
 class Level;
-}
+}  // namespace Zuzuvidi
 
 namespace Zuzuvidi::UI {
 
@@ -53,6 +54,7 @@ private:
     Engine::Color _color = Engine::Color::White();
     Engine::Color _hiddenColor = Engine::Color::Clear();
     Level* _level = nullptr;
+    LevelFlowEvents* _flow = nullptr;
     Engine::Vector3 _startPos;
     Engine::Vector3 _endPos;
     Engine::TweenId _tween = 0;

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/animator/Animator.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/OrderViewSlot.h"
 #include "level/config/FoodMenu.h"
@@ -12,6 +13,7 @@
 namespace Zuzuvidi {
 
 void OrderView::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
     _foodMenu = container.TryGet<FoodMenu>();
     _level = container.TryGet<Level>();
     _progressManager = container.TryGet<ProgressManager>();
@@ -21,12 +23,12 @@ void OrderView::Awake() {
     _client = GetGameObject().GetComponent<Client>();
     _animator = GetGameObject().GetComponent<Engine::Animator>();
     if (_client) {
-        _subscriptions += Client::TakeDishHandler.Subscribe([this](Client& client, DishEnum dish) {
+        _subscriptions += _events->TakeDishHandler.Subscribe([this](Client& client, DishEnum dish) {
             if (&client == _client) {
                 Redraw(dish);
             }
         });
-        _subscriptions += Client::AddNewOrderHandler.Subscribe([this](Client& client) {
+        _subscriptions += _events->AddNewOrderHandler.Subscribe([this](Client& client) {
             if (&client != _client) {
                 return;
             }
@@ -39,12 +41,12 @@ void OrderView::Awake() {
             GetGameObject().SetActive(true);
             _state = OrderViewState::Active;
         });
-        _subscriptions += Client::GoAwayHandler.Subscribe([this](Client& client) {
+        _subscriptions += _events->GoAwayHandler.Subscribe([this](Client& client) {
             if (&client == _client) {
                 Fail(true);
             }
         });
-        _subscriptions += Client::GoAwayWithoutAnimationHandler.Subscribe([this](Client& client) {
+        _subscriptions += _events->GoAwayWithoutAnimationHandler.Subscribe([this](Client& client) {
             if (&client == _client) {
                 Fail(false);
             }

@@ -22,6 +22,7 @@ class Animator;
 }
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class Client;
 class FoodMenu;
@@ -66,6 +67,7 @@ private:
     float _failDisableDelay = 1.0f;
     FoodMenu* _foodMenu = nullptr;
     Level* _level = nullptr;
+    LevelEvents* _events = nullptr;
     ProgressManager* _progressManager = nullptr;
     Client* _client = nullptr;
     Engine::Animator* _animator = nullptr;

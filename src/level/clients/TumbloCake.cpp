@@ -1,10 +1,15 @@
 #include "level/clients/TumbloCake.h"
 
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonComponents.h"
 #include "services/pool/ObjectPooler.h"
 
 namespace Zuzuvidi {
+
+void TumbloCake::Construct(Engine::Container& container) {
+    _pooler = &container.Get<Pool::ObjectPooler>();
+}
 
 void TumbloCake::Fall() {
     GetGameObject().SetActive(true);
@@ -19,11 +24,7 @@ void TumbloCake::Fall() {
 Engine::Routine TumbloCake::ReturnLater() {
     co_await Engine::WaitSeconds(ReturnDelaySeconds);
     _playing.clear();
-    if (auto* pooler = Pool::ObjectPooler::Instance()) {
-        pooler->Return(GetGameObject());
-    } else {
-        GetGameObject().SetActive(false);
-    }
+    _pooler->Return(GetGameObject());
 }
 
 }  // namespace Zuzuvidi

@@ -8,6 +8,9 @@
 #include "engine/Routine.h"
 
 namespace Zuzuvidi {
+namespace Pool {
+class ObjectPooler;
+}
 
 class TumbloCake : public Engine::Component {
 public:
@@ -15,6 +18,7 @@ public:
 
     explicit TumbloCake(std::string fallAnimation = "fall") : _fallAnimation(std::move(fallAnimation)) {}
 
+    void Construct(Engine::Container& container) override;
     void Fall();
 
     // The animation playing on track 0 of its skeleton (kept here too, for objects without one).
@@ -25,6 +29,7 @@ private:
 
     std::string _fallAnimation;
     std::string _playing;
+    Pool::ObjectPooler* _pooler = nullptr;
 };
 
 }  // namespace Zuzuvidi

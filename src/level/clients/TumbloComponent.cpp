@@ -11,13 +11,11 @@
 namespace Zuzuvidi {
 
 void TumbloComponent::Construct(Engine::Container& container) {
-    _clientsGroup = container.TryGet<ClientsGroup>();
+    _clientsGroup = &container.Get<ClientsGroup>();
+    _pooler = &container.Get<Pool::ObjectPooler>();
 }
 
 void TumbloComponent::Awake() {
-    if (!_clientsGroup) {
-        _clientsGroup = GetScene().FindObjectOfType<ClientsGroup>(true);
-    }
     _glimble = GetGameObject().GetComponent<Glimble>();
     if (_glimble) {
         _subscriptions +=
@@ -26,14 +24,12 @@ void TumbloComponent::Awake() {
 }
 
 void TumbloComponent::OnWalkerLeaves(Glimble& glimble) {
-    const bool hit = _clientsGroup && _clientsGroup->TryUseCake(MinimalWaitingProgress);
+    const bool hit = _clientsGroup->TryUseCake(MinimalWaitingProgress);
     if (!hit && _cake.IsSet()) {
-        if (auto* pooler = Pool::ObjectPooler::Instance()) {
-            Engine::GameObject* cake = pooler->SpawnFromPool(_cake, GetTransform().Position(), 0.0f, nullptr);
-            if (auto* falling = cake ? cake->GetComponent<TumbloCake>() : nullptr) {
-                falling->Fall();
-                ++_droppedCakes;
-            }
+        Engine::GameObject* cake = _pooler->SpawnFromPool(_cake, GetTransform().Position(), 0.0f, nullptr);
+        if (auto* falling = cake ? cake->GetComponent<TumbloCake>() : nullptr) {
+            falling->Fall();
+            ++_droppedCakes;
         }
     }
     glimble.ReturnToPool();

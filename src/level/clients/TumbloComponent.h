@@ -8,6 +8,9 @@
 #include "services/pool/Prefab.h"
 
 namespace Zuzuvidi {
+namespace Pool {
+class ObjectPooler;
+}
 
 class ClientsGroup;
 class Glimble;
@@ -31,6 +34,7 @@ private:
 
     Pool::Prefab _cake;
     ClientsGroup* _clientsGroup = nullptr;
+    Pool::ObjectPooler* _pooler = nullptr;
     Glimble* _glimble = nullptr;
     int _droppedCakes = 0;
     Engine::Subscriptions _subscriptions;

@@ -14,15 +14,13 @@ class SkeletonAnimation;
 }  // namespace Engine
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class FoodSlot;
 class SlotsGroup;
 
 class ComponentSource : public Engine::Component {
 public:
-    // Fired on every tap, whether or not a slot took the component.
-    static inline Engine::Event<FoodComponentEnum> AddComponentHandler;
-
     // Authored settings: a target station, or a single target slot.
     FoodSlot* _foodSlot = nullptr;
     SlotsGroup* _slotsGroup = nullptr;
@@ -33,6 +31,7 @@ public:
     Engine::AudioSource* _audioSource = nullptr;
 
     // Finds the source's skeleton among its children.
+    void Construct(Engine::Container& container) override;
     void Start() override;
 
     // The tap: true when a slot took the component.
@@ -43,6 +42,7 @@ public:
     int SoundsPlayed() const { return _soundsPlayed; }
 
 private:
+    LevelEvents* _events = nullptr;
     Engine::SkeletonAnimation* _animation = nullptr;
     std::string _playedAnimation;
     int _soundsPlayed = 0;

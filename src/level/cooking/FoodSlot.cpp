@@ -8,6 +8,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/input/TouchArea.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/config/FoodMenu.h"
@@ -19,6 +20,7 @@
 namespace Zuzuvidi {
 
 void FoodSlot::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
     _foodMenu = container.TryGet<Zuzuvidi::FoodMenu>();
     _clientsGroup = container.TryGet<ClientsGroup>();
     _boostHandler = container.TryGet<ICookingBoosts>();
@@ -169,7 +171,7 @@ void FoodSlot::Burnt() {
     _timer = 0.0f;
     StopSteam();
     BurnCompleteHandler.Invoke();
-    BurntHandler.Invoke(*this);
+    _events->BurntHandler.Invoke(*this);
 }
 
 bool FoodSlot::TrySend(bool isAutoDelivery) {
@@ -201,7 +203,7 @@ void FoodSlot::SendToClient(Client& client, bool isAutoDelivery) {
     Client* receiver = &client;
     Send(
         client.GetTransform().Position(), [receiver, dish] { receiver->Take(dish); }, isAutoDelivery, true);
-    AcceptByClientHandler.Invoke(*this);
+    _events->AcceptByClientHandler.Invoke(*this);
 }
 
 void FoodSlot::Send(Engine::Vector3 target, std::function<void()> callback, bool isAutoDelivery,
@@ -244,7 +246,7 @@ void FoodSlot::MoveToTrash() {
 
 Engine::Routine FoodSlot::FireMoveToTrash() {
     co_await Engine::WaitSeconds(TrashDelay);
-    MoveToTrashHandler.Invoke(*this);
+    _events->MoveToTrashHandler.Invoke(*this);
 }
 
 void FoodSlot::ResetPhases() {

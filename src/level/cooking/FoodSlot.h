@@ -21,6 +21,7 @@ class TouchArea;
 }
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class Client;
 class ClientsGroup;
@@ -40,11 +41,6 @@ public:
     static constexpr float FlyableShowDelay = 0.5f;
     // The cook time while the instant-cooking booster is on.
     static constexpr float InstantCookTime = 0.1f;
-
-    // Class-wide events.
-    static inline Engine::Event<FoodSlot&> BurntHandler;
-    static inline Engine::Event<FoodSlot&> MoveToTrashHandler;
-    static inline Engine::Event<FoodSlot&> AcceptByClientHandler;
 
     // Events of this slot.
     Engine::Event<> FreeSlotHandler;
@@ -122,6 +118,7 @@ private:
     Engine::TouchArea* _collider = nullptr;
     const Zuzuvidi::FoodMenu* _foodMenu = nullptr;
     ClientsGroup* _clientsGroup = nullptr;
+    LevelEvents* _events = nullptr;
     const ICookingBoosts* _boostHandler = nullptr;
     const ICookingAssist* _assistEffects = nullptr;
     Dish _dish;

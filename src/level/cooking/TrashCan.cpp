@@ -4,17 +4,19 @@
 #include "engine/GameObject.h"
 #include "engine/skeleton/SkeletonComponents.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/cooking/FoodSlot.h"
 
 namespace Zuzuvidi {
 
 void TrashCan::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
     _level = container.TryGet<Level>();
 }
 
 void TrashCan::Start() {
     _animation = GetGameObject().GetComponentInChildren<Engine::SkeletonAnimation>(true);
-    _subscriptions += FoodSlot::MoveToTrashHandler.Subscribe([this](FoodSlot& slot) { OnMoveToTrash(slot); });
+    _subscriptions += _events->MoveToTrashHandler.Subscribe([this](FoodSlot& slot) { OnMoveToTrash(slot); });
 }
 
 void TrashCan::OnMoveToTrash(FoodSlot& slot) {

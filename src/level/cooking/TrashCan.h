@@ -12,6 +12,7 @@ class SkeletonAnimation;
 }
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class FoodSlot;
 class Level;
@@ -33,6 +34,7 @@ private:
     void OnMoveToTrash(FoodSlot& slot);
 
     Level* _level = nullptr;
+    LevelEvents* _events = nullptr;
     Engine::SkeletonAnimation* _animation = nullptr;
     std::string _playedAnimation;
     Engine::Subscriptions _subscriptions;

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/Container.h"
 #include "engine/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
+#include "level/LevelFlowEvents.h"
 #include "level/cooking/FoodSlot.h"
-#include "level/outcome/WinLose.h"
 
 namespace Zuzuvidi {
+
+void FoodGroupSound::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
+    _flow = &container.Get<LevelFlowEvents>();
+}
 
 void FoodGroupSound::Start() {
     if (_cookingSound == nullptr) {
@@ -22,9 +29,9 @@ void FoodGroupSound::Start() {
         _subscriptions += slot->StartCookingHandler.Subscribe([this] { OnStartCooking(); });
         _subscriptions += slot->CookCompleteHandler.Subscribe([this](bool) { OnCookComplete(); });
     }
-    _subscriptions += Level::LevelPauseHandler.Subscribe([this](Level& level) { OnLevelPause(level); });
-    _subscriptions += Level::LevelContinueHandler.Subscribe([this] { Resume(); });
-    _subscriptions += WinLose::WinLoseHandler.Subscribe([this](bool) { Pause(); });
+    _subscriptions += _flow->LevelPauseHandler.Subscribe([this](Level& level) { OnLevelPause(level); });
+    _subscriptions += _flow->LevelContinueHandler.Subscribe([this] { Resume(); });
+    _subscriptions += _events->WinLoseHandler.Subscribe([this](bool) { Pause(); });
 }
 
 void FoodGroupSound::OnStartCooking() {

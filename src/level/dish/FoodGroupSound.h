@@ -12,6 +12,8 @@ class AudioSource;
 }
 
 namespace Zuzuvidi {
+struct LevelEvents;
+struct LevelFlowEvents;
 
 class FoodSlot;
 class Level;
@@ -22,6 +24,7 @@ public:
     Engine::AudioSource* _cookingSound = nullptr;
     std::vector<FoodSlot*> _slots;
 
+    void Construct(Engine::Container& container) override;
     void Start() override;
 
     // Pauses the loop (the level was judged; also the level's pause).
@@ -41,6 +44,8 @@ private:
 
     bool _isPaused = false;
     bool _isPlaying = false;
+    LevelEvents* _events = nullptr;
+    LevelFlowEvents* _flow = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

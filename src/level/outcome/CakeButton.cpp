@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
+#include "level/LevelFlowEvents.h"
 #include "level/boosters/BoostHandler.h"
 #include "level/clients/ClientsGroup.h"
 #include "progress/ProgressManager.h"
@@ -18,13 +19,15 @@ void CakeButton::Construct(Engine::Container& container) {
     _clientsGroup = container.TryGet<ClientsGroup>();
     // The level is also remembered from its initialisation event; this covers a button created after it.
     _level = container.TryGet<Level>();
+    _flow = &container.Get<LevelFlowEvents>();
+    _analytics = &container.Get<Analytics::AnalyticsController>();
 }
 
 void CakeButton::Start() {
     if (_btn != nullptr) {
         _clickSubscription = _btn->AddListener([this] { OnClick(); });
     }
-    _subscription = Level::LevelInitializeHandlerArgs.Subscribe([this](Level& level) {
+    _subscription = _flow->LevelInitializeHandlerArgs.Subscribe([this](Level& level) {
         _level = &level;
         Refresh();
     });
@@ -53,9 +56,8 @@ void CakeButton::OnClick() {
     if (_count <= 0) {
         return;
     }
-    if (auto* analytics = Analytics::AnalyticsController::Instance();
-        analytics != nullptr && _level != nullptr) {
-        analytics->LogEquip("Cake", EquipTarget(*_level), true);
+    if (_level != nullptr) {
+        _analytics->LogEquip("Cake", EquipTarget(*_level), true);
     }
     _progressManager->SubtractBoosterCount(Boosters::Cake);
     Refresh();

@@ -13,6 +13,10 @@ class Text;
 }  // namespace Engine
 
 namespace Zuzuvidi {
+namespace Analytics {
+class AnalyticsController;
+}
+struct LevelFlowEvents;
 class ClientsGroup;
 class Level;
 class ProgressManager;
@@ -50,6 +54,8 @@ private:
     ProgressManager* _progressManager = nullptr;
     ClientsGroup* _clientsGroup = nullptr;
     Level* _level = nullptr;
+    LevelFlowEvents* _flow = nullptr;
+    Analytics::AnalyticsController* _analytics = nullptr;
     int _count = 0;
     Engine::Subscription _subscription;
     Engine::Subscription _clickSubscription;

@@ -2,17 +2,18 @@
 
 #include "engine/Container.h"
 #include "level/Level.h"
-#include "level/LevelInitializator.h"
+#include "level/LevelEvents.h"
 #include "level/outcome/GoalViews.h"
 
 namespace Zuzuvidi::UI {
 
 void GameUI::Construct(Engine::Container& container) {
     _level = &container.Get<Level>();
+    _events = &container.Get<LevelEvents>();
 }
 
 void GameUI::Start() {
-    _subscription = LevelInitializator::LevelInitHandler.Subscribe([this] { OnLevelInit(); });
+    _subscription = _events->LevelInitHandler.Subscribe([this] { OnLevelInit(); });
 }
 
 void GameUI::OnLevelInit() {

@@ -1,5 +1,5 @@
 #pragma once
-// The level's UI shell. Once the gameplay components are initialised (LevelInitializator.LevelInitHandler) it
+// The level's UI shell. Once the gameplay components are initialised (the level events' LevelInitHandler) it
 // initialises its own UI components in order, shows the bonus goal and opens the start screen.
 
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 
 namespace Zuzuvidi {
+struct LevelEvents;
 class BonusGoalView;
 class Level;
 
@@ -37,6 +38,7 @@ private:
     void OnLevelInit();
 
     Level* _level = nullptr;
+    LevelEvents* _events = nullptr;
     Engine::Subscription _subscription;
 };
 

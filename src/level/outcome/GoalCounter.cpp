@@ -3,6 +3,7 @@
 #include "engine/Container.h"
 #include "engine/Log.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/config/FoodMenu.h"
@@ -12,6 +13,7 @@
 namespace Zuzuvidi {
 
 void GoalCounter::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
     _level = container.TryGet<Level>();
     _progressManager = container.TryGet<ProgressManager>();
     _foodMenu = container.TryGet<FoodMenu>();
@@ -23,12 +25,12 @@ int GoalCounter::Target() const {
 }
 
 void GoalCounter::Report(int current) {
-    CountChangeHandler(current, Target());
+    _events->CountChangeHandler(current, Target());
 }
 
 void GoalCounter::Report(int current, Client& client) {
     Report(current);
-    CountChangeByClientHandler(client);
+    _events->CountChangeByClientHandler(client);
 }
 
 namespace {
@@ -50,7 +52,7 @@ void ClientGoalCounter::Initialize() {
 }
 
 void MoneyGoalCounter::Initialize() {
-    _subscriptions += MoneyCounter::MoneyChangeHandler.Subscribe(
+    _subscriptions += _events->MoneyChangeHandler.Subscribe(
         [this](int) { Report(_level != nullptr ? _level->Money() : 0); });
 }
 

@@ -11,6 +11,7 @@
 #include "level/LevelParts.h"
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class Client;
 class ClientsGroup;
@@ -20,11 +21,6 @@ class ProgressManager;
 
 class GoalCounter : public Engine::Component, public ILevelGoalCounter {
 public:
-    // Progress towards the level target: current amount and the target.
-    static inline Engine::Event<int, int> CountChangeHandler;
-    // The client whose service moved the counter (drives the flying icons).
-    static inline Engine::Event<Client&> CountChangeByClientHandler;
-
     void Construct(Engine::Container& container) override;
     void Initialize() override {}
 
@@ -37,6 +33,7 @@ protected:
     ProgressManager* _progressManager = nullptr;
     const FoodMenu* _foodMenu = nullptr;
     ClientsGroup* _clientsGroup = nullptr;
+    LevelEvents* _events = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

@@ -6,13 +6,14 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/config/LevelConfig.h"
-#include "level/outcome/GoalCounter.h"
 
 namespace Zuzuvidi {
 
 void GoalCounterView::Construct(Engine::Container& container) {
     _level = &container.Get<Level>();
+    _events = &container.Get<LevelEvents>();
 }
 
 void GoalCounterView::Initialize() {
@@ -31,7 +32,7 @@ void GoalCounterView::Initialize() {
             flying->SetEnabled(goal == config.LevelGoal());
         }
     }
-    _subscription = GoalCounter::CountChangeHandler.Subscribe(
+    _subscription = _events->CountChangeHandler.Subscribe(
         [this](int current, int target) { ShowCount(current, target); });
 }
 

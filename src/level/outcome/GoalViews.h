@@ -18,6 +18,7 @@ class Text;
 }  // namespace Engine
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class Level;
 class LevelConfig;
@@ -63,6 +64,7 @@ private:
     float _sliderValue = 0.0f;
     float _sliderMax = 1.0f;
     Level* _level = nullptr;
+    LevelEvents* _events = nullptr;
     Engine::Subscription _subscription;
 };
 

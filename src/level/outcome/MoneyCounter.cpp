@@ -4,6 +4,7 @@
 #include "engine/Container.h"
 #include "engine/Log.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/boosters/BoostHandler.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
@@ -14,6 +15,7 @@
 namespace Zuzuvidi {
 
 void MoneyCounter::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
     _boostHandler = container.TryGet<BoostHandler>();
     _foodMenu = container.TryGet<FoodMenu>();
     _progressManager = container.TryGet<ProgressManager>();
@@ -59,7 +61,7 @@ void MoneyCounter::SetMoney(int money) {
 Engine::Routine MoneyCounter::NotifyLater() {
     co_await Engine::WaitSeconds(NotifyDelay);
     _routine = 0;
-    MoneyChangeHandler(_money);
+    _events->MoneyChangeHandler(_money);
 }
 
 int MoneyCounter::Multiplier() const {
@@ -94,7 +96,7 @@ void MoneyCounter::OnClientServiced(Client& client) {
     const int paid = (tip + bill) * Multiplier();
     bill = 0;
     SetMoney(_money + paid);
-    MoneyChangeByClientHandler(client);
+    _events->MoneyChangeByClientHandler(client);
 }
 
 void MoneyCounter::OnClientUnserviced(Client& client) {
@@ -105,7 +107,7 @@ void MoneyCounter::OnClientUnserviced(Client& client) {
     const int paid = it->second * Multiplier();
     it->second = 0;
     SetMoney(_money + paid);
-    MoneyChangeByClientHandler(client);
+    _events->MoneyChangeByClientHandler(client);
 }
 
 }  // namespace Zuzuvidi

@@ -14,6 +14,7 @@
 #include "level/LevelParts.h"
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class BoostHandler;
 class Client;
@@ -25,11 +26,6 @@ class ProgressManager;
 
 class MoneyCounter : public Engine::Component, public ILevelMoney {
 public:
-    // The money total changed; fired 1.5 s after the last change.
-    static inline Engine::Event<int> MoneyChangeHandler;
-    // A client's bill was paid.
-    static inline Engine::Event<Client&> MoneyChangeByClientHandler;
-
     // Seconds (scaled) between the last change and MoneyChangeHandler.
     static constexpr float NotifyDelay = 1.5f;
     // A client paid with at least this patience ratio left gets a tip.
@@ -67,6 +63,7 @@ private:
     EnumedArray<int, FoodComponentEnum> _componentPrices = EnumedArray<int, FoodComponentEnum>::Create();
     std::unordered_map<const Client*, int> _clientsMoney;
     Engine::RoutineId _routine = 0;
+    LevelEvents* _events = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

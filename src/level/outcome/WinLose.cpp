@@ -5,6 +5,7 @@
 #include "engine/Container.h"
 #include "engine/Log.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/LevelTime.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
@@ -16,6 +17,7 @@
 namespace Zuzuvidi {
 
 void WinLose::Construct(Engine::Container& container) {
+    _events = &container.Get<LevelEvents>();
     _level = &container.Get<Level>();
     _clientsGroup = container.TryGet<ClientsGroup>();
     _winWindow = container.TryGet<WinWindow>();
@@ -30,11 +32,11 @@ void WinLose::Initialize() {
     } else {
         Engine::Log::Error("WinLose: no ClientsGroup in the scene; only the clock ends the level");
     }
-    _subscriptions += Client::GoAwayHandler.Subscribe([this](Client& client) { OnClientGoAway(client); });
-    _subscriptions += FoodSlot::BurntHandler.Subscribe([this](FoodSlot& slot) { OnFoodBurnt(slot); });
-    _subscriptions += FoodSlot::MoveToTrashHandler.Subscribe([this](FoodSlot& slot) { OnFoodToTrash(slot); });
-    _subscriptions += LevelTime::TimeIsOverHandler.Subscribe([this] { TimeIsOver(); });
-    _subscriptions += GoalCounter::CountChangeHandler.Subscribe(
+    _subscriptions += _events->GoAwayHandler.Subscribe([this](Client& client) { OnClientGoAway(client); });
+    _subscriptions += _events->BurntHandler.Subscribe([this](FoodSlot& slot) { OnFoodBurnt(slot); });
+    _subscriptions += _events->MoveToTrashHandler.Subscribe([this](FoodSlot& slot) { OnFoodToTrash(slot); });
+    _subscriptions += _events->TimeIsOverHandler.Subscribe([this] { TimeIsOver(); });
+    _subscriptions += _events->CountChangeHandler.Subscribe(
         [this](int current, int target) { OnCounterChange(current, target); });
 }
 
@@ -116,7 +118,7 @@ Engine::Routine WinLose::ShowLoseLater(float delay) {
     } else {
         Engine::Log::Error("WinLose: no LoseWindow in the scene");
     }
-    WinLoseHandler(false);
+    _events->WinLoseHandler(false);
 }
 
 void WinLose::Win() {
@@ -141,16 +143,16 @@ Engine::Routine WinLose::ShowWinAfter(float delay) {
     } else {
         Engine::Log::Error("WinLose: no WinWindow in the scene");
     }
-    WinLoseHandler(true);
+    _events->WinLoseHandler(true);
 }
 
 void WinLose::WinByCheat() {
-    CheatHandler();
+    _events->CheatHandler();
     Win();
 }
 
 void WinLose::LooseByCheat() {
-    CheatHandler();
+    _events->CheatHandler();
     Lose(CheatLoseDelay);
 }
 

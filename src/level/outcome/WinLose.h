@@ -11,6 +11,7 @@
 #include "engine/Event.h"
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class Client;
 class ClientsGroup;
@@ -22,11 +23,6 @@ class WinWindow;
 
 class WinLose : public Engine::Component, public IInitializable {
 public:
-    // The level was decided: true for a win. Fired when the window opens.
-    static inline Engine::Event<bool> WinLoseHandler;
-    // Raised first by the debug win and loss, so a running tutorial can finish itself.
-    static inline Engine::Event<> CheatHandler;
-
     static constexpr float LoseWindowDelay = 2.0f;
     static constexpr float LoseWindowBonusGoalDelay = 2.0f;
     static constexpr float WinWindowDelay = 2.0f;
@@ -69,6 +65,7 @@ private:
     Engine::Routine ShowWinAfter(float delay);
 
     int _currentGoalCount = 0;
+    LevelEvents* _events = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

@@ -39,7 +39,7 @@ void ProfileManager::Construct(Engine::Container& container) {
         _store = &container.Get<Engine::PreferenceStore>();
     }
     if (_clock == nullptr) {
-        _clock = &container.Get<Engine::WallClock>();
+        _clock = &container.Get<const Engine::WallClock>();
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace Zuzuvidi {
 
-Engine::Event<Resource, int> ResourceStorage::ResourcesChangeHandler;
-
 ResourceStorage::ResourceStorage(ProgressManager& progressManager, const ResourceLimits& limits)
     : _limits(limits.Limits), _progressManager(&progressManager) {
     Load();

@@ -20,7 +20,7 @@ class ProgressManager;
 class ResourceStorage : public Engine::Component {
 public:
     // (currency, new amount), after every change.
-    static Engine::Event<Resource, int> ResourcesChangeHandler;
+    Engine::Event<Resource, int> ResourcesChangeHandler;
 
     // Services from the container (ProgressManager, and ResourceLimits when bound) at construction time.
     ResourceStorage() = default;

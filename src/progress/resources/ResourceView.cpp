@@ -16,7 +16,7 @@ void ResourceView::Start() {
         _label = GetGameObject().GetComponent<Engine::Text>();
     }
     SetValue(_storage->GetResource(_resourceType));
-    _subscription = ResourceStorage::ResourcesChangeHandler.Subscribe([this](Resource resource, int amount) {
+    _subscription = _storage->ResourcesChangeHandler.Subscribe([this](Resource resource, int amount) {
         if (resource == _resourceType) {
             SetValue(amount);
         }

@@ -1,9 +1,11 @@
 #include "scenes/bot/LevelRun.h"
 
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/outcome/WinLose.h"
@@ -96,7 +98,8 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
 
     bool decided = false;
     bool won = false;
-    Engine::Subscription judged = WinLose::WinLoseHandler.Subscribe([&](bool isWin) {
+    auto& events = level->GetScene().GetContainer().Get<LevelEvents>();
+    Engine::Subscription judged = events.WinLoseHandler.Subscribe([&](bool isWin) {
         if (!decided) {
             decided = true;
             won = isWin;

@@ -5,16 +5,13 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "level/clients/Client.h"
-#include "level/cooking/ComponentSource.h"
-#include "level/cooking/FoodSlot.h"
-#include "level/outcome/MoneyCounter.h"
-#include "level/outcome/WinLose.h"
+#include "level/LevelEvents.h"
 
 namespace Zuzuvidi::Views {
 
 void LevelSounds::Construct(Engine::Container& container) {
     _mixer = container.TryGet<Engine::AudioMixer>();
+    _events = &container.Get<LevelEvents>();
 }
 
 Engine::AudioSource& LevelSounds::MakeSource(const char* name, const char* group) {
@@ -33,14 +30,14 @@ void LevelSounds::Start() {
     _music->SetLoop(true);
     _music->SetVolume(0.5f);
     _music->Play();
-    _subscriptions += ComponentSource::AddComponentHandler.Subscribe(
-        [this](FoodComponentEnum) { _ui->PlayOneShot("tap", 0.7f); });
     _subscriptions +=
-        FoodSlot::AcceptByClientHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot("ding"); });
-    _subscriptions += FoodSlot::BurntHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot("burn"); });
-    _subscriptions += MoneyCounter::MoneyChangeByClientHandler.Subscribe(
-        [this](Client&) { _ui->PlayOneShot("coin", 0.8f); });
-    _subscriptions += WinLose::WinLoseHandler.Subscribe([this](bool isWin) {
+        _events->AddComponentHandler.Subscribe([this](FoodComponentEnum) { _ui->PlayOneShot("tap", 0.7f); });
+    _subscriptions +=
+        _events->AcceptByClientHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot("ding"); });
+    _subscriptions += _events->BurntHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot("burn"); });
+    _subscriptions +=
+        _events->MoneyChangeByClientHandler.Subscribe([this](Client&) { _ui->PlayOneShot("coin", 0.8f); });
+    _subscriptions += _events->WinLoseHandler.Subscribe([this](bool isWin) {
         _music->Stop();
         _ui->PlayOneShot(isWin ? "win" : "lose");
     });

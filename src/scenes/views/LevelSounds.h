@@ -10,6 +10,10 @@ class AudioMixer;
 class AudioSource;
 }  // namespace Engine
 
+namespace Zuzuvidi {
+struct LevelEvents;
+}
+
 namespace Zuzuvidi::Views {
 
 class LevelSounds : public Engine::Component {
@@ -21,6 +25,7 @@ public:
 private:
     Engine::AudioSource& MakeSource(const char* name, const char* group);
     Engine::AudioMixer* _mixer = nullptr;
+    LevelEvents* _events = nullptr;
     Engine::AudioSource* _ui = nullptr;
     Engine::AudioSource* _kitchen = nullptr;
     Engine::AudioSource* _music = nullptr;

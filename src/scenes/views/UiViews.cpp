@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/LevelTime.h"
 #include "level/boosters/AssistEffectHandler.h"
 #include "level/clients/ClientsCountView.h"
@@ -248,13 +249,14 @@ void ResultPanel::ShowResult(Level& level, bool won, int goalCount, int berries,
 void ResultWinWindow::Construct(Engine::Container& container) {
     WinWindow::Construct(container);
     _storage = container.TryGet<ResourceStorage>();
+    _events = &container.Get<LevelEvents>();
     _assist = container.TryGet<AssistEffectHandler>();
     _progress = container.TryGet<ProgressManager>();
 }
 
 void ResultWinWindow::Start() {
     _goalSubscription =
-        GoalCounter::CountChangeHandler.Subscribe([this](int current, int) { _goalCount = current; });
+        _events->CountChangeHandler.Subscribe([this](int current, int) { _goalCount = current; });
 }
 
 void ResultWinWindow::Show() {

@@ -19,6 +19,7 @@ class Text;
 }  // namespace Engine
 
 namespace Zuzuvidi {
+struct LevelEvents;
 
 class AssistEffectHandler;
 class ClientsCountView;
@@ -127,6 +128,7 @@ private:
     int _goalCount = 0;
     Engine::Subscription _goalSubscription;
     ResourceStorage* _storage = nullptr;
+    LevelEvents* _events = nullptr;
     AssistEffectHandler* _assist = nullptr;
     ProgressManager* _progress = nullptr;
     int _paidBerries = 0;

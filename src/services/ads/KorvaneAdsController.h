@@ -6,15 +6,12 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "services/RunInstance.h"
 
 namespace Zuzuvidi {
 
-class KorvaneAdsController : public Engine::Component, public RunInstance<KorvaneAdsController> {
+// One per run, bound in the project container.
+class KorvaneAdsController : public Engine::Component {
 public:
-    void Awake() override { RegisterInstance(*this); }
-    void OnDestroy() override { UnregisterInstance(*this); }
-
     bool IsInited() const { return _inited; }
     void SetInited(bool inited) { _inited = inited; }
     // Shows an interstitial on the way to the menu when pacing allows, then runs the callback.

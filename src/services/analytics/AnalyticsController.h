@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "services/RunInstance.h"
 
 namespace Zuzuvidi::Analytics {
 
@@ -22,11 +21,9 @@ public:
     virtual void Write(const AnalyticsEvent& event) = 0;
 };
 
-class AnalyticsController : public Engine::Component, public RunInstance<AnalyticsController> {
+// One per run, bound in the project container.
+class AnalyticsController : public Engine::Component {
 public:
-    void Awake() override { RegisterInstance(*this); }
-    void OnDestroy() override { UnregisterInstance(*this); }
-
     bool IsInited() const { return _inited; }
     void Initialize() { _inited = true; }
 

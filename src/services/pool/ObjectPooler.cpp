@@ -30,14 +30,6 @@ void ObjectPooler::Awake() {
             }
         }
     }
-    // A new scene's pooler takes over from the last one.
-    _instance = this;
-}
-
-void ObjectPooler::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
-    }
 }
 
 Engine::GameObject& ObjectPooler::CreateCopy(const Prefab& prefab) {

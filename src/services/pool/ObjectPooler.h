@@ -3,9 +3,11 @@
 // activated, taken back deactivated, and a pool that runs dry grows by one copy. Pools are looked up by name
 // (the template's name); a template that has no pool gets a run-time pool on its first spawn.
 //
-//   auto* walker = ObjectPooler::Instance()->SpawnFromPool(walkerPrefab, spawnPoint, 0.0f, nullptr);
+// The scene's builder binds it in the scene container, where the pooled objects and their spawners find it:
+//
+//   auto* walker = pooler.SpawnFromPool(walkerPrefab, spawnPoint, 0.0f, nullptr);
 //   ...
-//   ObjectPooler::Instance()->Return(*walker);
+//   pooler.Return(*walker);
 
 #include <deque>
 #include <string>
@@ -31,11 +33,7 @@ public:
     ObjectPooler() = default;
     explicit ObjectPooler(std::vector<PoolGroup> poolGroups) : _poolGroups(std::move(poolGroups)) {}
 
-    // The pooler of the current scene; replaced by the next scene's pooler.
-    static ObjectPooler* Instance() { return _instance; }
-
     void Awake() override;
-    void OnDestroy() override;
 
     // A copy from the pool of that name at the position and rotation (degrees), under `parent` when given
     // (keeping the world position; otherwise the parent is not changed). Nothing when no pool has that name.
@@ -59,8 +57,6 @@ private:
     Engine::GameObject& CreateCopy(const Prefab& prefab);
     void AddRuntimePool(const Prefab& prefab);
     void Grow(const std::string& name);
-
-    static inline ObjectPooler* _instance = nullptr;
 
     std::vector<PoolGroup> _poolGroups;
     std::unordered_map<std::string, std::deque<Engine::GameObject*>> _poolDictionary;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Container.h"
@@ -225,6 +227,48 @@ TEST(Container, SceneBindingFallsBackToProjectBinding) {
     struct Missing {};
     EXPECT_EQ(world.Container().TryGet<Missing>(), nullptr);
     EXPECT_THROW(world.Container().Get<Missing>(), std::logic_error);
+}
+
+struct WiredClock {
+    int now = 5;
+};
+
+TEST(Container, ReadOnlyBindingServesOnlyConstLookupsAndMissingOnesNameTheType) {
+    Engine::Container project;
+    Engine::Container scene(&project);
+    const WiredClock clock;
+    project.Bind<const WiredClock>(clock);
+    EXPECT_EQ(&scene.Get<const WiredClock>(), &clock);
+    EXPECT_EQ(scene.TryGet<const WiredClock>(), &clock);
+    // A read-only instance is never handed out for writing.
+    EXPECT_EQ(scene.TryGet<WiredClock>(), nullptr);
+    try {
+        scene.Get<WiredClock>();
+        ADD_FAILURE() << "a mutable lookup of a read-only binding must throw";
+    } catch (const Engine::MissingBinding& error) {
+        EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
+    }
+    // A mutable binding serves both forms.
+    WiredClock mutableClock;
+    scene.Bind(mutableClock);
+    EXPECT_EQ(&scene.Get<WiredClock>(), &mutableClock);
+    EXPECT_EQ(&scene.Get<const WiredClock>(), &mutableClock);
+    scene.Unbind<WiredClock>();
+    EXPECT_EQ(&scene.Get<const WiredClock>(), &clock);
+
+    project.Unbind<WiredClock>();
+    const std::vector<std::pair<std::function<void()>, std::string>> missing = {
+        {[&] { scene.Get<WiredClock>(); }, "WiredClock"},
+        {[&] { scene.Get<const std::vector<int>>(); }, "std::vector<int"},
+    };
+    for (const auto& [lookup, name] : missing) {
+        try {
+            lookup();
+            ADD_FAILURE() << "a missing " << name << " must throw";
+        } catch (const Engine::MissingBinding& error) {
+            EXPECT_NE(std::string(error.what()).find(name), std::string::npos) << error.what();
+        }
+    }
 }
 
 TEST(Container, ComponentsReceiveServicesWhenConstructed) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Log.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/ui/Image.h"
 #include "level/boosters/AssistEffectIcon.h"

@@ -57,7 +57,7 @@ TEST_P(BoosterSwitches, EachEntryLeftIsChargedAtLevelStart) {
     EXPECT_EQ(f.boostHandler->IsBonusMoney(), c.active);
     EXPECT_EQ(progress.GetBoosterCount(Boosters::BonusMoney), 5) << "nothing is charged on the map";
     int used = 0;
-    auto sub = BoostHandler::BoosterUsedHandler.Subscribe([&](Boosters b) {
+    auto sub = f.boostHandler->BoosterUsedHandler.Subscribe([&](Boosters b) {
         EXPECT_EQ(b, Boosters::BonusMoney);
         ++used;
     });
@@ -84,7 +84,7 @@ TEST(BoostHandler, BoostersAreChargedInTheOrderTheyWereSwitchedOnWithAnEquipEven
     f.boosters.instantCooking->Activate(true);
     f.boosters.bonusMoney->Activate(true);
     std::vector<Boosters> used;
-    auto sub = BoostHandler::BoosterUsedHandler.Subscribe([&](Boosters b) { used.push_back(b); });
+    auto sub = f.boostHandler->BoosterUsedHandler.Subscribe([&](Boosters b) { used.push_back(b); });
 
     f.Build(OneClient());
 
@@ -155,7 +155,7 @@ void MakeAutoSlot(OutcomeFixture& f, AutoSlot& s, float cookTime) {
     s.delivery->_vfx = Optional<Engine::GameObject*>(s.effect);
     s.subs += s.slot->CookCompleteHandler.Subscribe(
         [&f, &s](bool) { s.readyAt.push_back(f.world.Time().TimeSinceStart()); });
-    s.subs += FoodSlot::AcceptByClientHandler.Subscribe(
+    s.subs += f.events.AcceptByClientHandler.Subscribe(
         [&f, &s](FoodSlot&) { s.sentAt.push_back(f.world.Time().TimeSinceStart()); });
 }
 

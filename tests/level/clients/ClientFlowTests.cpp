@@ -36,7 +36,7 @@ TEST(ClientFlow, AWalkerBringsTheClientAndTakesItAwayAgain) {
     EXPECT_EQ(f.group->GetClientForOrder(DishEnum::MainDish), nullptr);
 
     int came = 0;
-    auto sub = Glimble::ClientCameHandler.Subscribe([&](Glimble& g) { came += &g == walker ? 1 : 0; });
+    auto sub = f.events->ClientCameHandler.Subscribe([&](Glimble& g) { came += &g == walker ? 1 : 0; });
     f.world.Advance(2.5);  // 10 or 20 units at 10 units/s
     EXPECT_EQ(came, 1);
     EXPECT_FALSE(walker->IsWalking());
@@ -177,7 +177,7 @@ TEST_P(ClientsCountViewTest, IsShownOnlyInLevelsWithoutAClock) {
     auto& label = labelObject.AddComponent<ClientsCountView>();
     auto& counter = f.world.Create("Counter").AddComponent<ClientsCounter>();
     std::vector<int> announced;
-    auto changes = ClientsCounter::ClientsChangeHandler.Subscribe([&](int n) { announced.push_back(n); });
+    auto changes = f.events->ClientsChangeHandler.Subscribe([&](int n) { announced.push_back(n); });
     f.Start(LevelConfig({.ClientNum = 3, .LevelTime = GetParam().levelTime, .Dishes = Dishes(3)}));
     label.Initialize();
     counter.Initialize();

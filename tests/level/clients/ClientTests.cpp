@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientBehaviour.h"
 #include "level/clients/ClientTimeBar.h"
@@ -25,13 +26,14 @@ protected:
         return client;
     }
     TestWorld world;
+    LevelEvents& events = world.Container().BindNew<LevelEvents>();
 };
 
 TEST_F(ClientTest, PatienceRunsOutAndTheClientGoesAway) {
     Client& client = MakeClient({DishEnum::MainDish});
     int goneAway = 0;
     int skipped = 0;
-    auto a = Client::GoAwayHandler.Subscribe([&](Client& c) {
+    auto a = events.GoAwayHandler.Subscribe([&](Client& c) {
         EXPECT_EQ(&c, &client);
         ++goneAway;
     });
@@ -54,7 +56,7 @@ TEST_F(ClientTest, ADishRefillsThePatience) {
     world.Advance(8.0);
     EXPECT_NEAR(client.Timer(), 12.0f, 0.05f);
     std::vector<DishEnum> taken;
-    auto sub = Client::TakeDishHandler.Subscribe([&](Client&, DishEnum dish) { taken.push_back(dish); });
+    auto sub = events.TakeDishHandler.Subscribe([&](Client&, DishEnum dish) { taken.push_back(dish); });
     client.StartTakingOrder(DishEnum::Drink);
     EXPECT_EQ(client.Order(), (std::vector<DishEnum>{DishEnum::MainDish}));
     client.Take(DishEnum::Drink);
@@ -149,6 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, ClientTimeBarTest,
 
 TEST(ClientTimeBar, FollowsItsClientEveryTenthFrame) {
     TestWorld world;
+    world.Container().BindNew<LevelEvents>();
     auto& object = world.Create("Client");
     auto& client = object.AddComponent<Client>();
     client.ApplyBehaviour(ClientType::Regular, ClientBehaviour({.WaitingTime = 10.0f}), 10.0f);

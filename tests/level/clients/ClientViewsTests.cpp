@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/LevelEvents.h"
 #include "level/clients/ClientsCountView.h"
 #include "level/support/ClientsFixture.h"
 
@@ -71,6 +72,7 @@ TEST(ClientViews, TheWalkerDrivesItsAnimatorAndSortingOrder) {
 
 TEST(ClientViews, TheBubblePlaysItsStatesOnItsAnimator) {
     TestWorld world;
+    world.Container().BindNew<LevelEvents>();
     auto& object = world.Create("Client");
     auto& client = object.AddComponent<Client>();
     auto& animator = object.AddComponent<Engine::Animator>();
@@ -88,6 +90,7 @@ TEST(ClientViews, TheBubblePlaysItsStatesOnItsAnimator) {
 
 TEST(ClientViews, ThePatienceBarFillsAndColoursItsImage) {
     TestWorld world;
+    world.Container().BindNew<LevelEvents>();
     auto& object = world.Create("Client");
     auto& client = object.AddComponent<Client>();
     client.ApplyBehaviour(ClientType::Regular, ClientBehaviour(), 10.0f);

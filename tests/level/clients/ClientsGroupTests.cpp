@@ -306,7 +306,7 @@ TEST_F(ReceiverTest, TheTumbloCakeSparesClientsAtATenthOfTheirPatience) {
     f.clients[1]->SetTimer(1.0f);  // 5 %
     f.clients[2]->SetTimer(12.0f);
     std::vector<Client*> hit;
-    auto sub = ClientsGroup::ClientTakeTumbloCakeHandler.Subscribe([&](Client& c) { hit.push_back(&c); });
+    auto sub = f.events->ClientTakeTumbloCakeHandler.Subscribe([&](Client& c) { hit.push_back(&c); });
     EXPECT_TRUE(f.group->TryUseCake(TumbloComponent::MinimalWaitingProgress));
     ASSERT_EQ(hit, (std::vector<Client*>{f.clients[2]}));
     EXPECT_NEAR(f.clients[2]->Timer(), 12.0f - 20.0f / 3.0f, 1e-4);

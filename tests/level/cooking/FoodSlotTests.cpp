@@ -57,8 +57,8 @@ TEST_F(FoodSlotTest, DishBurnsAfterItsBurnTimeAndCanOnlyBeThrownAway) {
     kitchen.MakeClient("Client", {DishEnum::MainDish});
     int burnt = 0;
     int trashed = 0;
-    auto burntSub = FoodSlot::BurntHandler.Subscribe([&](FoodSlot& s) { burnt += &s == &slot; });
-    auto trashSub = FoodSlot::MoveToTrashHandler.Subscribe([&](FoodSlot& s) { trashed += &s == &slot; });
+    auto burntSub = kitchen.events.BurntHandler.Subscribe([&](FoodSlot& s) { burnt += &s == &slot; });
+    auto trashSub = kitchen.events.MoveToTrashHandler.Subscribe([&](FoodSlot& s) { trashed += &s == &slot; });
     world.Frames(1);
     KitchenFixture::Fill(slot, {C::RawMainDish});
     world.Advance(1.1);
@@ -206,8 +206,8 @@ TEST_F(FoodSlotTest, DoubleTapSendsOrThrowsAway) {
         Client& client = local.MakeClient("Client", {c.clientWantsIt ? DishEnum::MainDish : DishEnum::Drink});
         int sent = 0;
         int trashed = 0;
-        auto sentSub = FoodSlot::AcceptByClientHandler.Subscribe([&](FoodSlot&) { ++sent; });
-        auto trashSub = FoodSlot::MoveToTrashHandler.Subscribe([&](FoodSlot&) { ++trashed; });
+        auto sentSub = local.events.AcceptByClientHandler.Subscribe([&](FoodSlot&) { ++sent; });
+        auto trashSub = local.events.MoveToTrashHandler.Subscribe([&](FoodSlot&) { ++trashed; });
         local.world.Frames(1);
         KitchenFixture::Fill(slot, {C::RawMainDish});
         local.world.Advance(1.1);
@@ -244,7 +244,7 @@ TEST_F(FoodSlotTest, ATapFromTheSlotsTouchAreaCountsOnceEvenWhenForwardedAgain) 
     auto& tap = slot.GetGameObject().AddComponent<ClickableFoodSlot>();
     auto forwarded = area.OnTap.Subscribe([&](const Engine::Tap& t) { tap.Tap(static_cast<float>(t.time)); });
     int trashed = 0;
-    auto trashSub = FoodSlot::MoveToTrashHandler.Subscribe([&](FoodSlot&) { ++trashed; });
+    auto trashSub = kitchen.events.MoveToTrashHandler.Subscribe([&](FoodSlot&) { ++trashed; });
     world.Frames(1);
     KitchenFixture::Fill(slot, {C::RawMainDish});
     Engine::Tap touch;
@@ -285,7 +285,7 @@ TEST_F(FoodSlotTest, TheDishLeavesTheOrderWhenItFliesAndIsTakenWhenItLands) {
     FoodSlot& slot = kitchen.MakeSlot("Stove", {.cookTime = 0.0f}, {0, 0, 0}, 2.0f);
     Client& client = kitchen.MakeClient("Client", {DishEnum::MainDish, DishEnum::Drink});
     int taken = 0;
-    auto sub = Client::TakeDishHandler.Subscribe(
+    auto sub = kitchen.events.TakeDishHandler.Subscribe(
         [&](Client& c, DishEnum dish) { taken += &c == &client && dish == DishEnum::MainDish; });
     world.Frames(1);
     KitchenFixture::Fill(slot, {C::RawMainDish});

@@ -107,7 +107,7 @@ TEST_F(StationTest, SourceAddsToItsStationAndAnnouncesEveryTap) {
     object.AddComponent<ClickableFoodSource>();
     auto& area = object.AddComponent<Engine::TouchArea>();
     std::vector<C> announced;
-    auto sub = ComponentSource::AddComponentHandler.Subscribe([&](C c) { announced.push_back(c); });
+    auto sub = kitchen.events.AddComponentHandler.Subscribe([&](C c) { announced.push_back(c); });
     world.Frames(1);
     area.ReceiveTap(TapAt(1.0));
     area.ReceiveTap(TapAt(3.0));  // the station is full

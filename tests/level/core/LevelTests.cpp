@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "level/Level.h"
+#include "level/LevelFlowEvents.h"
 #include "level/LevelInitializator.h"
 #include "level/LevelLoader.h"
 #include "level/LevelTime.h"
@@ -46,8 +47,7 @@ protected:
             fixture.store.SetInt("LevelNum" + std::to_string(restNum), levelNum);
         }
         auto& scene = fixture.world.Scene();
-        auto& analyticsObject = fixture.world.Create("Analytics");
-        analytics = &analyticsObject.AddComponent<Analytics::AnalyticsController>();
+        analytics = fixture.analytics;
         scene.GetContainer().Bind<IAdventureLosePopup>(popup);
         auto& levelObject = fixture.world.Create("Level");
         level = &levelObject.AddComponent<Level>();
@@ -122,11 +122,11 @@ TEST_P(LeavingCostsALife, OnlyPastTheFirstThreeLevelsOfTheFirstTruck) {
     const int before = Lives();
     int exits = 0;
     int restarts = 0;
-    auto exitSub = Level::LevelExitHandler.Subscribe([&](int, int, bool isWin) {
+    auto exitSub = fixture.flow->LevelExitHandler.Subscribe([&](int, int, bool isWin) {
         EXPECT_FALSE(isWin);
         ++exits;
     });
-    auto restartSub = Level::LevelRestartHandler.Subscribe([&](int, int) { ++restarts; });
+    auto restartSub = fixture.flow->LevelRestartHandler.Subscribe([&](int, int) { ++restarts; });
     if (c.restart) {
         level->Restart();
     } else {
@@ -149,7 +149,7 @@ TEST_F(LevelSceneTest, AdventureExitWithTheLastLifeShowsThePopupInsteadOfLeaving
     Build(Level::AdventureRestaurant, 2);
     level->StartGame();
     int exits = 0;
-    auto exitSub = Level::LevelExitHandler.Subscribe([&](int, int, bool) { ++exits; });
+    auto exitSub = fixture.flow->LevelExitHandler.Subscribe([&](int, int, bool) { ++exits; });
     level->Exit();
     EXPECT_EQ(fixture.progress->GetAdventure0Lives(), 0);
     EXPECT_EQ(popup.shown, 1);
@@ -165,7 +165,7 @@ TEST_F(LevelSceneTest, WinningLeavesForTheMapAsAWin) {
     Build(2, 0);
     level->StartGame();
     bool won = false;
-    auto exitSub = Level::LevelExitHandler.Subscribe([&](int, int, bool isWin) { won = isWin; });
+    auto exitSub = fixture.flow->LevelExitHandler.Subscribe([&](int, int, bool isWin) { won = isWin; });
     const int lives = Lives();
     level->ToMapAfterWin();
     EXPECT_TRUE(won);
@@ -197,7 +197,7 @@ TEST_F(LevelSceneTest, AppPauseAfterTheLevelEndedCostsNothing) {
 TEST_F(LevelSceneTest, WithoutALevelTimeThereIsNoClock) {
     Build(2, 0, MakeLevel(0.0f));
     int fired = 0;
-    auto sub = LevelTime::TimeIsOverHandler.Subscribe([&] { ++fired; });
+    auto sub = fixture.events->TimeIsOverHandler.Subscribe([&] { ++fired; });
     level->StartGame();
     fixture.world.Advance(200.0);
     EXPECT_EQ(fired, 0);
@@ -210,7 +210,7 @@ TEST_F(LevelSceneTest, AClockOf90AndAHalfShows90AndFiresWithLessThanASecondLeft)
     EXPECT_EQ(clock->Seconds(), 90);
     EXPECT_EQ(clock->LabelText(), "90");
     int fired = 0;
-    auto sub = LevelTime::TimeIsOverHandler.Subscribe([&] { ++fired; });
+    auto sub = fixture.events->TimeIsOverHandler.Subscribe([&] { ++fired; });
     level->StartGame();
     fixture.world.Advance(89.4);
     EXPECT_EQ(fired, 0);
@@ -267,23 +267,25 @@ TEST(LevelLoaderTest, ExitAndRestartLeaveTheHandOffForTheMap) {
     auto& services = world.World().ProjectScene().CreateObject("ProjectContext");
     auto& loader = services.AddComponent<SceneLoader>();
     world.World().ProjectContainer().Bind(loader);
+    auto& flow = world.World().ProjectContainer().BindNew<LevelFlowEvents>();
+    auto& handOff = world.World().ProjectContainer().BindNew<MapHandOff>();
     services.AddComponent<LevelLoader>();
     world.Frames(1);
-    MapHandOff::OpenBriefing = false;
-    Level::LevelRestartHandler.Invoke(2, 4);
+    handOff.OpenBriefing = false;
+    flow.LevelRestartHandler.Invoke(2, 4);
     world.Frames(1);
-    EXPECT_EQ(MapHandOff::LastRest, 2);
-    EXPECT_TRUE(MapHandOff::OpenBriefing);
+    EXPECT_EQ(handOff.LastRest, 2);
+    EXPECT_TRUE(handOff.OpenBriefing);
     EXPECT_EQ(mapLoads, 1);
-    Level::LevelExitHandler.Invoke(3, 1, true);
+    flow.LevelExitHandler.Invoke(3, 1, true);
     world.Frames(1);
-    EXPECT_EQ(MapHandOff::LastRest, 3);
-    EXPECT_FALSE(MapHandOff::OpenBriefing);
-    EXPECT_TRUE(MapHandOff::IsWin);
+    EXPECT_EQ(handOff.LastRest, 3);
+    EXPECT_FALSE(handOff.OpenBriefing);
+    EXPECT_TRUE(handOff.IsWin);
     EXPECT_EQ(mapLoads, 2);
-    MapHandOff::OpenBriefing = true;
-    Level::LevelInitializeHandler.Invoke();
-    EXPECT_FALSE(MapHandOff::OpenBriefing);
+    handOff.OpenBriefing = true;
+    flow.LevelInitializeHandler.Invoke();
+    EXPECT_FALSE(handOff.OpenBriefing);
 }
 
 }  // namespace

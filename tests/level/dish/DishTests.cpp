@@ -201,9 +201,9 @@ TEST_F(FoodGroupSoundTest, PausesWithTheLevelAndWhenTheLevelIsJudged) {
     EXPECT_TRUE(sound.IsAudible());
     EXPECT_TRUE(loop->IsPlaying());
 
-    WinLose::WinLoseHandler.Invoke(false);
+    kitchen.events.WinLoseHandler.Invoke(false);
     EXPECT_TRUE(sound.IsPaused());
-    Level::LevelContinueHandler.Invoke();
+    kitchen.progress.flow->LevelContinueHandler.Invoke();
     EXPECT_TRUE(sound.IsAudible());
 }
 

@@ -91,11 +91,9 @@ struct Report {
 
 class GoalReports : public ::testing::Test {
 protected:
-    void Listen() {
-        subs += GoalCounter::CountChangeHandler.Subscribe([this](int c, int t) {
-            reports.push_back({c, t});
-        });
-        subs += GoalCounter::CountChangeByClientHandler.Subscribe([this](Client&) { ++byClient; });
+    void Listen(OutcomeFixture& f) {
+        subs += f.events.CountChangeHandler.Subscribe([this](int c, int t) { reports.push_back({c, t}); });
+        subs += f.events.CountChangeByClientHandler.Subscribe([this](Client&) { ++byClient; });
     }
     std::vector<Report> reports;
     int byClient = 0;
@@ -104,7 +102,7 @@ protected:
 
 TEST_F(GoalReports, ClientsCountFullyServedClients) {
     OutcomeFixture f;
-    Listen();
+    Listen(f);
     f.Build(SixDishes(LevelGoals::Clients, 2), 2);
     f.level->StartGame();
     f.world.Advance(0.1);  // both clients are at the counter
@@ -119,7 +117,7 @@ TEST_F(GoalReports, ClientsCountFullyServedClients) {
 
 TEST_F(GoalReports, DishesReportAtStartAndOnEveryDelivery) {
     OutcomeFixture f;
-    Listen();
+    Listen(f);
     f.Build(SixDishes(LevelGoals::Dishes, 6), 2);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].current, 0);
@@ -136,7 +134,7 @@ TEST_F(GoalReports, DishesReportAtStartAndOnEveryDelivery) {
 
 TEST_F(GoalReports, LikesCountOnlyClientsServedBeforeHalfTheirPatience) {
     OutcomeFixture f;
-    Listen();
+    Listen(f);
     f.Build(SixDishes(LevelGoals::Likes, 2), 2);
     f.level->StartGame();
     f.world.Advance(0.1);  // both clients are at the counter
@@ -151,7 +149,7 @@ TEST_F(GoalReports, LikesCountOnlyClientsServedBeforeHalfTheirPatience) {
 
 TEST_F(GoalReports, MoneyReportsTheLevelsMoneyWhenTheCounterAnnouncesIt) {
     OutcomeFixture f;
-    Listen();
+    Listen(f);
     f.Build(SixDishes(LevelGoals::Money, 100), 2);
     f.level->StartGame();
     f.world.Advance(2.0);
@@ -167,7 +165,7 @@ TEST_F(GoalReports, MoneyReportsTheLevelsMoneyWhenTheCounterAnnouncesIt) {
 
 TEST_F(GoalReports, OnlyTheLevelsGoalKindReports) {
     OutcomeFixture f;
-    Listen();
+    Listen(f);
     f.Build(SixDishes(LevelGoals::Clients, 2), 2);
     f.level->StartGame();
     f.world.Advance(0.1);                                      // both clients are at the counter

@@ -59,7 +59,7 @@ TEST(MoneyCounter, AClientWhoRunsOutOfPatiencePaysForWhatItReceived) {
     f.world.Frames(1);
     auto& client = f.Position(0);
     int paidClients = 0;
-    auto sub = MoneyCounter::MoneyChangeByClientHandler.Subscribe([&](Client& c) {
+    auto sub = f.events.MoneyChangeByClientHandler.Subscribe([&](Client& c) {
         EXPECT_EQ(&c, &client);
         ++paidClients;
     });
@@ -76,7 +76,7 @@ TEST(MoneyCounter, AClientWhoReceivedNothingPaysNothing) {
     f.Build(TwoDishClient());
     f.level->StartGame();
     int paidClients = 0;
-    auto sub = MoneyCounter::MoneyChangeByClientHandler.Subscribe([&](Client&) { ++paidClients; });
+    auto sub = f.events.MoneyChangeByClientHandler.Subscribe([&](Client&) { ++paidClients; });
     f.world.Advance(21.0);
     EXPECT_EQ(f.money->Money(), 0);
     EXPECT_EQ(paidClients, 0);
@@ -93,7 +93,7 @@ TEST(MoneyCounter, ListenersHearTheTotalOneAndAHalfSecondsAfterTheLastChange) {
     f.level->StartGame();
     f.world.Advance(2.0);  // the start's 0 has been announced
     std::vector<int> heard;
-    auto sub = MoneyCounter::MoneyChangeHandler.Subscribe([&](int money) { heard.push_back(money); });
+    auto sub = f.events.MoneyChangeHandler.Subscribe([&](int money) { heard.push_back(money); });
 
     OutcomeFixture::ServeAll(f.Position(0));
     f.world.Advance(1.0);

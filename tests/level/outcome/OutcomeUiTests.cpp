@@ -188,7 +188,7 @@ TEST_F(DebugKeysTest, OffByDefaultTheKeysDoNothing) {
 TEST_F(DebugKeysTest, WWinsAtOnce) {
     Build(true);
     int cheats = 0;
-    auto sub = WinLose::CheatHandler.Subscribe([&] { ++cheats; });
+    auto sub = f.events.CheatHandler.Subscribe([&] { ++cheats; });
     Press(Engine::Key::W);
     EXPECT_TRUE(f.Finished());
     EXPECT_EQ(cheats, 1);

@@ -117,7 +117,7 @@ void AddWalkers(OutcomeFixture& f) {
                         std::vector<Pool::Pool>{Pool::Pool(WalkerPrefab("Walker0", ZuzuvidIkin::Regular), 2),
                                                 Pool::Pool(WalkerPrefab("Walker1", ZuzuvidIkin::Regular1), 2),
                                                 Pool::Pool(HappyPrefab(), 1)});
-    f.world.Create("Pool").AddComponent<Pool::ObjectPooler>(std::move(groups));
+    f.world.Bind(f.world.Create("Pool").AddComponent<Pool::ObjectPooler>(std::move(groups)));
     for (Client* client : f.group->Clients()) {
         auto& object = client->GetGameObject();
         std::vector<OrderViewSlot*> slots;

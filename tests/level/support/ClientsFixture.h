@@ -16,6 +16,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientBehaviour.h"
 #include "level/clients/ClientSpawner.h"
@@ -86,6 +87,13 @@ public:
 
     void Build(int positions, bool withSpawner) {
         using namespace Zuzuvidi;
+        // A world shared with a level already has the scene's events.
+        events = world.Container().TryGet<LevelEvents>();
+        if (events == nullptr) {
+            events = &world.Container().BindNew<LevelEvents>();
+        }
+        // Built like a scene: the pool and the group are bound before their users are injected.
+        world.Scene().BeginBuild();
         auto& poolObject = world.Create("Pool");
         std::vector<Pool::PoolGroup> groups;
         groups.emplace_back(
@@ -95,6 +103,7 @@ public:
                                     Pool::Pool(WalkerPrefab("Walker2", Zuzuvidi::ZuzuvidIkin::Regular2), 2),
                                     Pool::Pool(HappyPrefab(), 1), Pool::Pool(TumbloPrefab(), 1)});
         pooler = &poolObject.AddComponent<Pool::ObjectPooler>(std::move(groups));
+        world.Bind(*pooler);
 
         group = &world.Create("Clients").AddComponent<ClientsGroup>();
         world.Bind(*group);
@@ -136,6 +145,7 @@ public:
             spawner->SetTypeTemplate(ClientType::Happy, HappyPrefab());
             spawner->SetTypeTemplate(ClientType::Tumblo, TumbloPrefab());
         }
+        world.Scene().EndBuild();
         world.Frames(1);  // Starts: the spawner subscribes
     }
 
@@ -173,6 +183,7 @@ public:
         Zuzuvidi::ClientBehaviour({.WaitingTime = 20.0f, .Tips = 3}),
         Zuzuvidi::ClientBehaviour({.WaitingTime = 20.0f, .Tips = 4, .AnyOrder = true}),
         Zuzuvidi::ClientBehaviour({.WaitingTime = 20.0f, .Tips = 5})};
+    Zuzuvidi::LevelEvents* events = nullptr;
     Zuzuvidi::Pool::ObjectPooler* pooler = nullptr;
     Zuzuvidi::ClientsGroup* group = nullptr;
     Zuzuvidi::ClientSpawner* spawner = nullptr;

@@ -134,6 +134,7 @@ public:
 
     ProgressFixture progress;
     TestWorld& world = progress.world;
+    Zuzuvidi::LevelEvents& events = *progress.events;
     Zuzuvidi::FoodMenu menu;
     FakeCookingBoosts boosts;
     FakeCookingAssist assist;

@@ -1,7 +1,8 @@
 #pragma once
 // A level scene for the money, combo, goal, outcome and booster tests, over the project-wide progress
 // services:
-//   project: analytics, BoostHandler, AssistEffectHandler (also bound as the cooking interfaces)
+//   project: BoostHandler, AssistEffectHandler (also bound as the cooking interfaces) beside the progress
+//            services, analytics and ads
 //   scene:   food menu, Level (restaurant 1, "truck"), LevelTime, ClientsGroup over N client positions (no
 //            walkers: a position's client is served by the test), MoneyCounter, ComboHandler, the four goal
 //            counters, WinLose, the win and lose windows, and the initialiser.
@@ -83,7 +84,7 @@ public:
         using namespace Zuzuvidi;
         auto& project = world.World().ProjectContainer();
         auto& services = world.World().ProjectScene().CreateObject("Services");
-        analytics = &services.AddComponent<Analytics::AnalyticsController>();
+        analytics = progress.analytics;
         boostHandler = &services.AddComponent<BoostHandler>();
         project.Bind(*boostHandler);
         project.Bind<ICookingBoosts>(*boostHandler);
@@ -177,7 +178,7 @@ public:
         scene.EndBuild();
 
         winLoseSubscription =
-            WinLose::WinLoseHandler.Subscribe([this](bool isWin) { decisions.push_back(isWin); });
+            events.WinLoseHandler.Subscribe([this](bool isWin) { decisions.push_back(isWin); });
         if (arriveAtOnce) {
             // No walkers: a client shows its order as soon as its position has one.
             readySubscription =
@@ -207,6 +208,8 @@ public:
 
     ProgressFixture progress;
     TestWorld& world = progress.world;
+    Zuzuvidi::LevelEvents& events = *progress.events;
+    Zuzuvidi::LevelFlowEvents& flow = *progress.flow;
     Zuzuvidi::FoodMenu menu;
     std::vector<Zuzuvidi::ClientBehaviour> behaviours = std::vector<Zuzuvidi::ClientBehaviour>(5);
     Zuzuvidi::Analytics::AnalyticsController* analytics = nullptr;

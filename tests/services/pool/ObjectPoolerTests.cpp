@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "services/pool/IPooledObject.h"
@@ -13,9 +14,11 @@ using namespace Zuzuvidi::Pool;
 // A pooled component that counts its wake-ups and spawn notices.
 class Counted : public Engine::Component, public IPooledObject {
 public:
+    void Construct(Engine::Container& container) override { pooler = &container.Get<ObjectPooler>(); }
     void Awake() override { ++awakes; }
     void OnObjectSpawn() override { ++spawns; }
-    void ReturnToPool() override { ObjectPooler::Instance()->Return(GetGameObject()); }
+    void ReturnToPool() override { pooler->Return(GetGameObject()); }
+    ObjectPooler* pooler = nullptr;
     int awakes = 0;
     int spawns = 0;
 };
@@ -38,7 +41,12 @@ protected:
     ObjectPooler& MakePooler(int count) {
         std::vector<PoolGroup> groups;
         groups.emplace_back("Effects", std::vector<Pool>{Pool(MakePrefab("Coin", &built), count)});
-        return world.Create("Pooler").AddComponent<ObjectPooler>(std::move(groups));
+        // Bound while the scene is built, as the scene builders do, so the copies find their pooler.
+        world.Scene().BeginBuild();
+        auto& pooler = world.Create("Pooler").AddComponent<ObjectPooler>(std::move(groups));
+        world.Bind(pooler);
+        world.Scene().EndBuild();
+        return pooler;
     }
 
     TestWorld world;
@@ -48,7 +56,6 @@ protected:
 
 TEST_F(ObjectPoolerTest, FillsPoolsAtStartUpWithInactiveCopiesUnderThePooler) {
     auto& pooler = MakePooler(3);
-    EXPECT_EQ(ObjectPooler::Instance(), &pooler);
     EXPECT_EQ(built, 3);
     EXPECT_EQ(pooler.QueuedCount("Coin"), 3);
     int copies = 0;
@@ -150,16 +157,6 @@ TEST_F(ObjectPoolerTest, AnUnknownNameIsAnErrorAndATemplateMakesARuntimePool) {
     ASSERT_NE(pooler.SpawnFromPool(cake, {}, 0.0f), nullptr);
     EXPECT_EQ(cakes, 2);
     EXPECT_TRUE(log.Contains("Cake added to pool"));
-}
-
-TEST_F(ObjectPoolerTest, TheNextScenesPoolerTakesOverTheInstance) {
-    auto& first = MakePooler(0);
-    auto& second = world.Create("Pooler2").AddComponent<ObjectPooler>();
-    EXPECT_EQ(ObjectPooler::Instance(), &second);
-    world.Scene().Destroy(second.GetGameObject());
-    world.Frames(1);
-    EXPECT_EQ(ObjectPooler::Instance(), nullptr);
-    (void)first;
 }
 
 TEST(PoolGroupTest, ValidationLabelsAndNamesPoolsAfterTheirTemplates) {
