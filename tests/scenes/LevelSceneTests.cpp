@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/EnumTraits.h"
+#include "engine/Container.h"
+#include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "level/Level.h"
+#include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/cooking/FoodSlot.h"
 #include "progress/ProgressManager.h"
 #include "scenes/GameSession.h"
+#include "scenes/bot/Bot.h"
+#include "scenes/bot/LevelRun.h"
 #include "scenes/views/UiViews.h"
 
 namespace {
@@ -173,19 +184,114 @@ TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheNextLevelFollows) {
 
 namespace {
 
-TEST(LevelScene, TwoRunsInOneProcessEachPlayTheirOwnLevel) {
-    auto first = NewSession();
-    auto second = NewSession();
-    ASSERT_TRUE(first && second);
-    StartPlaying(*first);
-    StartPlaying(*second);
-    for (auto* session : {first.get(), second.get()}) {
-        session->Advance(1.0);
-        auto* level = session->World().ActiveScene().FindObjectOfType<Level>();
-        ASSERT_NE(level, nullptr);
-        EXPECT_EQ(level->State(), LevelState::Playing);
-        EXPECT_NE(session->Profiles().ActiveProfile(), nullptr);
+// A session whose level a bot plays, recording what the level announced (with the frame) and how it ended.
+class RecordedRun {
+public:
+    RecordedRun(std::uint64_t seed, const char* botProfile)
+        : _session(NewSession(Seeded(seed))), _bot(*Bot::ProfileNamed(botProfile), seed * 7919u + 1u) {}
+
+    // Opens the level, taps its start screen and starts listening; false (with a test failure) otherwise.
+    bool Start() {
+        std::string error;
+        _session->Start();
+        _level = Bot::TapToPlay(*_session, error);
+        if (_level == nullptr) {
+            ADD_FAILURE() << error;
+            return false;
+        }
+        auto& scene = _level->GetScene();
+        auto& events = scene.GetContainer().Get<LevelEvents>();
+        _group = &scene.GetContainer().Get<ClientsGroup>();
+        _subscriptions +=
+            events.AddNewOrderHandler.Subscribe([this](Client& c) { Note("order " + c.Name()); });
+        _subscriptions += events.TakeDishHandler.Subscribe([this](Client& c, DishEnum dish) {
+            Note("dish " + std::string(EnumName(dish)) + " to " + c.Name());
+        });
+        _subscriptions += events.GoAwayHandler.Subscribe([this](Client& c) { Note("gone " + c.Name()); });
+        _subscriptions += events.BurntHandler.Subscribe([this](FoodSlot& s) { Note("burnt " + s.Name()); });
+        _subscriptions +=
+            events.MoveToTrashHandler.Subscribe([this](FoodSlot& s) { Note("trash " + s.Name()); });
+        _subscriptions +=
+            events.MoneyChangeHandler.Subscribe([this](int m) { Note("money " + std::to_string(m)); });
+        _subscriptions += events.TimeIsOverHandler.Subscribe([this] { Note("time over"); });
+        _subscriptions += events.WinLoseHandler.Subscribe([this](bool isWin) {
+            Note(isWin ? "win" : "lose");
+            _decided = true;
+        });
+        _bot.Attach(_session->World());
+        return true;
     }
+    // One frame of play, until the level is decided or has run far past any level's length.
+    void Frame() {
+        if (Done()) {
+            return;
+        }
+        _bot.Step(_session->Input(), _session->World().GetTime().RealtimeSinceStartup());
+        _session->Tick();
+        ++_frames;
+    }
+    bool Done() const { return _decided || _frames >= MaxFrames; }
+
+    bool Decided() const { return _decided; }
+    int Money() const { return _level->Money(); }
+    int Served() const { return _group->ClientsServiced(); }
+    const std::vector<std::string>& Trace() const { return _trace; }
+
+private:
+    static constexpr long long MaxFrames = 60 * 600;
+    static SessionOptions Seeded(std::uint64_t seed) {
+        SessionOptions options;
+        options.seed = seed;
+        return options;
+    }
+    void Note(const std::string& what) { _trace.push_back(std::to_string(_frames) + " " + what); }
+
+    std::unique_ptr<GameSession> _session;
+    Bot::LevelBot _bot;
+    Level* _level = nullptr;
+    ClientsGroup* _group = nullptr;
+    bool _decided = false;
+    long long _frames = 0;
+    std::vector<std::string> _trace;
+    Engine::Subscriptions _subscriptions;
+};
+
+// Two sessions in one process, played frame by frame in turn to the end, end exactly as each does alone with
+// the same seed: one that wins and one that idles until it loses, so a level clock, a departing client or a
+// verdict heard across sessions would change the other's trace.
+TEST(LevelScene, TwoRunsInOneProcessEachPlayTheirOwnLevel) {
+    struct Setup {
+        std::uint64_t seed;
+        const char* bot;
+    };
+    const std::vector<Setup> setups = {{3, "perfect"}, {8, "idle"}};
+    std::vector<std::unique_ptr<RecordedRun>> together;
+    for (const auto& setup : setups) {
+        together.push_back(std::make_unique<RecordedRun>(setup.seed, setup.bot));
+        ASSERT_TRUE(together.back()->Start());
+    }
+    while (!together[0]->Done() || !together[1]->Done()) {
+        for (auto& run : together) {
+            run->Frame();
+        }
+    }
+    for (std::size_t i = 0; i < setups.size(); ++i) {
+        SCOPED_TRACE(setups[i].bot);
+        RecordedRun alone(setups[i].seed, setups[i].bot);
+        ASSERT_TRUE(alone.Start());
+        while (!alone.Done()) {
+            alone.Frame();
+        }
+        const RecordedRun& shared = *together[i];
+        ASSERT_TRUE(alone.Decided());
+        EXPECT_TRUE(shared.Decided());
+        EXPECT_EQ(shared.Money(), alone.Money());
+        EXPECT_EQ(shared.Served(), alone.Served());
+        EXPECT_EQ(shared.Trace(), alone.Trace());
+    }
+    // The two really played differently: one verdict each, and not the same one.
+    EXPECT_EQ(together[0]->Trace().back().substr(together[0]->Trace().back().rfind(' ') + 1), "win");
+    EXPECT_EQ(together[1]->Trace().back().substr(together[1]->Trace().back().rfind(' ') + 1), "lose");
 }
 
 TEST(LevelScene, SessionsSharingOneContentSetNeitherReadTheFolderNorDisturbEachOther) {
