@@ -2,8 +2,57 @@
 
 #include <algorithm>
 
+#include "common/EnumTraits.h"
+#include "scenes/views/LevelUiNeeds.h"
+
 namespace Zuzuvidi {
 namespace {
+
+bool ArtExists(const std::filesystem::path& root, const std::string& sprite) {
+    return std::filesystem::exists(root / "art" / (sprite + ".svg")) ||
+           std::filesystem::exists(root / "art" / (sprite + ".png"));
+}
+
+// The restaurant's art that the level scene composes from folders (walker looks, an order icon for every dish
+// on the menu that clients may order, source icons per food level) and its single sprites.
+void CheckLevelSceneArt(const LevelSceneLayout& layout, const FoodMenuScriptable& menu,
+                        const std::filesystem::path& root, const std::string& address,
+                        Engine::ContentErrors& errors) {
+    const auto& art = layout.art;
+    const auto check = [&](const std::string& field, const std::string& sprite) {
+        if (!ArtExists(root, sprite)) {
+            errors.Add(address, "art." + field, "no art named \"" + sprite + "\"");
+        }
+    };
+    check("sourceTray", art.sourceTray);
+    check("trash", art.trash);
+    check("smoke", art.smoke);
+    std::vector<std::string> looks;
+    for (auto skin : AllValues<ZuzuvidIkin>()) {
+        looks.emplace_back(EnumName(skin));
+    }
+    for (auto type : {ClientType::Happy, ClientType::Tumblo, ClientType::AnyDish, ClientType::Forgetful}) {
+        looks.emplace_back(EnumName(type));
+    }
+    for (const auto& look : looks) {
+        check("walkers", art.Walker(look));
+        check("walkers", art.Walker(look) + "_walk");
+    }
+    for (auto dish : AllValues<DishEnum>()) {
+        const bool orderable = !menu.GetDish(dish).FoodComponents.empty() &&
+                               std::find(layout.forbiddenOrders.begin(), layout.forbiddenOrders.end(),
+                                         dish) == layout.forbiddenOrders.end();
+        if (orderable) {
+            check("orders", art.OrderFolder() + std::string(EnumName(dish)));
+        }
+    }
+    for (const auto& source : layout.sources) {
+        for (int level = 0; level <= 2; ++level) {
+            check("components", art.ComponentFolder() + std::string(EnumName(source.component)) + "_" +
+                                    std::to_string(level));
+        }
+    }
+}
 
 std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loader, int restNum,
                                                 Engine::ContentErrors& errors) {
@@ -45,6 +94,9 @@ std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loa
                            "no upgrade item named \"" + station.upgrade + "\" in " + upgradesAddress);
             }
         }
+    }
+    if (layout && menu) {
+        CheckLevelSceneArt(*layout, *menu, loader.Root(), layoutAddress, errors);
     }
     if (errors.Size() != before || !config || !menu || !upgrades || !layout) {
         return std::nullopt;
@@ -92,8 +144,7 @@ void CheckSkeletonArt(const Engine::SkeletonData& data, const std::filesystem::p
         const Engine::Skin* skin = data.FindSkin(skinName);
         for (const auto& [key, attachment] : skin->Entries()) {
             const auto& sprite = attachment.sprite;
-            if (!std::filesystem::exists(root / "art" / (sprite + ".svg")) &&
-                !std::filesystem::exists(root / "art" / (sprite + ".png"))) {
+            if (!ArtExists(root, sprite)) {
                 errors.Add(address,
                            "skins." + skinName + "." +
                                data.Slots()[static_cast<std::size_t>(key.first)].name + "." +
@@ -104,7 +155,54 @@ void CheckSkeletonArt(const Engine::SkeletonData& data, const std::filesystem::p
     }
 }
 
+// The layouts the level scene is built from, with what its views need of each.
+struct NeededLayout {
+    const char* name;
+    const std::vector<UiWidgetNeed>& needs;
+};
+
 }  // namespace
+
+void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engine::ContentErrors& errors) {
+    const std::string textsAddress = "locales/English.txt";
+    if (auto text = loader.LoadTextNow(textsAddress, errors)) {
+        if (auto table = TextTable::Parse(*text, textsAddress, errors)) {
+            _texts = std::move(*table);
+        }
+    }
+    for (const auto& key : Views::LevelTextKeys()) {
+        if (!_texts.Has(key)) {
+            errors.Add(textsAddress, key, "the game shows this text and the table has no line for it");
+        }
+    }
+    const NeededLayout needed[] = {{"hud", Views::HudLayoutNeeds()},
+                                   {"start", Views::StartLayoutNeeds()},
+                                   {"result", Views::ResultLayoutNeeds()}};
+    const auto artExists = [&](const std::string& sprite) { return ArtExists(loader.Root(), sprite); };
+    const std::vector<UiWidgetNeed> nothing;  // a layout no view reaches into yet
+    for (const auto& name : JsonNames(loader.Root() / "layouts")) {
+        const std::string address = "layouts/" + name + ".json";
+        auto text = loader.LoadTextNow(address, errors);
+        auto layout = text ? LoadUiLayout(*text, address, errors) : std::nullopt;
+        if (!layout) {
+            continue;
+        }
+        const std::vector<UiWidgetNeed>* needs = &nothing;
+        for (const auto& layoutNeeds : needed) {
+            if (name == layoutNeeds.name) {
+                needs = &layoutNeeds.needs;
+            }
+        }
+        CheckUiLayout(*layout, address, _texts, artExists, *needs, errors);
+        _layouts.emplace(name, std::move(*layout));
+    }
+    for (const auto& layoutNeeds : needed) {
+        if (!_layouts.contains(layoutNeeds.name)) {
+            errors.Add("layouts/" + std::string(layoutNeeds.name) + ".json", "",
+                       "missing: the level scene is built from it");
+        }
+    }
+}
 
 std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader,
                                              Engine::ContentErrors& errors) {
@@ -146,6 +244,7 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
         }
         errors.Append(animatorErrors);
     }
+    content.LoadTextsAndLayouts(loader, errors);
     for (int restNum : numbers) {
         if (auto restaurant = LoadRestaurant(loader, restNum, errors)) {
             content._restaurants.emplace(restNum, std::move(*restaurant));
@@ -176,6 +275,11 @@ std::shared_ptr<const Engine::SkeletonData> GameContent::Skeleton(const std::str
 std::shared_ptr<const Engine::AnimatorController> GameContent::Animator(const std::string& name) const {
     auto it = _animators.find(name);
     return it == _animators.end() ? nullptr : it->second;
+}
+
+const UiLayout* GameContent::Layout(const std::string& name) const {
+    auto it = _layouts.find(name);
+    return it == _layouts.end() ? nullptr : &it->second;
 }
 
 const RestaurantContent* GameContent::Restaurant(int restNum) const {

@@ -1,6 +1,7 @@
 #pragma once
 // All the game's configuration content, loaded and checked once at start-up: every restaurant with its food
-// menu and upgrade catalogue. A content set with any error is refused as a whole, with every error reported.
+// menu and upgrade catalogue, the screen layouts and the text table. A content set with any error is refused
+// as a whole, with every error reported.
 
 #include <filesystem>
 #include <map>
@@ -19,6 +20,8 @@
 #include "progress/resources/ResourceLimits.h"
 #include "progress/upgrades/UpgradeShopItem.h"
 #include "scenes/LevelSceneLayout.h"
+#include "services/localization/TextTable.h"
+#include "services/ui/UiLayout.h"
 
 namespace Zuzuvidi {
 
@@ -47,13 +50,21 @@ public:
     // skeletons/<name>.json and animators/<name>.json by name; null when there is none.
     std::shared_ptr<const Engine::SkeletonData> Skeleton(const std::string& name) const;
     std::shared_ptr<const Engine::AnimatorController> Animator(const std::string& name) const;
+    // layouts/<name>.json; null when there is none.
+    const UiLayout* Layout(const std::string& name) const;
+    // The texts a player reads, by key (English until the game chooses a language).
+    const TextTable& Texts() const { return _texts; }
 
 private:
+    void LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engine::ContentErrors& errors);
+
     std::map<int, RestaurantContent> _restaurants;
     ResourceLimits _limits;
     AssistantsConfig _assistants;
     std::map<std::string, std::shared_ptr<const Engine::SkeletonData>> _skeletons;
     std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> _animators;
+    std::map<std::string, UiLayout> _layouts;
+    TextTable _texts;
 };
 
 // Checks every content file the game ships against every rule the code relies on; the errors, or none.

@@ -153,7 +153,7 @@ void GameSession::RegisterScenes() {
             const LevelSceneOptions options{_options.debugKeys, _options.startScreen,
                                             _options.audio != nullptr, _content->Skeleton("walker"),
                                             _content->Animator("walker")};
-            BuildLevelScene(scene, *content, options);
+            BuildLevelScene(scene, *_content, *content, options);
         });
     }
 }

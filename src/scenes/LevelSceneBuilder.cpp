@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "common/EnumTraits.h"
 #include "engine/GameObject.h"
@@ -14,11 +15,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonComponents.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/LevelEvents.h"
 #include "level/LevelInitializator.h"
@@ -63,6 +61,7 @@
 #include "services/ads/AdsUIBlocker.h"
 #include "services/pool/ObjectPooler.h"
 #include "services/scenes/OrthographicCameraSize.h"
+#include "services/ui/UiLayoutBuilder.h"
 
 namespace Zuzuvidi {
 namespace {
@@ -129,9 +128,10 @@ enum Layer {
 };
 
 Pool::Prefab WalkerPrefab(const std::string& name, const std::string& look, ZuzuvidIkin skin, ClientType type,
-                          const LevelSceneOptions& options) {
+                          const LevelSceneLayout& layout, const LevelSceneOptions& options) {
     auto skeleton = options.walkerSkeleton;
     auto animator = options.walkerAnimator;
+    const std::string sprite = layout.art.Walker(look);
     return Pool::Prefab(name, [=](Scene& scene, GameObject* parent) -> GameObject& {
         auto& object = scene.CreateObject(name, parent);
         auto& walker = object.AddComponent<Glimble>(skin, 5.0f);
@@ -145,7 +145,7 @@ Pool::Prefab WalkerPrefab(const std::string& name, const std::string& look, Zuzu
             object.AddComponent<Engine::Animator>().SetController(animator);
         } else {
             auto& view = object.AddComponent<Views::WalkerView>();
-            view.sprite = "r1/walker/" + look;
+            view.sprite = sprite;
             view.walker = &walker;
             view.SetSortingOrder(Walkers);
         }
@@ -173,6 +173,7 @@ struct Built {
     std::map<std::string, SlotsGroup*> stations;
     std::vector<ComponentSource*> sources;
     TrashCan* trash = nullptr;
+    ComboHandler* combo = nullptr;
 };
 
 void BuildCamera(Scene& scene) {
@@ -191,7 +192,7 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelScene
     std::vector<Pool::Pool> pools;
     for (auto skin : AllValues<ZuzuvidIkin>()) {
         const std::string name(EnumName(skin));
-        auto prefab = WalkerPrefab("Walker" + name, name, skin, ClientType::Regular, options);
+        auto prefab = WalkerPrefab("Walker" + name, name, skin, ClientType::Regular, layout, options);
         regular.push_back({prefab, skin});
         pools.emplace_back(prefab, 2);
     }
@@ -199,7 +200,7 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelScene
     for (ClientType type :
          {ClientType::Happy, ClientType::Tumblo, ClientType::AnyDish, ClientType::Forgetful}) {
         const std::string name(EnumName(type));
-        special[type] = WalkerPrefab("Walker" + name, name, ZuzuvidIkin::Regular, type, options);
+        special[type] = WalkerPrefab("Walker" + name, name, ZuzuvidIkin::Regular, type, layout, options);
         pools.emplace_back(special[type], 1);
     }
     std::vector<Pool::PoolGroup> groups;
@@ -242,7 +243,7 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelScene
         std::vector<OrderViewSlot*> slots;
         for (int s = 0; s < 3; ++s) {
             slots.push_back(&scene.CreateObject("OrderSlot" + std::to_string(s), &object)
-                                 .AddComponent<OrderViewSlot>(3, "r1/order/AnyOrder"));
+                                 .AddComponent<OrderViewSlot>(3, layout.art.OrderFolder() + "AnyOrder"));
         }
         auto& order = object.AddComponent<OrderView>(0.6f, 0.6f);
         order.SetSlots(slots);
@@ -258,7 +259,7 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelScene
         view.order = &order;
         view.bar = &bar;
         view.like = &likeObject;
-        view.orderPrefix = "r1/order/";
+        view.orderPrefix = layout.art.OrderFolder();
         view.SetSortingOrder(Clients);
         clients.push_back(&client);
     }
@@ -284,7 +285,7 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& buil
     trashObject.GetTransform().SetPosition(layout.trash.ToVector());
     built.trash = &trashObject.AddComponent<TrashCan>();
     built.trash->_clickState = "use";
-    AddSprite(trashObject, "r1/kitchen/trash", {1.1f, 1.3f}, Stations);
+    AddSprite(trashObject, layout.art.trash, {1.1f, 1.3f}, Stations);
 
     // Stations first, so a slot can name the station it passes dishes to.
     std::map<std::string, GameObject*> stationObjects;
@@ -336,6 +337,7 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& buil
             view.slot = &slot;
             view.timer = &timer;
             view.plateSprite = station.slotSprite;
+            view.smokeSprite = layout.art.smoke;
             view.plateSize = station.slotSize;
             view.dishSize = {station.slotSize.x * 0.95f, station.slotSize.y * 0.95f};
             view.SetSortingOrder(Slots);
@@ -367,16 +369,24 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& buil
         AddTouchArea(object, {1.15f, 1.05f});
         auto& view = object.AddComponent<Views::SourceView>();
         view.source = &component;
-        view.iconPrefix = "r1/component/";
+        view.iconPrefix = layout.art.ComponentFolder();
+        view.traySprite = layout.art.sourceTray;
         view.SetSortingOrder(Stations + 1);
         built.sources.push_back(&component);
     }
 }
 
-void BuildUi(Scene& scene, const LevelSceneOptions& options, Built& built) {
-    using Views::AddImage;
-    using Views::AddText;
-    using Views::MakeUiObject;
+const UiLayout& RequiredLayout(const GameContent& content, const std::string& name) {
+    const UiLayout* layout = content.Layout(name);
+    if (layout == nullptr) {
+        throw std::logic_error("Level scene: no layout layouts/" + name + ".json in the content");
+    }
+    return *layout;
+}
+
+// The HUD, the start screen and the result panel, each built from its layout; the views reach the widgets
+// by name.
+void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& options, Built& built) {
     auto& canvasObject = scene.CreateObject("GameUI");
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
     canvas.SetSortingOrder(10);
@@ -384,133 +394,57 @@ void BuildUi(Scene& scene, const LevelSceneOptions& options, Built& built) {
     hud.level = built.level;
     auto& gameUI = canvasObject.AddComponent<UI::GameUI>();
     scene.GetContainer().Bind(gameUI);
+    const TextTable& texts = content.Texts();
 
-    const Vector2 topLeft{0, 1};
-    const Vector2 topRight{1, 1};
-    const Vector2 top{0.5f, 1};
-    // Goal: icon, progress bar and count, top left.
-    auto& goalPanel = MakeUiObject(scene, canvasObject, "GoalPanel", topLeft, topLeft, {20, -16}, {430, 104});
-    AddImage(goalPanel, "ui/common/panel");
-    hud.goalIcon =
-        &AddImage(MakeUiObject(scene, goalPanel, "Icon", {0, 0.5f}, {0, 0.5f}, {14, 0}, {80, 80}), "");
-    auto& barFrame = MakeUiObject(scene, goalPanel, "Bar", {0, 0.5f}, {0, 0.5f}, {104, -22}, {300, 30});
-    AddImage(barFrame, "ui/hud/progress_frame");
-    hud.goalFill =
-        &AddImage(MakeUiObject(scene, barFrame, "Fill", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {290, 22}),
-                  "ui/hud/progress_fill", Engine::Color::FromHex(0x6CC04A));
-    hud.goalFill->SetFillMethod(Engine::FillMethod::Horizontal);
-    hud.goalFill->SetFillAmount(0.0f);
-    hud.goalText = &AddText(
-        MakeUiObject(scene, goalPanel, "Count", {0, 0.5f}, {0, 0.5f}, {104, 18}, {300, 44}), "0/0", 38);
-    auto& goalView = goalPanel.AddComponent<GoalCounterView>();
+    const auto hudWidgets = BuildUiLayout(scene, canvasObject, RequiredLayout(content, "hud"), texts);
+    hud.goalIcon = &hudWidgets.Image("GoalPanel/Icon");
+    hud.goalFill = &hudWidgets.Image("GoalPanel/Bar/Fill");
+    hud.goalText = &hudWidgets.Text("GoalPanel/Count");
+    auto& goalView = hudWidgets.Object("GoalPanel").AddComponent<GoalCounterView>();
     hud.goal = &goalView;
     built.ui.push_back(&goalView);
-
-    // Bonus goal badge under the goal panel.
-    hud.bonusPanel = &MakeUiObject(scene, canvasObject, "BonusGoal", topLeft, topLeft, {20, -128}, {84, 84});
-    AddImage(*hud.bonusPanel, "ui/common/button_round");
-    hud.bonusIcon = &AddImage(
-        MakeUiObject(scene, *hud.bonusPanel, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {60, 60}), "");
-
-    // Clock or clients left, top centre.
-    hud.clockPanel = &MakeUiObject(scene, canvasObject, "TimePanel", top, top, {0, -16}, {260, 104});
-    AddImage(*hud.clockPanel, "ui/common/panel");
-    hud.timeIcon =
-        &AddImage(MakeUiObject(scene, *hud.clockPanel, "Icon", {0, 0.5f}, {0, 0.5f}, {14, 0}, {76, 76}),
-                  "ui/hud/clock");
-    hud.timeText = &AddText(
-        MakeUiObject(scene, *hud.clockPanel, "Text", {0, 0.5f}, {0, 0.5f}, {96, 0}, {150, 70}), "", 44);
+    hud.bonusPanel = &hudWidgets.Object("BonusGoal");
+    hud.bonusIcon = &hudWidgets.Image("BonusGoal/Icon");
+    hud.clockPanel = &hudWidgets.Object("TimePanel");
+    hud.timeIcon = &hudWidgets.Image("TimePanel/Icon");
+    hud.timeText = &hudWidgets.Text("TimePanel/Text");
     auto& clientsCount = hud.clockPanel->AddComponent<ClientsCountView>();
     hud.clientsLeft = &clientsCount;
     built.ui.push_back(&clientsCount);
-
-    // Money, top right, and the combo under it.
-    auto& moneyPanel =
-        MakeUiObject(scene, canvasObject, "MoneyPanel", topRight, topRight, {-20, -16}, {300, 104});
-    AddImage(moneyPanel, "ui/common/panel");
-    AddImage(MakeUiObject(scene, moneyPanel, "Icon", {0, 0.5f}, {0, 0.5f}, {14, 0}, {76, 76}),
-             "ui/hud/berry");
-    hud.moneyText =
-        &AddText(MakeUiObject(scene, moneyPanel, "Text", {0, 0.5f}, {0, 0.5f}, {100, 0}, {180, 70}), "0", 44);
-    hud.comboPanel =
-        &MakeUiObject(scene, canvasObject, "ComboPanel", topRight, topRight, {-20, -128}, {200, 90});
-    AddImage(MakeUiObject(scene, *hud.comboPanel, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0}, {80, 80}),
-             "ui/hud/combo");
-    hud.comboText =
-        &AddText(MakeUiObject(scene, *hud.comboPanel, "Text", {0, 0.5f}, {0, 0.5f}, {84, 8}, {110, 56}), "",
-                 40, Engine::Color::FromHex(0xE8574A));
-    hud.comboFill =
-        &AddImage(MakeUiObject(scene, *hud.comboPanel, "Timer", {0, 0.5f}, {0, 0.5f}, {88, -30}, {100, 12}),
-                  "ui/hud/progress_fill", Engine::Color::FromHex(0xFFC83D));
-    hud.comboFill->SetFillMethod(Engine::FillMethod::Horizontal);
-    auto& combo = hud.comboPanel->AddComponent<ComboHandler>();
-    hud.combo = &combo;
-    scene.GetContainer().Bind(combo);
-    built.gameplay.push_back(&combo);
-
-    // The cake booster, bottom left.
-    auto& cakeObject = MakeUiObject(scene, canvasObject, "CakeButton", {0, 0}, {0, 0}, {20, 20}, {130, 130});
-    hud.cakeImage = &AddImage(cakeObject, "ui/hud/cake_button");
-    hud.cakeImage->SetRaycastTarget(true);
-    auto& cakeButton = cakeObject.AddComponent<Engine::Button>();
-    auto& cake = cakeObject.AddComponent<UI::CakeButton>();
+    hud.moneyText = &hudWidgets.Text("MoneyPanel/Text");
+    hud.comboPanel = &hudWidgets.Object("ComboPanel");
+    hud.comboText = &hudWidgets.Text("ComboPanel/Text");
+    hud.comboFill = &hudWidgets.Image("ComboPanel/Timer");
+    hud.combo = built.combo;
+    hud.cakeImage = &hudWidgets.Image("CakeButton");
+    hud.cakeText = &hudWidgets.Text("CakeButton/Count");
+    auto& cake = hudWidgets.Object("CakeButton").AddComponent<UI::CakeButton>();
+    cake._btn = &hudWidgets.Button("CakeButton");
     hud.cake = &cake;
-    hud.cakeText = &AddText(MakeUiObject(scene, cakeObject, "Count", {1, 1}, {1, 1}, {6, 6}, {56, 56}), "",
-                            34, Engine::Color::White());
-    hud.cakeText->SetOutline(Engine::Color::FromHex(0x3B2A20));
-    cake._btn = &cakeButton;
 
     // The start screen: a tap anywhere plays.
-    auto& start =
-        MakeUiObject(scene, canvasObject, "StartScreen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    start.GetComponent<Engine::RectTransform>()->Stretch();
-    auto& shade = start.AddComponent<Engine::Image>();
-    shade.SetColor({0.1f, 0.06f, 0.04f, 0.45f});
-    auto& startButton = start.AddComponent<Engine::Button>();
+    const auto startWidgets = BuildUiLayout(scene, canvasObject, RequiredLayout(content, "start"), texts);
+    auto& start = startWidgets.Object("StartScreen");
     auto& startView = start.AddComponent<Views::StartScreenView>();
-    startView.playButton = &startButton;
-    auto& startPanel = MakeUiObject(scene, start, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {760, 520});
-    AddImage(startPanel, "ui/start/start_panel");
-    AddImage(MakeUiObject(scene, startPanel, "Logo", {0.5f, 1}, {0.5f, 0.5f}, {0, -10}, {320, 200}),
-             "ui/start/logo");
-    startView.title = &AddText(
-        MakeUiObject(scene, startPanel, "Title", {0.5f, 1}, {0.5f, 1}, {0, -110}, {640, 80}), "", 60);
-    startView.goalIcon = &AddImage(
-        MakeUiObject(scene, startPanel, "GoalIcon", {0.5f, 0.5f}, {0.5f, 0.5f}, {-270, -30}, {90, 90}), "");
-    startView.goalLine = &AddText(
-        MakeUiObject(scene, startPanel, "Goal", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, -30}, {520, 90}), "", 40);
-    startView.bonusLine =
-        &AddText(MakeUiObject(scene, startPanel, "Bonus", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -110}, {640, 60}),
-                 "", 36, Engine::Color::FromHex(0xE8574A));
-    auto& tapHint = MakeUiObject(scene, startPanel, "Tap", {0.5f, 0}, {0.5f, 0.5f}, {0, 40}, {420, 90});
-    AddImage(tapHint, "ui/common/button_green");
-    AddText(MakeUiObject(scene, tapHint, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 80}),
-            "Tap to play", 44, Engine::Color::White());
+    startView.texts = &texts;
+    startView.playButton = &startWidgets.Button("StartScreen");
+    startView.title = &startWidgets.Text("StartScreen/Panel/Title");
+    startView.goalIcon = &startWidgets.Image("StartScreen/Panel/GoalIcon");
+    startView.goalLine = &startWidgets.Text("StartScreen/Panel/Goal");
+    startView.bonusLine = &startWidgets.Text("StartScreen/Panel/Bonus");
     gameUI._startScreen = options.startScreen ? &startView : nullptr;
     if (!options.startScreen) {
         start.SetActive(false);
     }
 
     // The result panel, shown by the win and lose windows.
-    auto& result =
-        MakeUiObject(scene, canvasObject, "ResultScreen", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    result.GetComponent<Engine::RectTransform>()->Stretch();
-    auto& resultShade = result.AddComponent<Engine::Image>();
-    resultShade.SetColor({0.1f, 0.06f, 0.04f, 0.55f});
-    auto& panel = result.AddComponent<Views::ResultPanel>();
-    auto& resultBox = MakeUiObject(scene, result, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {720, 480});
-    AddImage(resultBox, "ui/common/panel");
-    panel.title =
-        &AddText(MakeUiObject(scene, resultBox, "Title", {0.5f, 1}, {0.5f, 1}, {0, -40}, {640, 90}), "", 64);
-    panel.details = &AddText(
-        MakeUiObject(scene, resultBox, "Details", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 10}, {640, 210}), "", 36);
-    auto& next = MakeUiObject(scene, resultBox, "Button", {0.5f, 0}, {0.5f, 0.5f}, {0, 70}, {360, 100});
-    AddImage(next, "ui/common/button_green").SetRaycastTarget(true);
-    panel.button = &next.AddComponent<Engine::Button>();
-    panel.buttonText =
-        &AddText(MakeUiObject(scene, next, "Label", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {340, 90}), "", 44,
-                 Engine::Color::White());
-    result.SetActive(false);
+    const auto resultWidgets = BuildUiLayout(scene, canvasObject, RequiredLayout(content, "result"), texts);
+    auto& panel = resultWidgets.Object("ResultScreen").AddComponent<Views::ResultPanel>();
+    panel.texts = &texts;
+    panel.title = &resultWidgets.Text("ResultScreen/Panel/Title");
+    panel.details = &resultWidgets.Text("ResultScreen/Panel/Details");
+    panel.button = &resultWidgets.Button("ResultScreen/Panel/Button");
+    panel.buttonText = &resultWidgets.Text("ResultScreen/Panel/Button/Label");
     auto& winWindow = canvasObject.AddComponent<Views::ResultWinWindow>();
     winWindow.panel = &panel;
     auto& loseWindow = canvasObject.AddComponent<Views::ResultLoseWindow>();
@@ -519,15 +453,15 @@ void BuildUi(Scene& scene, const LevelSceneOptions& options, Built& built) {
     scene.GetContainer().Bind<LoseWindow>(loseWindow);
 
     if (options.debugKeys) {
-        auto& debug = canvasObject.AddComponent<DebugKeys>();
-        (void)debug;
+        canvasObject.AddComponent<DebugKeys>();
     }
     gameUI._initializables = built.ui;
 }
 
 }  // namespace
 
-void BuildLevelScene(Scene& scene, const RestaurantContent& restaurant, const LevelSceneOptions& options) {
+void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantContent& restaurant,
+                     const LevelSceneOptions& options) {
     auto& container = scene.GetContainer();
     const auto& layout = restaurant.layout;
     // Scene services; the scene's own events first, every part of the level announces through them.
@@ -572,6 +506,12 @@ void BuildLevelScene(Scene& scene, const RestaurantContent& restaurant, const Le
     auto& clock = clockObject.AddComponent<LevelTime>();
     auto& judge = levelObject.AddComponent<WinLose>();
     container.Bind(judge);
+    // The combo counts on the level's object: the HUD hides its combo panel while the combo is 1 or less, and
+    // a hidden object is not updated, so a combo kept there would never run out at 1.
+    built.combo = &levelObject.AddComponent<ComboHandler>();
+    built.combo->_comboTime = layout.comboTime;
+    container.Bind(*built.combo);
+    built.gameplay.push_back(built.combo);
 
     BuildClients(scene, layout, options, built);
     BuildKitchen(scene, restaurant, built);
@@ -585,7 +525,7 @@ void BuildLevelScene(Scene& scene, const RestaurantContent& restaurant, const Le
     built.initializator->Add(clock);
     built.initializator->Add(*built.clients);
     built.initializator->Add(locker);
-    BuildUi(scene, options, built);
+    BuildUi(scene, content, options, built);
     for (auto* initializable : built.gameplay) {
         built.initializator->Add(*initializable);
     }
@@ -597,9 +537,6 @@ void BuildLevelScene(Scene& scene, const RestaurantContent& restaurant, const Le
     if (hud) {
         hud->clock = &clock;
         hud->money = &money;
-    }
-    if (auto* combo = scene.FindObjectOfType<ComboHandler>(true)) {
-        combo->_comboTime = layout.comboTime;
     }
 }
 

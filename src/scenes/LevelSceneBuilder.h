@@ -22,7 +22,8 @@ struct LevelSceneOptions {
     std::shared_ptr<const Engine::AnimatorController> walkerAnimator;
 };
 
-void BuildLevelScene(Engine::Scene& scene, const RestaurantContent& restaurant,
+// The UI comes from the content's layouts hud, start and result and its text table.
+void BuildLevelScene(Engine::Scene& scene, const GameContent& content, const RestaurantContent& restaurant,
                      const LevelSceneOptions& options);
 
 }  // namespace Zuzuvidi

@@ -122,6 +122,27 @@ bool ReadBehaviour(ConfigReader& reader, const Json& value, const std::string& p
     return reader.NotNegative(path + ".tips", out.tips) && ok;
 }
 
+bool ReadArt(ConfigReader& reader, const Json& value, const std::string& path, LevelSceneArt& out) {
+    if (!reader.ExpectObject(value, path,
+                             {"walkers", "orders", "components", "sourceTray", "trash", "smoke"})) {
+        return false;
+    }
+    bool ok = true;
+    for (auto [key, field] :
+         {std::pair{"walkers", &out.walkers}, std::pair{"orders", &out.orders},
+          std::pair{"components", &out.components}, std::pair{"sourceTray", &out.sourceTray},
+          std::pair{"trash", &out.trash}, std::pair{"smoke", &out.smoke}}) {
+        if (!reader.RequiredField(value, path, key, *field)) {
+            ok = false;
+        } else if (field->empty() || field->back() == '/') {
+            reader.Error(path + "." + key,
+                         "expected an art name without a trailing \"/\", got \"" + *field + "\"");
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 const StationLayout* LevelSceneLayout::Station(const std::string& name) const {
@@ -142,12 +163,17 @@ std::optional<LevelSceneLayout> LoadLevelSceneLayout(std::string_view text, cons
     }
     const Json& root = *document;
     if (!reader.ExpectObject(root, "",
-                             {"background", "counterSprite", "counter", "clientPoints", "spawnPoints",
+                             {"art", "background", "counterSprite", "counter", "clientPoints", "spawnPoints",
                               "stations", "sources", "trash", "behaviours", "forbiddenOrders",
                               "tipsMultipliers", "comboTime", "flightDuration", "flightHeight"})) {
         return std::nullopt;
     }
     LevelSceneLayout layout;
+    if (root.contains("art")) {
+        ReadArt(reader, root["art"], "art", layout.art);
+    } else {
+        reader.Error("art", "required field is missing");
+    }
     reader.Field(root, "", "background", layout.background);
     reader.Field(root, "", "counterSprite", layout.counterSprite);
     if (root.contains("counter")) {

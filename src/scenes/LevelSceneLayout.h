@@ -55,7 +55,23 @@ struct BehaviourLayout {
     bool anyOrder = false;
 };
 
+// The restaurant's art, so another restaurant draws its own: folders of art named by the game's values, and
+// single sprites. Folders are art addresses without the trailing slash.
+struct LevelSceneArt {
+    std::string walkers;     // "<walkers>/<look>" standing and "<walkers>/<look>_walk" walking
+    std::string orders;      // "<orders>/<dish>", the icon in an order bubble
+    std::string components;  // "<components>/<component>_<food level 0-2>", a food source's icon
+    std::string sourceTray;
+    std::string trash;
+    std::string smoke;  // over a burning dish
+
+    std::string Walker(const std::string& look) const { return walkers + "/" + look; }
+    std::string OrderFolder() const { return orders + "/"; }
+    std::string ComponentFolder() const { return components + "/"; }
+};
+
 struct LevelSceneLayout {
+    LevelSceneArt art;
     std::string background;
     std::string counterSprite;
     LayoutPoint counter;
@@ -74,8 +90,8 @@ struct LevelSceneLayout {
     const StationLayout* Station(const std::string& name) const;
 };
 
-// Reads and checks a level-scene file: every station a source or a station names exists, slots are given, the
-// tip table covers the combo range. Nothing when any error was found.
+// Reads and checks a level-scene file: the art names, every station a source or a station names exists, slots
+// are given, the tip table covers the combo range. Nothing when any error was found.
 std::optional<LevelSceneLayout> LoadLevelSceneLayout(std::string_view text, const std::string& address,
                                                      Engine::ContentErrors& errors);
 

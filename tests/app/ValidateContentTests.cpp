@@ -81,6 +81,27 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"animators/walker.json", "\"to\": \"Hop\"", "\"to\": \"Dance\"",
                    "[animators/walker.json]"},
         BrokenCase{"levelscenes/1.json", "\"next\": \"Table\"", "\"next\": \"Oven\"",
-                   "[levelscenes/1.json] stations[0].next: no station named \"Oven\""}));
+                   "[levelscenes/1.json] stations[0].next: no station named \"Oven\""},
+        BrokenCase{"levelscenes/1.json", "\"orders\": \"r1/order\"", "\"orders\": \"r2/order\"",
+                   "[levelscenes/1.json] art.orders: no art named \"r2/order/MainDish\""},
+        BrokenCase{"levelscenes/1.json", "\"trash\": \"r1/kitchen/trash\"", "\"trash\": \"r1/kitchen/\"",
+                   "[levelscenes/1.json] art.trash: expected an art name without a trailing \"/\""},
+        BrokenCase{"levelscenes/1.json", "\"smoke\": \"r1/kitchen/smoke\"", "\"fog\": \"r1/kitchen/smoke\"",
+                   "[levelscenes/1.json] art"},
+        BrokenCase{"layouts/hud.json", "\"anchor\": \"topLeft\"", "\"anchor\": \"upperLeft\"",
+                   "[layouts/hud.json] widgets[0].anchor: unknown point \"upperLeft\""},
+        BrokenCase{"layouts/hud.json", "\"name\": \"MoneyPanel\"", "\"name\": \"Money\"",
+                   "[layouts/hud.json] MoneyPanel/Text: the game needs a widget with a \"text\""},
+        BrokenCase{
+            "layouts/start.json", "\"start_tap_to_play\"", "\"start_tap\"",
+            "[layouts/start.json] widgets[0].children[0].children[5].children[0].text: no text with the key "
+            "\"start_tap\""},
+        BrokenCase{"layouts/result.json", "ui/common/button_green", "ui/common/button_blue",
+                   "[layouts/result.json] widgets[0].children[0].children[2].image: no art named "
+                   "\"ui/common/button_blue\""},
+        BrokenCase{"locales/English.txt", "result_retry;", "result_again;",
+                   "[locales/English.txt] result_retry: the game shows this text"},
+        BrokenCase{"locales/English.txt", "level_title;", "level_title ",
+                   "[locales/English.txt] line 2: expected key;value"}));
 
 }  // namespace

@@ -10,11 +10,13 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/cooking/FoodSlot.h"
+#include "level/outcome/ComboHandler.h"
 #include "progress/ProgressManager.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
@@ -125,29 +127,80 @@ void TapObject(GameSession& session, const std::string& name) {
     session.Advance(0.1);
 }
 
-TEST(LevelScene, ABurgerMadeByTapsReachesTheClientWhoOrderedIt) {
-    auto session = NewSession();
-    StartPlaying(*session);
-    auto& scene = session->World().ActiveScene();
-    auto* group = scene.FindObjectOfType<ClientsGroup>();
-    TapObject(*session, "SourceRawMainDish");  // a raw patty onto the grill
+// Cooks a burger by taps (patty on the grill, onto the table, the bun) and serves it from the first table
+// slot.
+void ServeABurger(GameSession& session) {
+    auto& scene = session.World().ActiveScene();
+    TapObject(session, "SourceRawMainDish");  // a raw patty onto the grill
     auto* grill = scene.FindObject("GrillSlot1")->GetComponent<FoodSlot>();
     EXPECT_TRUE(grill->IsCooking());
-    session->Advance(5.5);
+    session.Advance(5.5);
     EXPECT_TRUE(grill->IsReady());
-    TapObject(*session, "GrillSlot1");  // the patty flies to the table
-    session->Advance(1.0);
+    TapObject(session, "GrillSlot1");  // the patty flies to the table
+    session.Advance(1.0);
     EXPECT_TRUE(grill->isEmpty());
     auto* table = scene.FindObject("TableSlot1")->GetComponent<FoodSlot>();
     EXPECT_EQ(table->DishType(), DishEnum::RawMainDish);
-    TapObject(*session, "SourceMainDish");  // the bun makes a burger
+    TapObject(session, "SourceMainDish");  // the bun makes a burger
     EXPECT_EQ(table->DishType(), DishEnum::MainDish);
-    session->Advance(2.0);  // the clients have walked in by now
-    const int before = group->DishesReceived();
-    TapObject(*session, "TableSlot1");
-    session->Advance(1.0);
-    EXPECT_EQ(group->DishesReceived(), before + 1);
+    session.Advance(2.0);  // the clients have walked in by now
+    TapObject(session, "TableSlot1");
+    session.Advance(0.2);
     EXPECT_TRUE(table->isEmpty());
+}
+
+TEST(LevelScene, ABurgerMadeByTapsReachesTheClientWhoOrderedIt) {
+    auto session = NewSession();
+    StartPlaying(*session);
+    auto* group = session->World().ActiveScene().FindObjectOfType<ClientsGroup>();
+    const int before = group->DishesReceived();
+    ServeABurger(*session);
+    session->Advance(0.8);
+    EXPECT_EQ(group->DishesReceived(), before + 1);
+}
+
+TEST(LevelScene, AComboOfOneRunsOutAfterItsTimeSoTheNextLateDeliveryStartsAgainAtOne) {
+    auto session = NewSession();
+    StartPlaying(*session);
+    auto& scene = session->World().ActiveScene();
+    auto* combo = scene.FindObjectOfType<ComboHandler>(true);
+    ASSERT_NE(combo, nullptr);
+    ServeABurger(*session);
+    session->Advance(0.8);
+    ASSERT_EQ(combo->ComboCount(), 1);
+    EXPECT_FALSE(scene.FindObject("ComboPanel")->ActiveSelf()) << "the HUD shows a combo from 2";
+    session->Advance(combo->_comboTime + 0.5);
+    EXPECT_EQ(combo->ComboCount(), 0);
+    EXPECT_FALSE(combo->IsActive());
+    ServeABurger(*session);
+    session->Advance(0.8);
+    EXPECT_EQ(combo->ComboCount(), 1) << "a late delivery is not a combo";
+}
+
+// The text a HUD label shows: "MoneyPanel", "Text".
+std::string HudText(GameSession& session, const std::string& panel, const std::string& label) {
+    auto* object = session.World().ActiveScene().FindObject(panel);
+    auto* child = object ? object->FindChild(label) : nullptr;
+    auto* text = child ? child->GetComponent<Engine::Text>() : nullptr;
+    return text ? text->GetText() : "no label " + panel + "/" + label;
+}
+
+TEST(LevelScene, TheHudFollowsTheCountersAsTheyChange) {
+    auto session = NewSession();
+    StartPlaying(*session);
+    auto& scene = session->World().ActiveScene();
+    auto* level = scene.FindObjectOfType<Level>();
+    auto* group = scene.FindObjectOfType<ClientsGroup>();
+    ASSERT_TRUE(level && group);
+    EXPECT_EQ(HudText(*session, "MoneyPanel", "Text"), "0");
+    EXPECT_EQ(HudText(*session, "GoalPanel", "Count"), "0/" + std::to_string(level->Config().LevelTarget()));
+    const std::string clientsBefore = HudText(*session, "TimePanel", "Text");
+    ServeABurger(*session);
+    session->Advance(3.0);  // the client leaves served
+    ASSERT_GT(level->Money(), 0);
+    EXPECT_EQ(HudText(*session, "MoneyPanel", "Text"), std::to_string(level->Money()));
+    EXPECT_EQ(HudText(*session, "GoalPanel", "Count"), "1/" + std::to_string(level->Config().LevelTarget()));
+    EXPECT_NE(HudText(*session, "TimePanel", "Text"), clientsBefore);
 }
 
 }  // namespace

@@ -4,10 +4,8 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/LevelEvents.h"
@@ -21,94 +19,26 @@
 #include "level/outcome/MoneyCounter.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
+#include "scenes/views/LevelUiNeeds.h"
+#include "services/localization/TextTable.h"
 
 namespace Zuzuvidi::Views {
 
 using Engine::Color;
-using Engine::Vector2;
-
-Engine::GameObject& MakeUiObject(Engine::Scene& scene, Engine::GameObject& parent, const std::string& name,
-                                 Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    auto& object = scene.CreateObject(name, &parent);
-    auto& rect = object.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors(anchor, anchor);
-    rect.SetPivot(pivot);
-    rect.SetAnchoredPosition(position);
-    rect.SetSizeDelta(size);
-    return object;
-}
-
-Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite, Color color) {
-    auto& image = object.AddComponent<Engine::Image>();
-    image.SetSprite(sprite);
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
-Engine::Text& AddText(Engine::GameObject& object, const std::string& text, float fontSize, Color color) {
-    auto& label = object.AddComponent<Engine::Text>();
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    label.SetBold(true);
-    return label;
-}
 
 namespace {
-const char* GoalWord(LevelGoals goal) {
-    switch (goal) {
-        case LevelGoals::Clients:
-            return "Serve";
-        case LevelGoals::Money:
-            return "Earn";
-        case LevelGoals::Dishes:
-            return "Deliver";
-        case LevelGoals::Likes:
-            return "Collect";
+
+// Sets a label's text when it differs from what it shows (setting a text lays it out again).
+void Show(Engine::Text* label, const std::string& text) {
+    if (label && label->GetText() != text) {
+        label->SetText(text);
     }
-    return "";
 }
-const char* GoalUnit(LevelGoals goal) {
-    switch (goal) {
-        case LevelGoals::Clients:
-            return "clients";
-        case LevelGoals::Money:
-            return "berries";
-        case LevelGoals::Dishes:
-            return "dishes";
-        case LevelGoals::Likes:
-            return "likes";
-    }
-    return "";
+
+std::string GoalSprite(LevelGoals goal) {
+    return "ui/hud/goal_" + std::string(EnumName(goal));
 }
-const char* GoalResult(LevelGoals goal) {
-    switch (goal) {
-        case LevelGoals::Clients:
-            return "Clients served";
-        case LevelGoals::Money:
-            return "Berries earned";
-        case LevelGoals::Dishes:
-            return "Dishes delivered";
-        case LevelGoals::Likes:
-            return "Likes";
-    }
-    return "";
-}
-const char* BonusRule(LevelBonusGoals bonus) {
-    switch (bonus) {
-        case LevelBonusGoals::NoBurntFood:
-            return "Burn nothing!";
-        case LevelBonusGoals::NoTrash:
-            return "Throw nothing away!";
-        case LevelBonusGoals::NoUnservicedClient:
-            return "Let no client leave hungry!";
-        case LevelBonusGoals::None:
-            return "";
-    }
-    return "";
-}
+
 }  // namespace
 
 void HudView::LateUpdate() {
@@ -116,52 +46,80 @@ void HudView::LateUpdate() {
         return;
     }
     const auto& config = level->Config();
-    if (goalText && goal) {
-        goalText->SetText(goal->CountText().empty() ? "0/" + std::to_string(config.LevelTarget())
-                                                    : goal->CountText());
-        if (goalFill) {
-            goalFill->SetFillAmount(goal->SliderMax() > 0 ? goal->SliderValue() / goal->SliderMax() : 0.0f);
-        }
-    }
-    if (goalIcon) {
-        goalIcon->SetSprite("ui/hud/goal_" + std::string(EnumName(config.LevelGoal())));
-    }
-    const bool hasClock = config.LevelTime() > 0.0f;
-    if (timeText && timeIcon) {
-        timeIcon->SetSprite(hasClock ? "ui/hud/clock" : "ui/hud/clients_left");
-        if (hasClock && clock) {
-            const int seconds = clock->Seconds();
-            timeText->SetText(std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
-                              std::to_string(seconds % 60));
-        } else if (clientsLeft) {
-            timeText->SetText(clientsLeft->Text());
-        }
-    }
-    if (moneyText && money) {
-        moneyText->SetText(std::to_string(money->Money()));
+    ShowGoal(config);
+    ShowClock(config);
+    if (moneyText && money && money->Money() != _shownMoney) {
+        _shownMoney = money->Money();
+        moneyText->SetText(std::to_string(_shownMoney));
     }
     if (comboPanel && combo) {
         const bool showCombo = combo->ComboCount() > 1;
         comboPanel->SetActive(showCombo);
-        if (showCombo && comboText) {
-            comboText->SetText("x" + std::to_string(combo->ComboCount()));
+        if (showCombo && comboText && combo->ComboCount() != _shownCombo) {
+            _shownCombo = combo->ComboCount();
+            comboText->SetText("x" + std::to_string(_shownCombo));
         }
         if (comboFill) {
             comboFill->SetFillAmount(combo->TimerFill());
         }
     }
     if (cake && cakeText) {
-        cakeText->SetText(cake->CountText());
+        Show(cakeText, cake->CountText());
         if (cakeImage) {
             cakeImage->SetColor(cake->Interactable() ? Color::White() : Color{0.55f, 0.55f, 0.55f, 1.0f});
         }
     }
-    if (bonusPanel) {
+    if (bonusPanel && _shownBonus != config.LevelBonusGoal()) {
+        _shownBonus = config.LevelBonusGoal();
         const bool hasBonus = config.LevelBonusGoal() != LevelBonusGoals::None;
         bonusPanel->SetActive(hasBonus);
         if (hasBonus && bonusIcon) {
             bonusIcon->SetSprite("ui/hud/bonus_" + std::string(EnumName(config.LevelBonusGoal())));
         }
+    }
+}
+
+void HudView::ShowGoal(const LevelConfig& config) {
+    if (goalIcon && _shownGoal != config.LevelGoal()) {
+        goalIcon->SetSprite(GoalSprite(config.LevelGoal()));
+    }
+    _shownGoal = config.LevelGoal();
+    if (!goalText || !goal) {
+        return;
+    }
+    if (goal->CountText().empty()) {
+        // Nothing counted yet: none of the target.
+        if (_shownTarget != config.LevelTarget()) {
+            _shownTarget = config.LevelTarget();
+            _nothingCounted = "0/" + std::to_string(_shownTarget);
+        }
+        Show(goalText, _nothingCounted);
+    } else {
+        Show(goalText, goal->CountText());
+    }
+    if (goalFill) {
+        goalFill->SetFillAmount(goal->SliderMax() > 0 ? goal->SliderValue() / goal->SliderMax() : 0.0f);
+    }
+}
+
+void HudView::ShowClock(const LevelConfig& config) {
+    if (!timeText || !timeIcon) {
+        return;
+    }
+    const bool hasClock = config.LevelTime() > 0.0f;
+    if (_shownClockIcon != hasClock) {
+        _shownClockIcon = hasClock;
+        timeIcon->SetSprite(hasClock ? "ui/hud/clock" : "ui/hud/clients_left");
+    }
+    if (hasClock && clock) {
+        const int seconds = clock->Seconds();
+        if (seconds != _shownSeconds) {
+            _shownSeconds = seconds;
+            timeText->SetText(std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
+                              std::to_string(seconds % 60));
+        }
+    } else if (clientsLeft) {
+        Show(timeText, clientsLeft->Text());
     }
 }
 
@@ -184,20 +142,20 @@ void StartScreenView::Show(Level& level) {
     }
     const auto& config = level.Config();
     if (title) {
-        title->SetText("Level " + std::to_string(level.LevelNum() + 1));
+        title->SetText(texts->Format("level_title", {std::to_string(level.LevelNum() + 1)}));
     }
     if (goalLine) {
-        goalLine->SetText(std::string(GoalWord(config.LevelGoal())) + " " +
-                          std::to_string(config.LevelTarget()) + " " + GoalUnit(config.LevelGoal()) +
-                          (config.LevelTime() > 0
-                               ? " in " + std::to_string(static_cast<int>(config.LevelTime())) + " seconds"
-                               : ""));
+        const bool timed = config.LevelTime() > 0;
+        goalLine->SetText(texts->Format(
+            GoalKey(config.LevelGoal(), timed),
+            {std::to_string(config.LevelTarget()), std::to_string(static_cast<int>(config.LevelTime()))}));
     }
     if (goalIcon) {
-        goalIcon->SetSprite("ui/hud/goal_" + std::string(EnumName(config.LevelGoal())));
+        goalIcon->SetSprite(GoalSprite(config.LevelGoal()));
     }
     if (bonusLine) {
-        bonusLine->SetText(BonusRule(config.LevelBonusGoal()));
+        const std::string key = BonusKey(config.LevelBonusGoal());
+        bonusLine->SetText(key.empty() ? std::string() : texts->Get(key));
     }
 }
 
@@ -222,27 +180,29 @@ void ResultPanel::ShowResult(Level& level, bool won, int goalCount, int berries,
     _won = won;
     GetGameObject().SetActive(true);
     if (title) {
-        title->SetText(won ? "Level complete!" : "Level failed");
+        title->SetText(texts->Get(won ? "result_won" : "result_lost"));
     }
     if (details && level.HasConfig()) {
         const auto& config = level.Config();
-        std::string text = std::string(GoalResult(config.LevelGoal())) + ": " + std::to_string(goalCount) +
-                           " / " + std::to_string(config.LevelTarget()) +
-                           "<BR>Money: " + std::to_string(level.Money());
+        std::string text = texts->Format(ResultGoalKey(config.LevelGoal()),
+                                         {std::to_string(goalCount), std::to_string(config.LevelTarget())}) +
+                           "<BR>" + texts->Format("result_money", {std::to_string(level.Money())});
         if (won) {
-            text += "<BR>Berries: +" + std::to_string(berries) +
-                    (sugar > 0 ? "   Sugar: +" + std::to_string(sugar) : std::string());
+            text += "<BR>" + texts->Format("result_berries", {std::to_string(berries)});
+            if (sugar > 0) {
+                text += "   " + texts->Format("result_sugar", {std::to_string(sugar)});
+            }
         }
         // Lost with the target in reach of the clients still to come and the clock running: the bonus goal
         // ended it.
         if (!won && config.LevelBonusGoal() != LevelBonusGoals::None && level.Clients() > 0 &&
             !level.TimeIsOver()) {
-            text += "<BR>" + std::string(BonusRule(config.LevelBonusGoal()));
+            text += "<BR>" + texts->Get(BonusKey(config.LevelBonusGoal()));
         }
         details->SetText(text);
     }
     if (buttonText) {
-        buttonText->SetText(won ? "Next level" : "Try again");
+        buttonText->SetText(texts->Get(won ? "result_next" : "result_retry"));
     }
 }
 

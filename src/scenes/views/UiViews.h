@@ -2,11 +2,11 @@
 // The level's screen-space UI as the player sees it: the HUD bound to the game's counters, the start screen
 // (tap to play) and the result panel shown by the win and lose windows.
 
-#include <functional>
+#include <optional>
 #include <string>
 
+#include "common/Enums.h"
 #include "engine/Event.h"
-#include "engine/Math.h"
 #include "level/outcome/GameUI.h"
 #include "level/outcome/LevelWindows.h"
 
@@ -14,7 +14,6 @@ namespace Engine {
 class Button;
 class GameObject;
 class Image;
-class Scene;
 class Text;
 }  // namespace Engine
 
@@ -27,6 +26,8 @@ class ProgressManager;
 class ResourceStorage;
 class ComboHandler;
 class Level;
+class LevelConfig;
+class TextTable;
 class LevelTime;
 class MoneyCounter;
 
@@ -37,17 +38,7 @@ class CakeButton;
 
 namespace Views {
 
-// Makes a UI object under `parent` with a RectTransform: anchors (both the same point unless given), pivot,
-// anchored position and size in canvas units (1920 × 1080 reference).
-Engine::GameObject& MakeUiObject(Engine::Scene& scene, Engine::GameObject& parent, const std::string& name,
-                                 Engine::Vector2 anchor, Engine::Vector2 pivot, Engine::Vector2 position,
-                                 Engine::Vector2 size);
-Engine::Image& AddImage(Engine::GameObject& object, const std::string& sprite,
-                        Engine::Color color = Engine::Color::White());
-Engine::Text& AddText(Engine::GameObject& object, const std::string& text, float fontSize,
-                      Engine::Color color = Engine::Color::FromHex(0x3B2A20));
-
-// Copies the counters into the HUD's labels every frame.
+// Shows the counters in the HUD's labels; a label's text is formatted and set only when its value changed.
 class HudView : public Engine::Component {
 public:
     Level* level = nullptr;
@@ -74,11 +65,26 @@ public:
     Engine::Image* bonusIcon = nullptr;
 
     void LateUpdate() override;
+
+private:
+    void ShowGoal(const LevelConfig& config);
+    void ShowClock(const LevelConfig& config);
+
+    // What the labels and icons show now.
+    std::optional<LevelGoals> _shownGoal;
+    int _shownTarget = -1;
+    std::string _nothingCounted;
+    std::optional<LevelBonusGoals> _shownBonus;
+    std::optional<bool> _shownClockIcon;
+    int _shownSeconds = -1;
+    int _shownMoney = -1;
+    int _shownCombo = -1;
 };
 
 // The start screen: the level's goal, its bonus goal and "Tap to play"; a tap anywhere starts the level.
 class StartScreenView : public Engine::Component, public IStartScreen {
 public:
+    const TextTable* texts = nullptr;
     Engine::Text* title = nullptr;
     Engine::Text* goalLine = nullptr;
     Engine::Image* goalIcon = nullptr;
@@ -97,6 +103,7 @@ private:
 // The result panel: won or lost, the money earned, the goal reached, and one button (next level or retry).
 class ResultPanel : public Engine::Component {
 public:
+    const TextTable* texts = nullptr;
     Engine::Text* title = nullptr;
     Engine::Text* details = nullptr;
     Engine::Text* buttonText = nullptr;

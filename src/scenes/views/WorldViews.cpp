@@ -75,7 +75,7 @@ void SlotView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::Dr
                    Engine::FillMethod::Radial360, timer->Fill());
     }
     if (slot->IsBurnt()) {
-        DrawSprite(camera, screenSize, list, "r1/kitchen/smoke", at + Vector3{0.0f, 0.6f, 0.0f}, {0.7f, 0.7f},
+        DrawSprite(camera, screenSize, list, smokeSprite, at + Vector3{0.0f, 0.6f, 0.0f}, {0.7f, 0.7f},
                    Color{1, 1, 1, 0.8f});
     }
 }
@@ -96,7 +96,7 @@ void SourceView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::
         return;
     }
     const Vector3 at = GetTransform().Position();
-    DrawSprite(camera, screenSize, list, "r1/kitchen/source_tray", at, {1.2f, 1.0f});
+    DrawSprite(camera, screenSize, list, traySprite, at, {1.2f, 1.0f});
     int level = 0;
     if (_progress && _level && !_progress->ProfileIsNull()) {
         level = std::clamp(_progress->GetFoodLevel(_level->Restaraunt(), source->_foodComponent), 0, 2);

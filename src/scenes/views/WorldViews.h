@@ -26,6 +26,7 @@ namespace Views {
 class SlotView : public Engine::WorldRenderer {
 public:
     std::string plateSprite;
+    std::string smokeSprite;  // over a burning dish
     Engine::Vector2 plateSize{1.2f, 0.9f};
     Engine::Vector2 dishSize{1.1f, 0.82f};
     FoodSlot* slot = nullptr;
@@ -55,7 +56,8 @@ public:
 class SourceView : public Engine::WorldRenderer {
 public:
     ComponentSource* source = nullptr;
-    std::string iconPrefix;  // "r1/component/" + component + "_" + level
+    std::string traySprite;
+    std::string iconPrefix;  // a folder of icons named "<component>_<food level>", with its trailing slash
     void Construct(Engine::Container& container) override;
     void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
               Engine::DrawList& list) const override;
@@ -72,7 +74,7 @@ public:
     OrderView* order = nullptr;
     ClientTimeBar* bar = nullptr;
     Engine::GameObject* like = nullptr;
-    std::string orderPrefix;  // "r1/order/"
+    std::string orderPrefix;  // a folder of icons named after the dishes, with its trailing slash
     void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
               Engine::DrawList& list) const override;
 };
@@ -80,7 +82,7 @@ public:
 // A walking client: its look, with a second frame while it walks.
 class WalkerView : public Engine::WorldRenderer {
 public:
-    std::string sprite;  // "r1/walker/Regular3"
+    std::string sprite;  // the standing look; "<sprite>_walk" is the walking frame
     Engine::Vector2 size{1.9f, 2.6f};
     Glimble* walker = nullptr;
     void Update() override;

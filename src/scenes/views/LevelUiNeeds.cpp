@@ -1,0 +1,68 @@
+#include "scenes/views/LevelUiNeeds.h"
+
+#include "common/EnumTraits.h"
+
+namespace Zuzuvidi::Views {
+
+using Part = UiWidgetNeed::Part;
+
+const std::vector<UiWidgetNeed>& HudLayoutNeeds() {
+    static const std::vector<UiWidgetNeed> needs{
+        {"GoalPanel/Icon", Part::Image}, {"GoalPanel/Bar/Fill", Part::Image},
+        {"GoalPanel/Count", Part::Text}, {"BonusGoal", Part::Object},
+        {"BonusGoal/Icon", Part::Image}, {"TimePanel", Part::Object},
+        {"TimePanel/Icon", Part::Image}, {"TimePanel/Text", Part::Text},
+        {"MoneyPanel/Text", Part::Text}, {"ComboPanel", Part::Object},
+        {"ComboPanel/Text", Part::Text}, {"ComboPanel/Timer", Part::Image},
+        {"CakeButton", Part::Button},    {"CakeButton", Part::Image},
+        {"CakeButton/Count", Part::Text}};
+    return needs;
+}
+
+const std::vector<UiWidgetNeed>& StartLayoutNeeds() {
+    static const std::vector<UiWidgetNeed> needs{{"StartScreen", Part::Button},
+                                                 {"StartScreen/Panel/Title", Part::Text},
+                                                 {"StartScreen/Panel/GoalIcon", Part::Image},
+                                                 {"StartScreen/Panel/Goal", Part::Text},
+                                                 {"StartScreen/Panel/Bonus", Part::Text}};
+    return needs;
+}
+
+const std::vector<UiWidgetNeed>& ResultLayoutNeeds() {
+    static const std::vector<UiWidgetNeed> needs{{"ResultScreen", Part::Object},
+                                                 {"ResultScreen/Panel/Title", Part::Text},
+                                                 {"ResultScreen/Panel/Details", Part::Text},
+                                                 {"ResultScreen/Panel/Button", Part::Button},
+                                                 {"ResultScreen/Panel/Button/Label", Part::Text}};
+    return needs;
+}
+
+std::string GoalKey(LevelGoals goal, bool timed) {
+    return "goal_" + std::string(EnumName(goal)) + (timed ? "_timed" : "");
+}
+
+std::string BonusKey(LevelBonusGoals bonus) {
+    return bonus == LevelBonusGoals::None ? std::string() : "bonus_" + std::string(EnumName(bonus));
+}
+
+std::string ResultGoalKey(LevelGoals goal) {
+    return "result_goal_" + std::string(EnumName(goal));
+}
+
+std::vector<std::string> LevelTextKeys() {
+    std::vector<std::string> keys{"level_title",    "result_won",   "result_lost", "result_money",
+                                  "result_berries", "result_sugar", "result_next", "result_retry"};
+    for (auto goal : AllValues<LevelGoals>()) {
+        keys.push_back(GoalKey(goal, false));
+        keys.push_back(GoalKey(goal, true));
+        keys.push_back(ResultGoalKey(goal));
+    }
+    for (auto bonus : AllValues<LevelBonusGoals>()) {
+        if (bonus != LevelBonusGoals::None) {
+            keys.push_back(BonusKey(bonus));
+        }
+    }
+    return keys;
+}
+
+}  // namespace Zuzuvidi::Views

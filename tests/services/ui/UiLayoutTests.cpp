@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "services/localization/TextTable.h"
+#include "services/ui/UiLayout.h"
+#include "services/ui/UiLayoutBuilder.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace Zuzuvidi;
+
+const char* const PanelLayout = R"({
+ "widgets": [
+  {"name": "Panel", "anchor": "topRight", "position": [-20, -16], "size": [300, 104], "image": "ui/panel",
+   "children": [
+    {"name": "Label", "anchor": "left", "pivot": "center", "size": [180, 70], "text": "greeting", "fontSize": 44,
+     "textColor": "#FFFFFF", "outline": "#3B2A2080"},
+    {"name": "Go", "anchor": [0.25, 0], "size": [80, 40], "image": "", "color": "#00000080", "catchTaps": true,
+     "button": true, "active": false}
+   ]},
+  {"name": "Shade", "stretch": true, "image": "", "fill": "horizontal", "fillAmount": 0.5}
+ ]
+})";
+
+UiLayout Parse(const std::string& text) {
+    Engine::ContentErrors errors;
+    auto layout = LoadUiLayout(text, "layouts/test.json", errors);
+    EXPECT_TRUE(layout) << errors.ToString();
+    return layout ? *layout : UiLayout{};
+}
+
+TextTable Texts(const char* text) {
+    Engine::ContentErrors errors;
+    auto table = TextTable::Parse(text, "t.txt", errors);
+    return table ? *table : TextTable{};
+}
+
+TEST(UiLayout, ReadsAnchorsPivotsSizesColoursAndChildren) {
+    const UiLayout layout = Parse(PanelLayout);
+    ASSERT_EQ(layout.widgets.size(), 2u);
+    const auto& panel = layout.widgets[0];
+    EXPECT_EQ(panel.anchorMin, (Engine::Vector2{1, 1}));
+    EXPECT_EQ(panel.pivot, (Engine::Vector2{1, 1})) << "the pivot follows the anchor unless given";
+    const auto* label = FindWidget(layout, "Panel/Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->anchorMin, (Engine::Vector2{0, 0.5f}));
+    EXPECT_EQ(label->pivot, (Engine::Vector2{0.5f, 0.5f}));
+    ASSERT_TRUE(label->text);
+    EXPECT_EQ(label->text->outline, (Engine::Color{59 / 255.0f, 42 / 255.0f, 32 / 255.0f, 128 / 255.0f}));
+    const auto* shade = FindWidget(layout, "Shade");
+    ASSERT_NE(shade, nullptr);
+    EXPECT_EQ(shade->anchorMax, (Engine::Vector2{1, 1}));
+    EXPECT_EQ(shade->image->fill, Engine::FillMethod::Horizontal);
+    EXPECT_EQ(FindWidget(layout, "Panel/Nothing"), nullptr);
+}
+
+struct BadLayout {
+    const char* widget;
+    const char* expected;
+};
+
+class BadUiLayout : public ::testing::TestWithParam<BadLayout> {};
+
+TEST_P(BadUiLayout, IsRefusedNamingTheField) {
+    Engine::ContentErrors errors;
+    const std::string text = std::string(R"({"widgets": [)") + GetParam().widget + "]}";
+    EXPECT_FALSE(LoadUiLayout(text, "layouts/hud.json", errors));
+    EXPECT_TRUE(errors.Contains(GetParam().expected)) << errors.ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widgets, BadUiLayout,
+    ::testing::Values(BadLayout{R"({"name": "A", "size": [1, 1], "colour": "#FFFFFF"})",
+                                "[layouts/hud.json] widgets[0].colour: unknown field"},
+                      BadLayout{R"({"name": "A", "size": [1, 1], "anchor": "middle"})",
+                                "widgets[0].anchor: unknown point \"middle\""},
+                      BadLayout{R"({"name": "A", "size": [1, 1], "pivot": [0.5, 2]})",
+                                "widgets[0].pivot: x and y are fractions"},
+                      BadLayout{R"({"name": "A"})", "widgets[0].size: required field is missing"},
+                      BadLayout{R"({"name": "A", "size": [-1, 1]})",
+                                "widgets[0].size: width and height must not be negative"},
+                      BadLayout{R"({"name": "A", "stretch": true, "size": [1, 1]})",
+                                "widgets[0].size: a stretched widget fills its parent"},
+                      BadLayout{R"({"name": "A", "size": [1, 1], "image": "", "color": "red"})",
+                                "widgets[0].color: expected a colour"},
+                      BadLayout{R"({"name": "A", "size": [1, 1], "color": "#FFFFFF"})",
+                                "widgets[0].color: belongs to an image"},
+                      BadLayout{R"({"name": "A", "size": [1, 1], "text": "k"})",
+                                "widgets[0].fontSize: required field is missing"},
+                      BadLayout{R"({"name": "A/B", "size": [1, 1]})",
+                                "widgets[0].name: a widget name is not empty"},
+                      BadLayout{R"({"name": "P", "size": [1, 1], "children": [{"name": "A", "size": [1, 1]},
+                                                             {"name": "A", "size": [1, 1]}]})",
+                                "widgets[0].children[1].name: two widgets here are named \"A\""}));
+
+TEST(UiLayout, CheckFindsMissingArtTextKeysAndTheWidgetsTheGameNeeds) {
+    const UiLayout layout = Parse(PanelLayout);
+    Engine::ContentErrors errors;
+    const auto noArt = [](const std::string&) { return false; };
+    using Part = UiWidgetNeed::Part;
+    CheckUiLayout(layout, "layouts/test.json", Texts("other;Other"), noArt,
+                  {{"Panel/Label", Part::Text},
+                   {"Panel/Go", Part::Button},
+                   {"Panel/Label", Part::Image},
+                   {"Panel/Gone", Part::Object}},
+                  errors);
+    EXPECT_TRUE(errors.Contains("[layouts/test.json] widgets[0].image: no art named \"ui/panel\""));
+    EXPECT_TRUE(errors.Contains("widgets[0].children[0].text: no text with the key \"greeting\""));
+    EXPECT_TRUE(errors.Contains("Panel/Label: the game needs a widget with an \"image\" at this path"));
+    EXPECT_TRUE(
+        errors.Contains("Panel/Gone: the game needs a widget at this path; there is no widget there"));
+    EXPECT_EQ(errors.Size(), 4u) << errors.ToString() << "images without a sprite need no art";
+}
+
+TEST(UiLayoutBuilder, BuildsTheWidgetsWithTheirTextsAndReachesThemByPath) {
+    TestWorld world;
+    auto& canvas = world.Create("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    const auto widgets = BuildUiLayout(world.Scene(), canvas, Parse(PanelLayout), Texts("greeting;Hello"));
+    auto& rect = *widgets.Object("Panel").GetComponent<Engine::RectTransform>();
+    EXPECT_EQ(rect.AnchoredPosition(), (Engine::Vector2{-20, -16}));
+    EXPECT_EQ(rect.SizeDelta(), (Engine::Vector2{300, 104}));
+    EXPECT_EQ(widgets.Object("Panel/Label").Parent(), &widgets.Object("Panel"));
+    EXPECT_EQ(widgets.Text("Panel/Label").GetText(), "Hello");
+    EXPECT_FLOAT_EQ(widgets.Text("Panel/Label").FontSize(), 44.0f);
+    EXPECT_TRUE(widgets.Image("Panel/Go").RaycastTarget());
+    EXPECT_FALSE(widgets.Image("Panel").RaycastTarget());
+    EXPECT_FALSE(widgets.Object("Panel/Go").ActiveSelf());
+    widgets.Button("Panel/Go");
+    EXPECT_FLOAT_EQ(widgets.Image("Shade").FillAmount(), 0.5f);
+    EXPECT_THROW(widgets.Object("Panel/Nothing"), std::logic_error);
+    EXPECT_THROW(widgets.Text("Panel"), std::logic_error);
+}
+
+}  // namespace
