@@ -16,9 +16,10 @@ using Engine::Log::Cat;
 
 void Level::Construct(Engine::Container& container) {
     _container = &container;
-    _progressManager = container.TryGet<ProgressManager>();
+    _progressManager = &container.Get<ProgressManager>();
+    // Optional: a level can be played without clients (its clock and the judge only).
     _clientsGroup = container.TryGet<ILevelClients>();
-    _sceneLoader = container.TryGet<SceneLoader>();
+    // Optional: a scene without the ads blocker leaves at once.
     _adsUIBlocker = container.TryGet<AdsUIBlocker>();
     _flow = &container.Get<LevelFlowEvents>();
     _ads = &container.Get<KorvaneAdsController>();
@@ -30,10 +31,8 @@ void Level::Initialize() {
     _state = LevelState::Paused;
     SetTimeScale(0.0f);
     const int restNum = Restaraunt();
-    if (_progressManager) {
-        _levelNum = restNum == AdventureRestaurant ? _progressManager->GetAdventure_0Level()
-                                                   : _progressManager->GetLevelNum(restNum);
-    }
+    _levelNum = restNum == AdventureRestaurant ? _progressManager->GetAdventure_0Level()
+                                               : _progressManager->GetLevelNum(restNum);
     Engine::Log::Error(Cat("Current level: ", _levelNum, ". rest: ", restNum));
     _config = nullptr;
     if (_restarauntConfig) {
@@ -90,7 +89,7 @@ void Level::ResumeRestart() {
     SetTimeScale(1.0f);
     if (KeepsLifeOnLeaving()) {
         Engine::Log::Info("dont substract life");
-    } else if (_progressManager) {
+    } else {
         _progressManager->SubtractLife();
     }
     _flow->LevelRestartHandler.Invoke(Restaraunt(), _levelNum);
@@ -117,20 +116,18 @@ void Level::ResumeExit() {
     if (KeepsLifeOnLeaving()) {
         Engine::Log::Info("dont substract life");
     } else if (restNum == AdventureRestaurant) {
-        if (_progressManager) {
-            _progressManager->SubtractAdventure0Life();
-            if (_progressManager->GetAdventure0Lives() <= 0) {
-                if (auto* popup = _container ? _container->TryGet<IAdventureLosePopup>() : nullptr) {
-                    SetTimeScale(0.0f);
-                    if (_adsUIBlocker) {
-                        _adsUIBlocker->Hide();
-                    }
-                    popup->Show();
-                    return;
-                }
+        _progressManager->SubtractAdventure0Life();
+        // Optional: only the adventure's scene binds the popup shown when its lives run out.
+        auto* popup = _container->TryGet<IAdventureLosePopup>();
+        if (_progressManager->GetAdventure0Lives() <= 0 && popup != nullptr) {
+            SetTimeScale(0.0f);
+            if (_adsUIBlocker) {
+                _adsUIBlocker->Hide();
             }
+            popup->Show();
+            return;
         }
-    } else if (_progressManager) {
+    } else {
         _progressManager->SubtractLife();
     }
     SendDesignEvent(Cat("exit:map:0", EventSuffix("__level")));
@@ -175,7 +172,7 @@ void Level::OnResumeGame() {
 }
 
 void Level::OnApplicationPause(bool paused) {
-    if (!InProgress() || !_progressManager || _progressManager->ProfileIsNull()) {
+    if (!InProgress() || _progressManager->ProfileIsNull()) {
         return;
     }
     if (paused) {
@@ -187,19 +184,19 @@ void Level::OnApplicationPause(bool paused) {
 
 void Level::OnApplicationQuit() {
     // Guarded like the pause: without a loaded profile there is no life to take.
-    if (InProgress() && _progressManager && !_progressManager->ProfileIsNull()) {
+    if (InProgress() && !_progressManager->ProfileIsNull()) {
         _progressManager->SubtractLife();
     }
 }
 
 void Level::OnDestroy() {
-    if (_progressManager && !_progressManager->ProfileIsNull()) {
+    if (!_progressManager->ProfileIsNull()) {
         _progressManager->WriteLastUpgrades();
     }
 }
 
 int Level::GetContinuousLevelNum() const {
-    return _progressManager ? _progressManager->GetLevelNum(Restaraunt()) : _levelNum;
+    return _progressManager->GetLevelNum(Restaraunt());
 }
 
 int Level::Restaraunt() const {

@@ -105,7 +105,6 @@ private:
     std::vector<ILevelGenerator*> _generators;
     ProgressManager* _progressManager = nullptr;
     ILevelClients* _clientsGroup = nullptr;
-    SceneLoader* _sceneLoader = nullptr;
     AdsUIBlocker* _adsUIBlocker = nullptr;
     Engine::Container* _container = nullptr;
     LevelFlowEvents* _flow = nullptr;

@@ -10,11 +10,11 @@
 namespace Zuzuvidi {
 
 void AutoDeliverySlot::Construct(Engine::Container& container) {
-    _boostHandler = container.TryGet<BoostHandler>();
+    _boostHandler = &container.Get<BoostHandler>();
 }
 
 bool AutoDeliverySlot::Active() const {
-    return _slot != nullptr && _boostHandler && _boostHandler->IsAutoDelivery();
+    return _slot != nullptr && _boostHandler->IsAutoDelivery();
 }
 
 void AutoDeliverySlot::Start() {

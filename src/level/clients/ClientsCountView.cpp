@@ -21,15 +21,12 @@ void SubscribeToClientChanges(ClientsGroup& group, Engine::Subscriptions& subscr
 }  // namespace
 
 void ClientsCountView::Construct(Engine::Container& container) {
+    // Optional: without a level the view counts for the group's own configuration.
     _level = container.TryGet<Level>();
-    _clientsGroup = container.TryGet<ClientsGroup>();
+    _clientsGroup = &container.Get<ClientsGroup>();
 }
 
 void ClientsCountView::Initialize() {
-    if (!_clientsGroup) {
-        Engine::Log::Error("ClientsCountView: no ClientsGroup in the scene");
-        return;
-    }
     const LevelConfig* config = _level && _level->HasConfig() ? &_level->Config() : _clientsGroup->Config();
     // A level with a clock shows its time instead.
     if (!config || config->LevelTime() > 0.0f) {

@@ -20,7 +20,9 @@ constexpr int SpecialClientSpacing = 4;
 }  // namespace
 
 void ClientsGroup::Construct(Engine::Container& container) {
+    // Optional: a group can be initialised from a configuration given to it instead of the level's.
     _level = container.TryGet<Level>();
+    // Optional: without an assistant nobody waits longer.
     _patienceAssist = container.TryGet<IPatienceAssist>();
     _events = &container.Get<LevelEvents>();
 }

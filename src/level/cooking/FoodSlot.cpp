@@ -21,10 +21,10 @@ namespace Zuzuvidi {
 
 void FoodSlot::Construct(Engine::Container& container) {
     _events = &container.Get<LevelEvents>();
-    _foodMenu = container.TryGet<Zuzuvidi::FoodMenu>();
-    _clientsGroup = container.TryGet<ClientsGroup>();
-    _boostHandler = container.TryGet<ICookingBoosts>();
-    _assistEffects = container.TryGet<ICookingAssist>();
+    _foodMenu = &container.Get<Zuzuvidi::FoodMenu>();
+    _clientsGroup = &container.Get<ClientsGroup>();
+    _boostHandler = &container.Get<ICookingBoosts>();
+    _assistEffects = &container.Get<ICookingAssist>();
 }
 
 void FoodSlot::Start() {
@@ -36,23 +36,23 @@ bool FoodSlot::IsFree() const {
 }
 
 bool FoodSlot::InstantCooking() const {
-    return _boostHandler != nullptr && _boostHandler->IsInstantCooking();
+    return _boostHandler->IsInstantCooking();
 }
 
 float FoodSlot::CookTime() const {
     if (InstantCooking()) {
         return InstantCookTime;
     }
-    const float bonus = _assistEffects != nullptr ? _assistEffects->GetBonusCookingTime() : 0.0f;
+    const float bonus = _assistEffects->GetBonusCookingTime();
     return _cookTime - _cookTime * bonus;
 }
 
 bool FoodSlot::IsBurnable() const {
-    return _isBurnable && !(_boostHandler != nullptr && _boostHandler->IsBurningProtection());
+    return _isBurnable && !_boostHandler->IsBurningProtection();
 }
 
 const FoodMenuScriptable* FoodSlot::FoodMenu() const {
-    return _foodMenu != nullptr ? _foodMenu->Menu.get() : nullptr;
+    return _foodMenu->Menu.get();
 }
 
 float FoodSlot::Progress() const {
@@ -185,10 +185,6 @@ bool FoodSlot::TrySend(bool isAutoDelivery) {
             const Engine::Vector3 point = target != nullptr ? target->Position() : GetTransform().Position();
             Send(point, {}, isAutoDelivery, false);
         }
-        return true;
-    }
-    if (_clientsGroup == nullptr) {
-        Engine::Log::Error(Engine::Log::Cat("FoodSlot: [", Name(), "] has no client scheduler to send to"));
         return true;
     }
     if (Client* client = _clientsGroup->GetClientForOrder(_dishType)) {

@@ -30,7 +30,7 @@ FoodSlot* ResolveSlot(Engine::Component& relay, FoodSlot* slot) {
 }  // namespace
 
 void FoodSlotBurntEvent::Construct(Engine::Container& container) {
-    _level = container.TryGet<Level>();
+    _level = &container.Get<Level>();
 }
 
 void FoodSlotBurntEvent::Start() {
@@ -41,8 +41,8 @@ void FoodSlotBurntEvent::Start() {
 }
 
 void FoodSlotBurntEvent::OnBurnt() {
-    const bool noBurntFood = _level != nullptr && _level->HasConfig() &&
-                             _level->Config().LevelBonusGoal() == LevelBonusGoals::NoBurntFood;
+    const bool noBurntFood =
+        _level->HasConfig() && _level->Config().LevelBonusGoal() == LevelBonusGoals::NoBurntFood;
     if (noBurntFood) {
         _bonusGoalFailEvent.Invoke();
     } else {

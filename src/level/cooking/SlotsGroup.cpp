@@ -13,8 +13,8 @@
 namespace Zuzuvidi {
 
 void SlotsGroup::Construct(Engine::Container& container) {
-    _progressManager = container.TryGet<ProgressManager>();
-    _level = container.TryGet<Level>();
+    _progressManager = &container.Get<ProgressManager>();
+    _level = &container.Get<Level>();
 }
 
 void SlotsGroup::Start() {
@@ -38,9 +38,6 @@ void SlotsGroup::ApplyUpgrade() {
     if (!_upgradeItem->UpgradeType().Enabled()) {
         Engine::Log::Error(Engine::Log::Cat("SlotsGroup: [", Name(), "] upgrade item ", _upgradeItem->Name(),
                                             " raises no station; grade 0 is used"));
-    } else if (_progressManager == nullptr || _level == nullptr) {
-        Engine::Log::Error(
-            Engine::Log::Cat("SlotsGroup: [", Name(), "] has no progress or level; grade 0 is used"));
     } else {
         grade = _progressManager->GetUpgradeLevel(_level->Restaraunt(), _upgradeItem->UpgradeType().Value());
     }

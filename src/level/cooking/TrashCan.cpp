@@ -11,7 +11,7 @@ namespace Zuzuvidi {
 
 void TrashCan::Construct(Engine::Container& container) {
     _events = &container.Get<LevelEvents>();
-    _level = container.TryGet<Level>();
+    _level = &container.Get<Level>();
 }
 
 void TrashCan::Start() {
@@ -28,8 +28,7 @@ void TrashCan::OnMoveToTrash(FoodSlot& slot) {
     if (_animation != nullptr && _animation->HasSkeleton() && !_clickState.empty()) {
         _animation->GetSkeleton().SetAnimation(0, _clickState, false);
     }
-    const bool noTrash = _level != nullptr && _level->HasConfig() &&
-                         _level->Config().LevelBonusGoal() == LevelBonusGoals::NoTrash;
+    const bool noTrash = _level->HasConfig() && _level->Config().LevelBonusGoal() == LevelBonusGoals::NoTrash;
     if (noTrash) {
         _failBonusGoalEvent.Invoke();
     } else {

@@ -11,9 +11,9 @@
 namespace Zuzuvidi {
 
 void FlyingDish::Construct(Engine::Container& container) {
-    _foodMenu = container.TryGet<FoodMenu>();
-    _progressManager = container.TryGet<ProgressManager>();
-    _level = container.TryGet<Level>();
+    _foodMenu = &container.Get<FoodMenu>();
+    _progressManager = &container.Get<ProgressManager>();
+    _level = &container.Get<Level>();
 }
 
 void FlyingDish::SetComponents(const std::vector<FoodComponentEnum>& components) {
@@ -24,7 +24,7 @@ void FlyingDish::SetComponents(const std::vector<FoodComponentEnum>& components)
             continue;
         }
         const FoodComponentEnum component = components[i];
-        if (_foodMenu == nullptr || !_foodMenu->Menu || !IsDeclared(component) ||
+        if (!_foodMenu->Menu || !IsDeclared(component) ||
             ToIndex(component) >= _foodMenu->Menu->FoodComponents.Length()) {
             Engine::Log::Error(
                 Engine::Log::Cat("FlyingDish: no menu entry for component ", ToIndex(component)));
@@ -32,10 +32,7 @@ void FlyingDish::SetComponents(const std::vector<FoodComponentEnum>& components)
             continue;
         }
         const auto& icons = _foodMenu->Menu->FoodComponents.GetValue(component).Icons();
-        int level = 0;
-        if (_progressManager != nullptr && _level != nullptr) {
-            level = _progressManager->GetFoodLevel(_level->Restaraunt(), component);
-        }
+        const int level = _progressManager->GetFoodLevel(_level->Restaraunt(), component);
         if (icons.empty()) {
             image.Sprite.clear();
             continue;

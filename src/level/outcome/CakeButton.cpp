@@ -16,9 +16,8 @@ namespace Zuzuvidi::UI {
 
 void CakeButton::Construct(Engine::Container& container) {
     _progressManager = &container.Get<ProgressManager>();
-    _clientsGroup = container.TryGet<ClientsGroup>();
-    // The level is also remembered from its initialisation event; this covers a button created after it.
-    _level = container.TryGet<Level>();
+    _clientsGroup = &container.Get<ClientsGroup>();
+    _level = &container.Get<Level>();
     _flow = &container.Get<LevelFlowEvents>();
     _analytics = &container.Get<Analytics::AnalyticsController>();
 }
@@ -27,10 +26,7 @@ void CakeButton::Start() {
     if (_btn != nullptr) {
         _clickSubscription = _btn->AddListener([this] { OnClick(); });
     }
-    _subscription = _flow->LevelInitializeHandlerArgs.Subscribe([this](Level& level) {
-        _level = &level;
-        Refresh();
-    });
+    _subscription = _flow->LevelInitializeHandlerArgs.Subscribe([this](Level&) { Refresh(); });
     Refresh();
 }
 
@@ -56,16 +52,10 @@ void CakeButton::OnClick() {
     if (_count <= 0) {
         return;
     }
-    if (_level != nullptr) {
-        _analytics->LogEquip("Cake", EquipTarget(*_level), true);
-    }
+    _analytics->LogEquip("Cake", EquipTarget(*_level), true);
     _progressManager->SubtractBoosterCount(Boosters::Cake);
     Refresh();
-    if (_clientsGroup != nullptr) {
-        _clientsGroup->UseCake();
-    } else {
-        Engine::Log::Error("CakeButton: no ClientsGroup in the scene; the cake did nothing");
-    }
+    _clientsGroup->UseCake();
 }
 
 }  // namespace Zuzuvidi::UI

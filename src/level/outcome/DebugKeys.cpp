@@ -11,9 +11,9 @@
 namespace Zuzuvidi {
 
 void DebugKeys::Construct(Engine::Container& container) {
-    _settings = container.TryGet<DebugSettings>();
-    _input = container.TryGet<Engine::Input>();
-    _level = container.TryGet<Level>();
+    _settings = &container.Get<DebugSettings>();
+    _input = &container.Get<Engine::Input>();
+    _level = &container.Get<Level>();
 }
 
 WinLose* DebugKeys::FindWinLose() {
@@ -24,7 +24,7 @@ WinLose* DebugKeys::FindWinLose() {
 }
 
 void DebugKeys::Update() {
-    if (_settings == nullptr || !_settings->DebugKeys || _input == nullptr) {
+    if (!_settings->DebugKeys) {
         return;
     }
     if (_input->GetKeyDown(Engine::Key::W)) {
@@ -44,7 +44,7 @@ void DebugKeys::Update() {
 
 void DebugKeys::SpeedUp() {
     // Only a level in play: the key must not unfreeze a paused or decided level.
-    if (_level == nullptr || _level->State() != LevelState::Playing) {
+    if (_level->State() != LevelState::Playing) {
         return;
     }
     const float scale = GetWorld().GetTime().TimeScale();

@@ -14,14 +14,12 @@ namespace Zuzuvidi {
 
 void GoalCounter::Construct(Engine::Container& container) {
     _events = &container.Get<LevelEvents>();
-    _level = container.TryGet<Level>();
-    _progressManager = container.TryGet<ProgressManager>();
-    _foodMenu = container.TryGet<FoodMenu>();
-    _clientsGroup = container.TryGet<ClientsGroup>();
+    _level = &container.Get<Level>();
+    _clientsGroup = &container.Get<ClientsGroup>();
 }
 
 int GoalCounter::Target() const {
-    return _level != nullptr && _level->HasConfig() ? _level->Config().LevelTarget() : 0;
+    return _level->HasConfig() ? _level->Config().LevelTarget() : 0;
 }
 
 void GoalCounter::Report(int current) {
@@ -33,33 +31,16 @@ void GoalCounter::Report(int current, Client& client) {
     _events->CountChangeByClientHandler(client);
 }
 
-namespace {
-bool NeedsClients(const ClientsGroup* clientsGroup, const char* counter) {
-    if (clientsGroup == nullptr) {
-        Engine::Log::Error(Engine::Log::Cat(counter, ": no ClientsGroup in the scene; the goal never moves"));
-        return false;
-    }
-    return true;
-}
-}  // namespace
-
 void ClientGoalCounter::Initialize() {
-    if (!NeedsClients(_clientsGroup, "ClientGoalCounter")) {
-        return;
-    }
     _subscriptions += _clientsGroup->ClientServicedHandler.Subscribe(
         [this](Client& client) { Report(_clientsGroup->ClientsServiced(), client); });
 }
 
 void MoneyGoalCounter::Initialize() {
-    _subscriptions += _events->MoneyChangeHandler.Subscribe(
-        [this](int) { Report(_level != nullptr ? _level->Money() : 0); });
+    _subscriptions += _events->MoneyChangeHandler.Subscribe([this](int) { Report(_level->Money()); });
 }
 
 void DishGoalCounter::Initialize() {
-    if (!NeedsClients(_clientsGroup, "DishGoalCounter")) {
-        return;
-    }
     Report(_clientsGroup->DishesReceived());
     _subscriptions += _clientsGroup->OrderTakenHandler.Subscribe(
         [this](Client& client) { Report(_clientsGroup->DishesReceived(), client); });
@@ -67,9 +48,6 @@ void DishGoalCounter::Initialize() {
 
 void LikesGoalCounter::Initialize() {
     _likesNum = 0;
-    if (!NeedsClients(_clientsGroup, "LikesGoalCounter")) {
-        return;
-    }
     _subscriptions += _clientsGroup->ClientServicedHandler.Subscribe([this](Client& client) {
         if (client.HasLike()) {
             ++_likesNum;

@@ -30,8 +30,6 @@ protected:
     void Report(int current, Client& client);
 
     Level* _level = nullptr;
-    ProgressManager* _progressManager = nullptr;
-    const FoodMenu* _foodMenu = nullptr;
     ClientsGroup* _clientsGroup = nullptr;
     LevelEvents* _events = nullptr;
     Engine::Subscriptions _subscriptions;

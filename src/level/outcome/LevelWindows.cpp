@@ -6,17 +6,17 @@
 namespace Zuzuvidi {
 
 void WinWindow::Construct(Engine::Container& container) {
-    _level = container.TryGet<Level>();
+    _level = &container.Get<Level>();
 }
 
 void WinWindow::Show() {
     _isOpened = true;
     ++_showCount;
-    _shownMoney = _level != nullptr ? _level->Money() : 0;
+    _shownMoney = _level->Money();
 }
 
 void LoseWindow::Construct(Engine::Container& container) {
-    _level = container.TryGet<Level>();
+    _level = &container.Get<Level>();
 }
 
 void LoseWindow::Show() {

@@ -16,34 +16,27 @@ namespace Zuzuvidi {
 
 void MoneyCounter::Construct(Engine::Container& container) {
     _events = &container.Get<LevelEvents>();
-    _boostHandler = container.TryGet<BoostHandler>();
-    _foodMenu = container.TryGet<FoodMenu>();
-    _progressManager = container.TryGet<ProgressManager>();
-    _level = container.TryGet<Level>();
-    _clientsGroup = container.TryGet<ClientsGroup>();
-    _comboHandler = container.TryGet<ComboHandler>();
+    _boostHandler = &container.Get<BoostHandler>();
+    _foodMenu = &container.Get<FoodMenu>();
+    _progressManager = &container.Get<ProgressManager>();
+    _level = &container.Get<Level>();
+    _clientsGroup = &container.Get<ClientsGroup>();
+    _comboHandler = &container.Get<ComboHandler>();
 }
 
 void MoneyCounter::Start() {
-    const int restaurant = _level != nullptr ? _level->Restaraunt() : 0;
+    const int restaurant = _level->Restaraunt();
     for (const FoodComponentEnum component : AllValues<FoodComponentEnum>()) {
-        int price = 0;
-        if (_foodMenu != nullptr && _progressManager != nullptr) {
-            price = _foodMenu->GetFoodComponentPrice(component,
-                                                     _progressManager->GetFoodLevel(restaurant, component));
-        }
-        _componentPrices.SetValue(component, price);
+        _componentPrices.SetValue(component,
+                                  _foodMenu->GetFoodComponentPrice(
+                                      component, _progressManager->GetFoodLevel(restaurant, component)));
     }
-    if (_clientsGroup != nullptr) {
-        _subscriptions += _clientsGroup->ClientTakeDishHandler.Subscribe(
-            [this](Client& client, DishEnum dish) { OnClientTakeDish(client, dish); });
-        _subscriptions += _clientsGroup->ClientServicedHandler.Subscribe(
-            [this](Client& client) { OnClientServiced(client); });
-        _subscriptions += _clientsGroup->ClientUnservicedHandler.Subscribe(
-            [this](Client& client) { OnClientUnserviced(client); });
-    } else {
-        Engine::Log::Error("MoneyCounter: no ClientsGroup in the scene; no money is counted");
-    }
+    _subscriptions += _clientsGroup->ClientTakeDishHandler.Subscribe(
+        [this](Client& client, DishEnum dish) { OnClientTakeDish(client, dish); });
+    _subscriptions +=
+        _clientsGroup->ClientServicedHandler.Subscribe([this](Client& client) { OnClientServiced(client); });
+    _subscriptions += _clientsGroup->ClientUnservicedHandler.Subscribe(
+        [this](Client& client) { OnClientUnserviced(client); });
     SetMoney(0);
 }
 
@@ -65,7 +58,7 @@ Engine::Routine MoneyCounter::NotifyLater() {
 }
 
 int MoneyCounter::Multiplier() const {
-    return _boostHandler != nullptr && _boostHandler->IsBonusMoney() ? 2 : 1;
+    return _boostHandler->IsBonusMoney() ? 2 : 1;
 }
 
 int MoneyCounter::TipBonus(int combo) const {
@@ -79,7 +72,7 @@ int MoneyCounter::TipBonus(int combo) const {
 
 void MoneyCounter::OnClientTakeDish(Client& client, DishEnum dish) {
     int& bill = _clientsMoney[&client];
-    if (_foodMenu == nullptr || !_foodMenu->Menu) {
+    if (!_foodMenu->Menu) {
         return;
     }
     for (const FoodComponentEnum component : _foodMenu->Menu->GetDish(dish).FoodComponents) {
@@ -90,7 +83,7 @@ void MoneyCounter::OnClientTakeDish(Client& client, DishEnum dish) {
 void MoneyCounter::OnClientServiced(Client& client) {
     int tip = 0;
     if (client.Progress() >= TipProgress) {
-        tip = client.Tips() + TipBonus(_comboHandler != nullptr ? _comboHandler->ComboCount() : 0);
+        tip = client.Tips() + TipBonus(_comboHandler->ComboCount());
     }
     int& bill = _clientsMoney[&client];
     const int paid = (tip + bill) * Multiplier();

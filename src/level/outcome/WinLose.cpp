@@ -19,19 +19,15 @@ namespace Zuzuvidi {
 void WinLose::Construct(Engine::Container& container) {
     _events = &container.Get<LevelEvents>();
     _level = &container.Get<Level>();
-    _clientsGroup = container.TryGet<ClientsGroup>();
-    _winWindow = container.TryGet<WinWindow>();
-    _loseWindow = container.TryGet<LoseWindow>();
-    _progressManager = container.TryGet<ProgressManager>();
+    _clientsGroup = &container.Get<ClientsGroup>();
+    _winWindow = &container.Get<WinWindow>();
+    _loseWindow = &container.Get<LoseWindow>();
+    _progressManager = &container.Get<ProgressManager>();
 }
 
 void WinLose::Initialize() {
     _subscriptions.Clear();
-    if (_clientsGroup != nullptr) {
-        _subscriptions += _clientsGroup->AllClientsLeftHandler.Subscribe([this] { OnAllClientsLeft(); });
-    } else {
-        Engine::Log::Error("WinLose: no ClientsGroup in the scene; only the clock ends the level");
-    }
+    _subscriptions += _clientsGroup->AllClientsLeftHandler.Subscribe([this] { OnAllClientsLeft(); });
     _subscriptions += _events->GoAwayHandler.Subscribe([this](Client& client) { OnClientGoAway(client); });
     _subscriptions += _events->BurntHandler.Subscribe([this](FoodSlot& slot) { OnFoodBurnt(slot); });
     _subscriptions += _events->MoveToTrashHandler.Subscribe([this](FoodSlot& slot) { OnFoodToTrash(slot); });
@@ -112,12 +108,8 @@ void WinLose::Lose(float delay) {
 Engine::Routine WinLose::ShowLoseLater(float delay) {
     co_await Engine::WaitSeconds(delay);
     _level->SetTimeScale(0.0f);
-    if (_loseWindow != nullptr) {
-        _loseWindow->SetCurrentGoalCount(_currentGoalCount);
-        _loseWindow->Show();
-    } else {
-        Engine::Log::Error("WinLose: no LoseWindow in the scene");
-    }
+    _loseWindow->SetCurrentGoalCount(_currentGoalCount);
+    _loseWindow->Show();
     _events->WinLoseHandler(false);
 }
 
@@ -125,9 +117,7 @@ void WinLose::Win() {
     if (!Finish()) {
         return;
     }
-    if (_progressManager != nullptr) {
-        _progressManager->AddLevelNum(_level->Restaraunt());
-    }
+    _progressManager->AddLevelNum(_level->Restaraunt());
     ShowWinLater();
 }
 
@@ -138,11 +128,7 @@ void WinLose::ShowWinLater() {
 Engine::Routine WinLose::ShowWinAfter(float delay) {
     co_await Engine::WaitSeconds(delay);
     _level->SetTimeScale(0.0f);
-    if (_winWindow != nullptr) {
-        _winWindow->Show();
-    } else {
-        Engine::Log::Error("WinLose: no WinWindow in the scene");
-    }
+    _winWindow->Show();
     _events->WinLoseHandler(true);
 }
 
@@ -160,9 +146,7 @@ void WinLoseAdv::Win() {
     if (!Finish()) {
         return;
     }
-    if (_progressManager != nullptr) {
-        _progressManager->AddAdventure0LevelNum();
-    }
+    _progressManager->AddAdventure0LevelNum();
     ShowWinLater();
 }
 
