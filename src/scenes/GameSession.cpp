@@ -31,12 +31,8 @@ namespace {
 class MapRouter : public Engine::Component {
 public:
     explicit MapRouter(std::string levelScene) : _scene(std::move(levelScene)) {}
-    void Construct(Engine::Container& container) override { _loader = container.TryGet<SceneLoader>(); }
-    void Start() override {
-        if (_loader) {
-            _loader->Load(_scene);
-        }
-    }
+    void Construct(Engine::Container& container) override { _loader = &container.Get<SceneLoader>(); }
+    void Start() override { _loader->Load(_scene); }
 
 private:
     std::string _scene;

@@ -85,9 +85,9 @@ private:
 class SourceLocker : public Engine::Component, public IInitializable {
 public:
     std::vector<ComponentSource*> sources;
-    void Construct(Engine::Container& container) override { _level = container.TryGet<Level>(); }
+    void Construct(Engine::Container& container) override { _level = &container.Get<Level>(); }
     void Initialize() override {
-        if (!_level || !_level->HasConfig()) {
+        if (!_level->HasConfig()) {
             return;
         }
         const auto& locked = _level->Config().LockedComponents();
@@ -529,9 +529,7 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     for (auto* initializable : built.gameplay) {
         built.initializator->Add(*initializable);
     }
-    if (auto* boosts = container.TryGet<BoostHandler>()) {
-        built.initializator->Add(*boosts);
-    }
+    built.initializator->Add(container.Get<BoostHandler>());
     built.initializator->Add(judge);
     auto* hud = scene.FindObjectOfType<Views::HudView>(true);
     if (hud) {

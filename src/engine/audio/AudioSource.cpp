@@ -12,6 +12,7 @@
 namespace Engine {
 
 void AudioSource::Construct(Container& container) {
+    // Optional: without a sound device the source keeps its state and plays nothing.
     _backend = container.TryGet<AudioBackend>();
     // Optional: without clip lengths (a silent run) a clip counts as ended at once.
     _catalogue = container.TryGet<const AudioClipCatalogue>();

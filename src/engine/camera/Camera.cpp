@@ -8,6 +8,7 @@
 namespace Engine {
 
 void Camera::Construct(Container& container) {
+    // Optional: a world without a screen (tools, tests) lays out at the 1920 × 1080 reference.
     _screen = container.TryGet<Screen>();
 }
 

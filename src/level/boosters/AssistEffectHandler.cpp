@@ -10,6 +10,7 @@ namespace Zuzuvidi {
 void AssistEffectHandler::Construct(Engine::Container& container) {
     _progressManager = &container.Get<ProgressManager>();
     _flow = &container.Get<LevelFlowEvents>();
+    // Optional: the session hands the assistants' table over with SetConfig instead.
     if (const auto* config = container.TryGet<AssistantsConfig>()) {
         _assistantsConfig = *config;
     }

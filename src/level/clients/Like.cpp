@@ -17,6 +17,7 @@ Engine::Color LerpColor(Engine::Color from, Engine::Color to, float t) {
 }  // namespace
 
 void Like::Construct(Engine::Container& container) {
+    // Optional: a client outside a level (the client flow on its own) shows no like.
     _level = container.TryGet<Level>();
     _flow = &container.Get<LevelFlowEvents>();
 }

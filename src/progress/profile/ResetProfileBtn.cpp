@@ -13,9 +13,9 @@ namespace Zuzuvidi {
 
 void ResetProfileBtn::Construct(Engine::Container& container) {
     _store = &container.Get<Engine::PreferenceStore>();
-    _progressManager = container.TryGet<ProgressManager>();
-    _profileManager = container.TryGet<Profile::ProfileManager>();
-    _resourceStorage = container.TryGet<ResourceStorage>();
+    _progressManager = &container.Get<ProgressManager>();
+    _profileManager = &container.Get<Profile::ProfileManager>();
+    _resourceStorage = &container.Get<ResourceStorage>();
 }
 
 void ResetProfileBtn::Start() {
@@ -38,17 +38,13 @@ void ResetProfileBtn::OnClick() {
     _store->DeleteAll();
     // The wiped state is written at once. The live profile and wallet start over too, so that no later save
     // writes the old values back over the cleared store.
-    if (_profileManager != nullptr && _profileManager->ActiveProfile() != nullptr) {
+    if (_profileManager->ActiveProfile() != nullptr) {
         _profileManager->ResetToNewProfile();
     } else {
         _store->Save();
     }
-    if (_resourceStorage != nullptr) {
-        _resourceStorage->Reload();
-    }
-    if (_progressManager != nullptr) {
-        _progressManager->GrantStartingBoosters();
-    }
+    _resourceStorage->Reload();
+    _progressManager->GrantStartingBoosters();
     Engine::Log::Info("Profile: every saved entry was deleted by the reset button");
     GetWorld().LoadScene(0);
 }

@@ -19,6 +19,7 @@ void ResourceStorage::Construct(Engine::Container& container) {
         return;
     }
     _progressManager = &container.Get<ProgressManager>();
+    // Optional: a wallet without limits (tools) is not capped, and says so.
     if (const auto* limits = container.TryGet<ResourceLimits>()) {
         _limits = limits->Limits;
     } else {

@@ -10,15 +10,13 @@
 namespace Zuzuvidi::Views {
 
 void LevelSounds::Construct(Engine::Container& container) {
-    _mixer = container.TryGet<Engine::AudioMixer>();
+    _mixer = &container.Get<Engine::AudioMixer>();
     _events = &container.Get<LevelEvents>();
 }
 
 Engine::AudioSource& LevelSounds::MakeSource(const char* name, const char* group) {
     auto& source = GetScene().CreateObject(name, &GetGameObject()).AddComponent<Engine::AudioSource>();
-    if (_mixer) {
-        source.SetOutputGroup(_mixer->FindGroup(group));
-    }
+    source.SetOutputGroup(_mixer->FindGroup(group));
     return source;
 }
 

@@ -208,10 +208,10 @@ void ResultPanel::ShowResult(Level& level, bool won, int goalCount, int berries,
 
 void ResultWinWindow::Construct(Engine::Container& container) {
     WinWindow::Construct(container);
-    _storage = container.TryGet<ResourceStorage>();
+    _storage = &container.Get<ResourceStorage>();
     _events = &container.Get<LevelEvents>();
-    _assist = container.TryGet<AssistEffectHandler>();
-    _progress = container.TryGet<ProgressManager>();
+    _assist = &container.Get<AssistEffectHandler>();
+    _progress = &container.Get<ProgressManager>();
 }
 
 void ResultWinWindow::Start() {
@@ -226,16 +226,14 @@ void ResultWinWindow::Show() {
     }
     const auto& config = _level->Config();
     int berries = _level->Money() + config.Reward().GetValue(Resource::Glimbleberry) +
-                  (_assist ? _assist->GetBonusGlimbleberryReward() : 0);
-    if (_progress && _progress->MastersHelpEnabled()) {
+                  _assist->GetBonusGlimbleberryReward();
+    if (_progress->MastersHelpEnabled()) {
         berries *= 2;
     }
     const int sugar = config.Reward().GetValue(Resource::Sugar);
-    if (_storage) {
-        _storage->AddResource(Resource::Glimbleberry, berries);
-        if (sugar > 0) {
-            _storage->AddResource(Resource::Sugar, sugar);
-        }
+    _storage->AddResource(Resource::Glimbleberry, berries);
+    if (sugar > 0) {
+        _storage->AddResource(Resource::Sugar, sugar);
     }
     _paidBerries = berries;
     if (panel) {

@@ -87,8 +87,8 @@ void FlyingDishView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engi
 }
 
 void SourceView::Construct(Engine::Container& container) {
-    _progress = container.TryGet<ProgressManager>();
-    _level = container.TryGet<Level>();
+    _progress = &container.Get<ProgressManager>();
+    _level = &container.Get<Level>();
 }
 
 void SourceView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list) const {
@@ -98,7 +98,7 @@ void SourceView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::
     const Vector3 at = GetTransform().Position();
     DrawSprite(camera, screenSize, list, traySprite, at, {1.2f, 1.0f});
     int level = 0;
-    if (_progress && _level && !_progress->ProfileIsNull()) {
+    if (!_progress->ProfileIsNull()) {
         level = std::clamp(_progress->GetFoodLevel(_level->Restaraunt(), source->_foodComponent), 0, 2);
     }
     const std::string icon =
