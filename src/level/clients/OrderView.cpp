@@ -14,9 +14,9 @@ namespace Zuzuvidi {
 
 void OrderView::Construct(Engine::Container& container) {
     _events = &container.Get<LevelEvents>();
-    _foodMenu = container.TryGet<FoodMenu>();
-    _level = container.TryGet<Level>();
-    _progressManager = container.TryGet<ProgressManager>();
+    _foodMenu = &container.Get<FoodMenu>();
+    _level = &container.Get<Level>();
+    _progressManager = &container.Get<ProgressManager>();
 }
 
 void OrderView::Awake() {
@@ -80,7 +80,7 @@ void OrderView::Redraw(DishEnum delivered) {
             slot->GetGameObject().SetActive(true);
             static const std::vector<FoodComponentEnum> none;
             const auto& components =
-                _foodMenu && _foodMenu->Menu ? _foodMenu->Menu->GetDish(order[i]).FoodComponents : none;
+                _foodMenu->Menu ? _foodMenu->Menu->GetDish(order[i]).FoodComponents : none;
             slot->SetComponents(components, _client->AnyOrder());
         } else {
             slot->GetGameObject().SetActive(false);

@@ -26,15 +26,12 @@ std::string PickSprite(const std::vector<std::string>& sprites, int level, FoodC
 }  // namespace
 
 void OrderViewSlot::Construct(Engine::Container& container) {
-    _foodMenu = container.TryGet<FoodMenu>();
-    _progressManager = container.TryGet<ProgressManager>();
-    _level = container.TryGet<Level>();
+    _foodMenu = &container.Get<FoodMenu>();
+    _progressManager = &container.Get<ProgressManager>();
+    _level = &container.Get<Level>();
 }
 
 int OrderViewSlot::FoodLevel(FoodComponentEnum component) const {
-    if (!_progressManager || !_level) {
-        return 0;
-    }
     return _progressManager->GetFoodLevel(_level->Restaraunt(), component);
 }
 
@@ -71,7 +68,7 @@ void OrderViewSlot::SetComponentsState(const std::vector<FoodComponentEnum>& com
         _bonusImage = SlotImage{true, _anyOrderSprite};
         return;
     }
-    if (!_foodMenu || !_foodMenu->Menu) {
+    if (!_foodMenu->Menu) {
         return;
     }
     const auto& menuComponents = _foodMenu->Menu->FoodComponents;

@@ -11,14 +11,12 @@
 namespace Zuzuvidi {
 
 void ComboHandler::Construct(Engine::Container& container) {
-    _clientsGroup = container.TryGet<ClientsGroup>();
+    _clientsGroup = &container.Get<ClientsGroup>();
 }
 
 void ComboHandler::Initialize() {
     _isActive = false;
-    if (_clientsGroup != nullptr) {
-        _subscription = _clientsGroup->OrderTakenHandler.Subscribe([this](Client&) { IncreaseCombo(); });
-    }
+    _subscription = _clientsGroup->OrderTakenHandler.Subscribe([this](Client&) { IncreaseCombo(); });
     RefreshIndicators();
 }
 

@@ -71,8 +71,8 @@ TEST(ClientViews, TheWalkerDrivesItsAnimatorAndSortingOrder) {
 }
 
 TEST(ClientViews, TheBubblePlaysItsStatesOnItsAnimator) {
-    TestWorld world;
-    world.Container().BindNew<LevelEvents>();
+    ClientsFixture f(0, false);  // the services a bubble reads
+    TestWorld& world = f.world;
     auto& object = world.Create("Client");
     auto& client = object.AddComponent<Client>();
     auto& animator = object.AddComponent<Engine::Animator>();

@@ -150,11 +150,12 @@ protected:
 
 TEST_F(SchedulingTest, TheFirstClientComesAtOnceAndTheOthersTimeBetweenClientsApart) {
     Record();
+    const double startedAt = f.world.Time().TimeSinceStart();
     f.Start(LevelConfig({.ClientNum = 3, .TimeBetweenClients = 4, .Dishes = Dishes(3)}));
     f.world.Frames(1);
     ASSERT_EQ(arrivals.size(), 1u);
     EXPECT_EQ(arrivals[0].client, f.clients[0]);
-    EXPECT_LT(arrivals[0].time, 0.05);
+    EXPECT_LT(arrivals[0].time - startedAt, 0.05);
     f.world.Advance(10.0);
     ASSERT_EQ(arrivals.size(), 3u);
     EXPECT_EQ(arrivals[1].client, f.clients[1]);

@@ -1,8 +1,9 @@
 #pragma once
-// A minimal client flow for the client tests: an object pool, a ClientsGroup over N client positions (each
-// with its order bubble of three slots, a like icon and a patience bar), and optionally a ClientSpawner with
-// two spawn points, three regular walker looks and Happy and Tumblo walkers (the Tumblo one drops a pooled
-// cake).
+// A minimal client flow for the client tests (over the progress services, an empty menu and an uninitialised
+// level of restaurant 1, unless the world given has them): an object pool, a ClientsGroup over N client
+// positions (each with its order bubble of three slots, a like icon and a patience bar), and optionally a
+// ClientSpawner with two spawn points, three regular walker looks and Happy and Tumblo walkers (the Tumblo
+// one drops a pooled cake).
 //
 //   ClientsFixture f(3);
 //   f.Start(LevelConfig({.ClientNum = 5, .TimeBetweenClients = 4, .Dishes = {...}}));
@@ -16,6 +17,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "level/Level.h"
 #include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientBehaviour.h"
@@ -28,7 +30,10 @@
 #include "level/clients/OrderViewSlot.h"
 #include "level/clients/TumbloCake.h"
 #include "level/clients/TumbloComponent.h"
+#include "level/config/FoodMenu.h"
 #include "level/config/LevelConfig.h"
+#include "level/config/RestarauntConfig.h"
+#include "level/support/ProgressFixture.h"
 #include "services/pool/ObjectPooler.h"
 #include "support/TestWorld.h"
 
@@ -77,7 +82,7 @@ inline Zuzuvidi::Pool::Prefab TumbloPrefab() {
 class ClientsFixture {
 public:
     explicit ClientsFixture(int positions, bool withSpawner = true, std::uint64_t seed = 1)
-        : _ownWorld(std::make_unique<TestWorld>(seed)), world(*_ownWorld) {
+        : _ownProgress(std::make_unique<ProgressFixture>(seed)), world(_ownProgress->world) {
         Build(positions, withSpawner);
     }
     // Builds the client flow in a world that has more in it (a level, the progress services).
@@ -91,6 +96,17 @@ public:
         events = world.Container().TryGet<LevelEvents>();
         if (events == nullptr) {
             events = &world.Container().BindNew<LevelEvents>();
+        }
+        // The order bubbles read the menu, the food levels and the restaurant: an empty menu and a level of
+        // restaurant 1 that is never initialised, unless the world has its own.
+        auto& container = world.Container();
+        if (container.TryGet<FoodMenu>() == nullptr) {
+            container.Bind(menu);
+        }
+        if (container.TryGet<Level>() == nullptr) {
+            auto& level = world.Create("Level").AddComponent<Level>();
+            level.SetRestaurant(restaurant);
+            container.Bind(level);
         }
         // Built like a scene: the pool and the group are bound before their users are injected.
         world.Scene().BeginBuild();
@@ -172,7 +188,9 @@ public:
     }
 
 private:
-    std::unique_ptr<TestWorld> _ownWorld;
+    std::unique_ptr<ProgressFixture> _ownProgress;
+    Zuzuvidi::FoodMenu menu;
+    Zuzuvidi::RestarauntConfig restaurant{Zuzuvidi::RestarauntConfig::Init{.RestNum = 1}};
 
 public:
     TestWorld& world;
