@@ -399,17 +399,21 @@ private:
                 return 2;
             }
             Trace(command + " " + w[1] + (object->ActiveInHierarchy() ? "" : " (not shown)"));
-            _session->Input().InjectTap(*point);
+            if (!TapOnScreen(*point, QuotedPrefix(w[1]), message)) {
+                return 2;
+            }
             _session->Tick();
             if (command == "double-tap") {
                 _session->Advance(DoubleTapGap);
-                _session->Input().InjectTap(*point);
+                TapOnScreen(*point, QuotedPrefix(w[1]), message);
                 _session->Tick();
             }
         } else if (command == "tap-screen") {
             Trace("tap-screen " + w[1] + " " + w[2]);
-            _session->Input().InjectTap(
-                {static_cast<float>(*Number(w[1])), static_cast<float>(*Number(w[2]))});
+            if (!TapOnScreen({static_cast<float>(*Number(w[1])), static_cast<float>(*Number(w[2]))},
+                             "the point", message)) {
+                return 2;
+            }
             _session->Tick();
         } else if (command == "advance") {
             _session->Advance(*Number(w[1]));
@@ -419,7 +423,9 @@ private:
                 _session->Tick();
             }
         } else if (command == "bot") {
-            PlayBot(w[1], *Number(w[2]));
+            if (!PlayBot(w[1], *Number(w[2]), message)) {
+                return 2;
+            }
         } else if (command == "expect" || command == "wait") {
             Comparison comparison;
             std::string error;
@@ -547,7 +553,19 @@ private:
         _levelSubscriptions += group.AllClientsLeftHandler.Subscribe([this] { Trace("all clients left"); });
     }
 
-    void PlayBot(const std::string& name, double seconds) {
+    // The input refuses taps off the screen; the script stops there rather than play on without them.
+    bool TapOnScreen(Engine::Vector2 point, const std::string& what, std::string& message) {
+        if (_session->Input().InjectTap(point)) {
+            return true;
+        }
+        const auto& screen = _session->Input().GetScreen();
+        message = "the tap on " + what + " at (" + Fixed(point.x, 0) + ", " + Fixed(point.y, 0) +
+                  ") is outside the " + std::to_string(screen.Width()) + "x" +
+                  std::to_string(screen.Height()) + " screen";
+        return false;
+    }
+
+    bool PlayBot(const std::string& name, double seconds, std::string& message) {
         Trace("bot " + name + " plays for " + Fixed(seconds, 1) + " s");
         Bot::LevelBot bot(*Bot::ProfileNamed(name), _seed * 0x9E3779B97F4A7C15ull + 12345u);
         bot.Attach(_session->World());
@@ -555,8 +573,13 @@ private:
         const long long frames = static_cast<long long>(seconds / _session->Options().frameStep + 0.5);
         for (long long i = 0; i < frames; ++i) {
             bot.Step(_session->Input(), time.RealtimeSinceStartup());
+            if (!bot.Error().empty()) {
+                message = bot.Error();
+                return false;
+            }
             _session->Tick();
         }
+        return true;
     }
 
     void Trace(const std::string& text) {

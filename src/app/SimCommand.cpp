@@ -3,10 +3,10 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -14,6 +14,7 @@
 
 #include "app/CommandLimits.h"
 #include "app/NumberOptions.h"
+#include "app/SimSummary.h"
 #include "common/EnumTraits.h"
 #include "engine/Log.h"
 #include "engine/time/WallClock.h"
@@ -89,10 +90,7 @@ private:
     long _blockMax = 0;
 };
 
-struct Row {
-    int run = 0;
-    Bot::RunResult result;
-};
+using Row = SimRun;
 
 std::string Seconds(double seconds) {
     std::ostringstream text;
@@ -100,60 +98,77 @@ std::string Seconds(double seconds) {
     return text.str();
 }
 
-std::string Rate(int wins, int runs) {
+std::string Percent(double share) {
     std::ostringstream text;
-    text << std::fixed << std::setprecision(1) << (runs > 0 ? 100.0 * wins / runs : 0.0) << "%";
+    text << std::fixed << std::setprecision(1) << 100.0 * share << "%";
     return text.str();
 }
 
+std::string SignedPercent(double share) {
+    std::ostringstream text;
+    text << std::showpos << std::fixed << std::setprecision(0) << 100.0 * share << "%";
+    return text.str();
+}
+
+std::string Rounded(double value, int digits) {
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(digits) << value;
+    return text.str();
+}
+
+double Round(double value, double step) {
+    return std::round(value / step) * step;
+}
+
 void PrintTable(const std::vector<Row>& rows, std::ostream& out) {
-    out << std::left << std::setw(5) << "run" << std::setw(6) << "rest" << std::setw(7) << "level"
-        << std::setw(9) << "result" << std::setw(9) << "goal" << std::setw(11) << "reached" << std::setw(7)
-        << "money" << std::setw(9) << "clients" << std::setw(9) << "dishes" << std::setw(7) << "likes"
+    out << std::left << std::setw(8) << "bot" << std::setw(5) << "run" << std::setw(6) << "rest"
+        << std::setw(7) << "level" << std::setw(9) << "result" << std::setw(11) << "cause" << std::setw(9)
+        << "goal" << std::setw(11) << "reached" << std::setw(7) << "money" << std::setw(9) << "clients"
+        << std::setw(9) << "dishes" << std::setw(7) << "likes"
         << "seconds\n";
     for (const auto& row : rows) {
         const auto& r = row.result;
-        out << std::left << std::setw(5) << row.run << std::setw(6) << r.restaurant << std::setw(7) << r.level
-            << std::setw(9) << Bot::OutcomeName(r.outcome) << std::setw(9) << EnumName(r.goal)
-            << std::setw(11) << (std::to_string(r.goalCount) + "/" + std::to_string(r.target)) << std::setw(7)
-            << r.money << std::setw(9) << (std::to_string(r.clientsServed) + "/" + std::to_string(r.clients))
+        out << std::left << std::setw(8) << row.bot << std::setw(5) << row.run << std::setw(6) << r.restaurant
+            << std::setw(7) << r.level << std::setw(9) << Bot::OutcomeName(r.outcome) << std::setw(11)
+            << Bot::LossCauseName(r.lossCause) << std::setw(9) << EnumName(r.goal) << std::setw(11)
+            << (std::to_string(r.goalCount) + "/" + std::to_string(r.target)) << std::setw(7) << r.money
+            << std::setw(9) << (std::to_string(r.clientsServed) + "/" + std::to_string(r.clients))
             << std::setw(9) << (std::to_string(r.dishes) + "/" + std::to_string(r.dishesTotal))
             << std::setw(7) << r.likes << Seconds(r.seconds) << "\n";
     }
 }
 
-struct LevelSummary {
-    int runs = 0;
-    int wins = 0;
-};
-
-std::map<std::pair<int, int>, LevelSummary> Summarise(const std::vector<Row>& rows) {
-    std::map<std::pair<int, int>, LevelSummary> summary;
-    for (const auto& row : rows) {
-        auto& entry = summary[{row.result.restaurant, row.result.level}];
-        ++entry.runs;
-        entry.wins += row.result.outcome == Bot::RunOutcome::Win ? 1 : 0;
+// "clock 12/17": the main cause and how many of the losses it made.
+std::string MainLoss(const LevelBotSummary& entry) {
+    const auto cause = entry.MainLossCause();
+    if (cause == Bot::LossCause::None) {
+        return "-";
     }
-    return summary;
+    return std::string(Bot::LossCauseName(cause)) + " " + std::to_string(entry.LossesBy(cause)) + "/" +
+           std::to_string(entry.losses);
 }
 
-void PrintSummary(const std::vector<Row>& rows, const std::string& bot, std::ostream& out) {
-    out << "\nsummary (bot " << bot << ")\n";
-    out << std::left << std::setw(6) << "rest" << std::setw(7) << "level" << std::setw(6) << "wins"
-        << std::setw(6) << "runs"
-        << "win rate\n";
+void PrintSummary(const std::vector<Row>& rows, const std::string& bots, std::ostream& out) {
+    out << "\nsummary (bot " << bots << ")\n";
+    out << std::left << std::setw(6) << "rest" << std::setw(7) << "level" << std::setw(8) << "bot"
+        << std::setw(6) << "wins" << std::setw(6) << "runs" << std::setw(10) << "win rate" << std::setw(8)
+        << "margin" << std::setw(8) << "taps/s"
+        << "main loss\n";
     int wins = 0;
     std::vector<std::string> losing;
-    for (const auto& [key, entry] : Summarise(rows)) {
-        out << std::left << std::setw(6) << key.first << std::setw(7) << key.second << std::setw(6)
-            << entry.wins << std::setw(6) << entry.runs << Rate(entry.wins, entry.runs) << "\n";
+    for (const auto& entry : SummariseRuns(rows)) {
+        out << std::left << std::setw(6) << entry.restaurant << std::setw(7) << entry.level << std::setw(8)
+            << entry.bot << std::setw(6) << entry.wins << std::setw(6) << entry.runs << std::setw(10)
+            << Percent(entry.WinRate()) << std::setw(8) << SignedPercent(entry.MeanMargin()) << std::setw(8)
+            << Rounded(entry.MeanTapsPerSecond(), 2) << MainLoss(entry) << "\n";
         wins += entry.wins;
-        if (entry.wins < entry.runs) {
-            losing.push_back(std::to_string(key.second));
+        const std::string level = std::to_string(entry.level);
+        if (entry.wins < entry.runs && std::find(losing.begin(), losing.end(), level) == losing.end()) {
+            losing.push_back(level);
         }
     }
-    out << "total: " << wins << " of " << rows.size() << " won (" << Rate(wins, static_cast<int>(rows.size()))
-        << ")";
+    out << "total: " << wins << " of " << rows.size() << " won ("
+        << Percent(rows.empty() ? 0.0 : static_cast<double>(wins) / static_cast<double>(rows.size())) << ")";
     if (!losing.empty()) {
         out << "; levels not always won:";
         for (const auto& level : losing) {
@@ -164,25 +179,43 @@ void PrintSummary(const std::vector<Row>& rows, const std::string& bot, std::ost
 }
 
 void PrintCsv(const std::vector<Row>& rows, std::ostream& out) {
-    out << "run,restaurant,level,result,goal,goal_reached,target,money,clients_served,clients,dishes,"
-           "dishes_total,likes,seconds\n";
+    out << "bot,run,restaurant,level,result,loss_cause,goal,goal_reached,target,money,clients_served,clients,"
+           "dishes,dishes_total,likes,seconds\n";
     for (const auto& row : rows) {
         const auto& r = row.result;
-        out << row.run << "," << r.restaurant << "," << r.level << "," << Bot::OutcomeName(r.outcome) << ","
+        out << row.bot << "," << row.run << "," << r.restaurant << "," << r.level << ","
+            << Bot::OutcomeName(r.outcome) << "," << Bot::LossCauseName(r.lossCause) << ","
             << EnumName(r.goal) << "," << r.goalCount << "," << r.target << "," << r.money << ","
             << r.clientsServed << "," << r.clients << "," << r.dishes << "," << r.dishesTotal << ","
             << r.likes << "," << Seconds(r.seconds) << "\n";
     }
 }
 
-void PrintJson(const std::vector<Row>& rows, const std::string& bot, std::ostream& out) {
+// The summary alone, one line per level and bot, for spreadsheets.
+void PrintSummaryCsv(const std::vector<Row>& rows, std::ostream& out) {
+    out << "restaurant,level,bot,wins,runs,win_rate,mean_margin,taps_per_second,main_loss,main_loss_count,"
+           "losses,"
+           "lost_clock,lost_clients,lost_bonus_goal\n";
+    for (const auto& e : SummariseRuns(rows)) {
+        const auto cause = e.MainLossCause();
+        out << e.restaurant << "," << e.level << "," << e.bot << "," << e.wins << "," << e.runs << ","
+            << Rounded(e.WinRate(), 3) << "," << Rounded(e.MeanMargin(), 3) << ","
+            << Rounded(e.MeanTapsPerSecond(), 2) << "," << Bot::LossCauseName(cause) << ","
+            << e.LossesBy(cause) << "," << e.losses << "," << e.LossesBy(Bot::LossCause::Clock) << ","
+            << e.LossesBy(Bot::LossCause::Clients) << "," << e.LossesBy(Bot::LossCause::BonusGoal) << "\n";
+    }
+}
+
+void PrintJson(const std::vector<Row>& rows, const std::string& bots, std::ostream& out) {
     nlohmann::ordered_json runs = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
         const auto& r = row.result;
-        runs.push_back({{"run", row.run},
+        runs.push_back({{"bot", row.bot},
+                        {"run", row.run},
                         {"restaurant", r.restaurant},
                         {"level", r.level},
                         {"result", Bot::OutcomeName(r.outcome)},
+                        {"lossCause", Bot::LossCauseName(r.lossCause)},
                         {"goal", std::string(EnumName(r.goal))},
                         {"goalReached", r.goalCount},
                         {"target", r.target},
@@ -192,18 +225,52 @@ void PrintJson(const std::vector<Row>& rows, const std::string& bot, std::ostrea
                         {"dishes", r.dishes},
                         {"dishesTotal", r.dishesTotal},
                         {"likes", r.likes},
-                        {"seconds", std::round(r.seconds * 10.0) / 10.0}});
+                        {"seconds", Round(r.seconds, 0.1)}});
     }
     nlohmann::ordered_json summary = nlohmann::ordered_json::array();
-    for (const auto& [key, entry] : Summarise(rows)) {
-        summary.push_back({{"restaurant", key.first},
-                           {"level", key.second},
-                           {"wins", entry.wins},
-                           {"runs", entry.runs},
-                           {"winRate", entry.runs > 0 ? static_cast<double>(entry.wins) / entry.runs : 0.0}});
+    for (const auto& e : SummariseRuns(rows)) {
+        summary.push_back({{"restaurant", e.restaurant},
+                           {"level", e.level},
+                           {"bot", e.bot},
+                           {"wins", e.wins},
+                           {"runs", e.runs},
+                           {"winRate", e.WinRate()},
+                           {"meanMargin", Round(e.MeanMargin(), 0.001)},
+                           {"tapsPerSecond", Round(e.MeanTapsPerSecond(), 0.01)},
+                           {"mainLoss", Bot::LossCauseName(e.MainLossCause())},
+                           {"losses",
+                            {{"clock", e.LossesBy(Bot::LossCause::Clock)},
+                             {"clients", e.LossesBy(Bot::LossCause::Clients)},
+                             {"bonusGoal", e.LossesBy(Bot::LossCause::BonusGoal)}}}});
     }
-    nlohmann::ordered_json document = {{"bot", bot}, {"runs", runs}, {"summary", summary}};
+    nlohmann::ordered_json document = {{"bot", bots}, {"runs", runs}, {"summary", summary}};
     out << document.dump(2) << "\n";
+}
+
+// "good" or "good,casual,idle": every name a known profile, none twice; otherwise what is wrong in `error`.
+std::vector<Bot::BotProfile> ParseBots(const std::string& text, std::string& error) {
+    std::vector<Bot::BotProfile> profiles;
+    std::size_t from = 0;
+    while (error.empty()) {
+        const std::size_t comma = std::min(text.find(',', from), text.size());
+        const std::string name = text.substr(from, comma - from);
+        auto profile = Bot::ProfileNamed(name);
+        if (!profile) {
+            error = "unknown bot \"" + name +
+                    "\" (known: perfect, good, casual, idle; several are separated by "
+                    "commas)";
+        } else if (std::any_of(profiles.begin(), profiles.end(),
+                               [&](const Bot::BotProfile& p) { return p.name == name; })) {
+            error = "bot \"" + name + "\" is named twice";
+        } else {
+            profiles.push_back(std::move(*profile));
+        }
+        if (comma == text.size()) {
+            break;
+        }
+        from = comma + 1;
+    }
+    return error.empty() ? profiles : std::vector<Bot::BotProfile>{};
 }
 
 // "A-B" or "N": whole numbers of at most five digits.
@@ -262,13 +329,15 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             << options.levels << "\"\n";
         return 2;
     }
-    const auto profile = Bot::ProfileNamed(options.bot);
-    if (!profile) {
-        err << "sim: unknown bot \"" << options.bot << "\" (known: perfect, good, casual, idle)\n";
+    std::string botError;
+    const auto profiles = ParseBots(options.bot, botError);
+    if (!botError.empty()) {
+        err << "sim: --bot " << options.bot << ": " << botError << "\n";
         return 2;
     }
-    if (options.format != "table" && options.format != "csv" && options.format != "json") {
-        err << "sim: unknown format \"" << options.format << "\" (known: table, csv, json)\n";
+    if (options.format != "table" && options.format != "csv" && options.format != "json" &&
+        options.format != "summary-csv") {
+        err << "sim: unknown format \"" << options.format << "\" (known: table, csv, json, summary-csv)\n";
         return 2;
     }
     if (options.runs < 1) {
@@ -277,6 +346,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     }
     if (options.fresh && !options.dataDir.empty()) {
         err << "sim: --fresh and --data-dir exclude each other\n";
+        return 2;
+    }
+    if (profiles.size() > 1 && !options.dataDir.empty()) {
+        err << "sim: --data-dir plays one player's progress, so it takes one bot, got \"" << options.bot
+            << "\"\n";
         return 2;
     }
     Engine::ScopedStderrLevel quiet(options.verbose ? Engine::Log::StderrLevel() : Engine::LogLevel::Off);
@@ -312,26 +386,31 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             }
         }
         startWatch();
-        for (int run = 1; run <= options.runs; ++run) {
-            for (int levelNum = first; levelNum <= last; ++levelNum) {
-                const std::uint64_t seed = GameSeed(options.seed, options.restaurant, levelNum, run);
-                auto game = NewSession(options, content, seed, &fixedClock, err);
-                if (!game) {
-                    return 1;
+        // Every bot meets the same games: the seeds depend on the run and the level only.
+        for (const auto& profile : profiles) {
+            for (int run = 1; run <= options.runs; ++run) {
+                for (int levelNum = first; levelNum <= last; ++levelNum) {
+                    const std::uint64_t seed = GameSeed(options.seed, options.restaurant, levelNum, run);
+                    auto game = NewSession(options, content, seed, &fixedClock, err);
+                    if (!game) {
+                        return 1;
+                    }
+                    game->Store().SetInt(ProgressManager::LevelNum + std::to_string(options.restaurant),
+                                         levelNum - 1);
+                    game->Start();
+                    Bot::LevelBot bot(profile, BotSeed(seed));
+                    Row row{profile.name, run,
+                            Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, false})};
+                    if (!row.result.error.empty()) {
+                        err << "sim: level " << levelNum << " run " << run << ": " << row.result.error
+                            << "\n";
+                        status = 1;
+                    }
+                    gameSeconds += row.result.seconds;
+                    rows.push_back(std::move(row));
+                    game.reset();
+                    memory.LevelDone(err);
                 }
-                game->Store().SetInt(ProgressManager::LevelNum + std::to_string(options.restaurant),
-                                     levelNum - 1);
-                game->Start();
-                Bot::LevelBot bot(*profile, BotSeed(seed));
-                Row row{run, Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, false})};
-                if (!row.result.error.empty()) {
-                    err << "sim: level " << levelNum << " run " << run << ": " << row.result.error << "\n";
-                    status = 1;
-                }
-                gameSeconds += row.result.seconds;
-                rows.push_back(std::move(row));
-                game.reset();
-                memory.LevelDone(err);
             }
         }
     } else {
@@ -362,9 +441,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                     << " runs (a life comes back every 30 minutes)\n";
                 break;
             }
-            Bot::LevelBot bot(*profile,
+            const auto& profile = profiles.front();
+            Bot::LevelBot bot(profile,
                               BotSeed(GameSeed(options.seed, options.restaurant, levelNum, attempt)));
-            Row row{attempt, Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, true})};
+            Row row{profile.name, attempt,
+                    Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, true})};
             gameSeconds += row.result.seconds;
             const bool failed = !row.result.error.empty();
             if (failed) {
@@ -382,6 +463,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
 
     if (options.format == "csv") {
         PrintCsv(rows, out);
+    } else if (options.format == "summary-csv") {
+        PrintSummaryCsv(rows, out);
     } else if (options.format == "json") {
         PrintJson(rows, options.bot, out);
     } else {
@@ -407,11 +490,12 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
     options->reportSpeed = true;
     AddWholeNumberOption(*command, "--restaurant", options->restaurant, 1, 4, "Restaurant number");
     command->add_option("--levels", options->levels, "Levels A-B (or one level N), from 1")->required();
-    command->add_option("--bot", options->bot, "perfect, good, casual or idle");
+    command->add_option("--bot", options->bot, "perfect, good, casual or idle, or several: good,casual,idle");
     AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed, "Seed of the games and the bot");
     AddWholeNumberOption(*command, "--runs", options->runs, 1, MaxRuns,
                          "How many times each level is played");
-    command->add_option("--format", options->format, "table, csv or json");
+    command->add_option("--format", options->format,
+                        "table, csv, json or summary-csv (one line per level and bot)");
     auto* dataDir =
         command->add_option("--data-dir", options->dataDir, "Play on the player's saved progress");
     command->add_flag("--fresh", options->fresh, "A fresh player for every run (the default)")

@@ -75,16 +75,23 @@ using Engine::Vector3;
 class GeneratorStarter : public Engine::Component, public ILevelGenerator {
 public:
     explicit GeneratorStarter(Generator& generator) : _generator(generator) {}
-    void StartWork() override { _generator.StartWork(); }
+    // A machine the level switched off (SourceLocker) stays off.
+    void StartWork() override {
+        if (_generator.GetGameObject().ActiveInHierarchy()) {
+            _generator.StartWork();
+        }
+    }
 
 private:
     Generator& _generator;
 };
 
-// Hides the food sources of the components the level locks, when the level has chosen its configuration.
+// Hides the food sources of the components the level locks, when the level has chosen its configuration,
+// and a machine whose every product is locked (the drink machine of a level without drinks) with its slots.
 class SourceLocker : public Engine::Component, public IInitializable {
 public:
     std::vector<ComponentSource*> sources;
+    std::vector<Generator*> machines;
     void Construct(Engine::Container& container) override { _level = &container.Get<Level>(); }
     void Initialize() override {
         if (!_level->HasConfig()) {
@@ -95,6 +102,21 @@ public:
             const bool isLocked =
                 std::find(locked.begin(), locked.end(), source->_foodComponent) != locked.end();
             source->GetGameObject().SetActive(!isLocked);
+        }
+        for (auto* machine : machines) {
+            const bool isLocked =
+                std::all_of(machine->_foodComponents.begin(), machine->_foodComponents.end(),
+                            [&](FoodComponentEnum made) {
+                                return std::find(locked.begin(), locked.end(), made) != locked.end();
+                            });
+            // Only ever switched off: which slots a station shows is its upgrade's business.
+            if (!isLocked) {
+                continue;
+            }
+            machine->GetGameObject().SetActive(false);
+            for (auto* slot : machine->_slots) {
+                slot->GetGameObject().SetActive(false);
+            }
         }
     }
 
@@ -172,6 +194,7 @@ struct Built {
     std::vector<IInitializable*> ui;
     std::map<std::string, SlotsGroup*> stations;
     std::vector<ComponentSource*> sources;
+    std::vector<Generator*> machines;
     TrashCan* trash = nullptr;
     ComboHandler* combo = nullptr;
 };
@@ -353,6 +376,7 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& buil
             generator._oneSlotPerTime = true;
             generator._slots = slots;
             generator._foodComponents = station.generator;
+            built.machines.push_back(&generator);
             built.level->AddGenerator(
                 stationObjects[station.name]->AddComponent<GeneratorStarter>(generator));
         }
@@ -518,6 +542,7 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
 
     auto& locker = levelObject.AddComponent<SourceLocker>();
     locker.sources = built.sources;
+    locker.machines = built.machines;
 
     built.initializator = &levelObject.AddComponent<LevelInitializator>();
     // Gameplay first (the level before everything that reads its configuration), the UI list after.

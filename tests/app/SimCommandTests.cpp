@@ -50,16 +50,19 @@ int RunArgs(std::vector<std::string> args) {
 
 TEST(SimCommand, BadArgumentsExitWithStatusTwo) {
     const std::vector<std::vector<std::string>> cases = {
-        {"sim"},                                                // no levels
-        {"sim", "--levels", "0-3"},                             // levels count from 1
-        {"sim", "--levels", "5-2"},                             // backwards
-        {"sim", "--levels", "one"},                             //
-        {"sim", "--levels", "1-2", "--bot", "lazy"},            // no such bot
-        {"sim", "--levels", "1-2", "--format", "xml"},          //
-        {"sim", "--levels", "1-2", "--runs", "0"},              //
-        {"sim", "--levels", "1-2", "--restaurant", "9"},        // out of range
-        {"sim", "--levels", "1-2", "--restaurant", "2"},        // not in the content
-        {"sim", "--levels", "1", "--fresh", "--data-dir", "x"}  // one or the other
+        {"sim"},                                                            // no levels
+        {"sim", "--levels", "0-3"},                                         // levels count from 1
+        {"sim", "--levels", "5-2"},                                         // backwards
+        {"sim", "--levels", "one"},                                         //
+        {"sim", "--levels", "1-2", "--bot", "lazy"},                        // no such bot
+        {"sim", "--levels", "1-2", "--bot", "good,good"},                   // twice
+        {"sim", "--levels", "1-2", "--bot", "good,"},                       // an empty name
+        {"sim", "--levels", "1", "--bot", "good,idle", "--data-dir", "x"},  // one player, one bot
+        {"sim", "--levels", "1-2", "--format", "xml"},                      //
+        {"sim", "--levels", "1-2", "--runs", "0"},                          //
+        {"sim", "--levels", "1-2", "--restaurant", "9"},                    // out of range
+        {"sim", "--levels", "1-2", "--restaurant", "2"},                    // not in the content
+        {"sim", "--levels", "1", "--fresh", "--data-dir", "x"}              // one or the other
     };
     for (const auto& args : cases) {
         EXPECT_EQ(RunArgs(args), 2) << ::testing::PrintToString(args);
@@ -137,10 +140,11 @@ TEST(SimCommand, CsvAndJsonCarryTheSameRuns) {
     std::istringstream lines(csv.out);
     std::string header;
     std::getline(lines, header);
-    EXPECT_EQ(header.rfind("run,restaurant,level,result,goal,goal_reached,target,money", 0), 0u);
+    EXPECT_EQ(header.rfind("bot,run,restaurant,level,result,loss_cause,goal,goal_reached,target,money", 0),
+              0u);
     std::string row;
     std::getline(lines, row);
-    EXPECT_EQ(row.rfind("1,1,2,win,Clients,", 0), 0u) << row;
+    EXPECT_EQ(row.rfind("good,1,1,2,win,-,Clients,", 0), 0u) << row;
 
     options.format = "json";
     const Output json = Sim(options);
@@ -176,7 +180,7 @@ TEST(SimCommand, WithADataFolderTheProgressIsSavedAsAPlayersWouldBe) {
     options.levels = "3";
     const Output third = Sim(options);
     EXPECT_EQ(third.status, 0) << third.err;
-    EXPECT_NE(third.out.find("1    1     3"), std::string::npos) << third.out;
+    EXPECT_NE(third.out.find("good    1    1     3"), std::string::npos) << third.out;
     fs::remove_all(dir);
 }
 

@@ -12,13 +12,26 @@
 
 namespace Engine {
 
-void Input::InjectTap(Vector2 screenPoint, int pointerId) {
-    InjectPress(pointerId, screenPoint);
-    InjectRelease(pointerId, screenPoint);
+bool Input::OnScreen(Vector2 screenPoint) const {
+    return screenPoint.x >= 0.0f && screenPoint.y >= 0.0f &&
+           screenPoint.x < static_cast<float>(_screen.Width()) &&
+           screenPoint.y < static_cast<float>(_screen.Height());
 }
 
-void Input::InjectPress(int pointerId, Vector2 screenPoint) {
+bool Input::InjectTap(Vector2 screenPoint, int pointerId) {
+    if (!InjectPress(pointerId, screenPoint)) {
+        return false;
+    }
+    InjectRelease(pointerId, screenPoint);
+    return true;
+}
+
+bool Input::InjectPress(int pointerId, Vector2 screenPoint) {
+    if (!OnScreen(screenPoint)) {
+        return false;
+    }
     _queue.push_back({Queued::Kind::Press, pointerId, screenPoint, Key::Escape});
+    return true;
 }
 
 void Input::InjectRelease(int pointerId, Vector2 screenPoint) {

@@ -48,9 +48,10 @@ public:
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    // Queued for the next frame.
-    void InjectTap(Vector2 screenPoint, int pointerId = 0);
-    void InjectPress(int pointerId, Vector2 screenPoint);
+    // Queued for the next frame. A tap or press outside the screen is refused (false, nothing queued): no
+    // finger can touch there, so whoever aimed it (a bot, a script) is wrong and must hear about it.
+    bool InjectTap(Vector2 screenPoint, int pointerId = 0);
+    bool InjectPress(int pointerId, Vector2 screenPoint);
     void InjectRelease(int pointerId, Vector2 screenPoint);
     // A held pointer moving drags the element that took its press while it stays over it (sliders).
     void InjectMove(int pointerId, Vector2 screenPoint);
@@ -72,6 +73,8 @@ public:
     bool Enabled() const { return _enabled; }
 
     Screen& GetScreen() const { return _screen; }
+    // Inside the screen's pixels: 0 <= x < width and 0 <= y < height.
+    bool OnScreen(Vector2 screenPoint) const;
     // Raised after each tap was dispatched, with where it went.
     Event<const TapResult&> TapDispatched;
     const std::vector<TapResult>& LastFrameTaps() const { return _lastFrameTaps; }

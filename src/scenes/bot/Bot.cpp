@@ -1,5 +1,6 @@
 #include "scenes/bot/Bot.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/input/Input.h"
@@ -14,19 +15,27 @@ std::optional<BotProfile> ProfileNamed(std::string_view name) {
         profile.reactionMax = 0.25f;
         profile.lookInterval = 0.05f;
     } else if (name == "good") {
-        // The order in hand, and the next client's while the grill would otherwise stand idle.
+        // A skilled player: the order in hand, and the next client's while the grill would otherwise stand
+        // idle, with quick fingers and no slips.
         profile.reactionMin = 0.35f;
         profile.reactionMax = 0.6f;
         profile.planClients = 2;
     } else if (name == "casual") {
-        profile.reactionMin = 0.9f;
-        profile.reactionMax = 1.4f;
+        // A first-time phone player: about one tap a second, one client at a time, and the slips of someone
+        // still learning the kitchen.
+        profile.reactionMin = 0.8f;
+        profile.reactionMax = 1.3f;
         profile.planClients = 1;
         profile.wrongSourceChance = 0.06f;
         profile.lateChance = 0.25f;
         profile.lateMin = 0.8f;
         profile.lateMax = 2.5f;
         profile.lookInterval = 0.2f;
+        profile.forgetDrinkChance = 0.25f;
+        profile.rememberDrinkMin = 0.2f;
+        profile.rememberDrinkMax = 0.45f;
+        profile.overlookReadyChance = 0.03f;
+        profile.doubleTapChance = 0.03f;
     } else if (name == "idle") {
         profile.taps = false;
     } else {
@@ -45,6 +54,10 @@ LevelBot::LevelBot(BotProfile profile, std::uint64_t seed) : _profile(std::move(
 bool LevelBot::Attach(Engine::World& world) {
     _attached = _kitchen.Attach(world);
     _slotTappedAt.assign(_kitchen.Slots().size(), std::numeric_limits<double>::lowest());
+    _clientWaiting.assign(_kitchen.Clients().size(), false);
+    _forgotten.assign(_kitchen.Clients().size(), Forgotten{});
+    _slotPhase.assign(_kitchen.Slots().size(), SlotPhase::Empty);
+    _overlooked.assign(_kitchen.Slots().size(), false);
     _nextLook = 0.0;
     _noticed = false;
     _secondTap.reset();
@@ -59,9 +72,75 @@ bool LevelBot::SlotTappedRecently(int slot, double now) const {
     return slot >= 0 && now - _slotTappedAt[static_cast<std::size_t>(slot)] < SameSlotGap;
 }
 
-void LevelBot::Tap(Engine::Input& input, Engine::Vector2 point) {
-    input.InjectTap(point);
+bool LevelBot::Tap(Engine::Input& input, Engine::Vector2 point, const std::string& target) {
+    if (!input.InjectTap(point)) {
+        const auto& screen = input.GetScreen();
+        _error = "the bot tapped " + target + " at (" + std::to_string(static_cast<int>(point.x)) + ", " +
+                 std::to_string(static_cast<int>(point.y)) + "), outside the " +
+                 std::to_string(screen.Width()) + "x" + std::to_string(screen.Height()) + " screen";
+        return false;
+    }
     ++_taps;
+    return true;
+}
+
+namespace {
+
+bool IsDrink(const KitchenObservation& kitchen, DishEnum dish) {
+    const auto& components = kitchen.Components(dish);
+    return std::find(components.begin(), components.end(), FoodComponentEnum::Drink) != components.end();
+}
+
+}  // namespace
+
+void LevelBot::NoticeArrivals() {
+    const auto& clients = _kitchen.Clients();
+    for (std::size_t i = 0; i < clients.size(); ++i) {
+        const ClientView& client = clients[i];
+        Forgotten& forgotten = _forgotten[i];
+        if (client.waiting && !_clientWaiting[i] && _profile.forgetDrinkChance > 0.0f && !client.anyOrder &&
+            _random.Value() < _profile.forgetDrinkChance) {
+            const auto drink = std::find_if(client.order.begin(), client.order.end(),
+                                            [&](DishEnum dish) { return IsDrink(_kitchen, dish); });
+            if (drink != client.order.end()) {
+                forgotten = {true, *drink,
+                             _random.Range(_profile.rememberDrinkMin, _profile.rememberDrinkMax)};
+            }
+        }
+        _clientWaiting[i] = client.waiting;
+        if (!client.waiting || client.patience <= forgotten.rememberAt) {
+            forgotten.active = false;
+        }
+        if (forgotten.active) {
+            _kitchen.ForgetDish(static_cast<int>(i), forgotten.dish);
+        }
+    }
+}
+
+void LevelBot::NoticeReadySlots() {
+    const auto& slots = _kitchen.Slots();
+    const auto& stations = _kitchen.Stations();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const SlotView& slot = slots[i];
+        const bool passesOn = slot.station >= 0 && stations[static_cast<std::size_t>(slot.station)].next >= 0;
+        const bool justReady = _slotPhase[i] == SlotPhase::Cooking && slot.Sendable();
+        _slotPhase[i] = slot.phase;
+        if (!slot.Sendable()) {
+            _overlooked[i] = false;
+        } else if (justReady && passesOn && _profile.overlookReadyChance > 0.0f &&
+                   _random.Value() < _profile.overlookReadyChance) {
+            _overlooked[i] = true;
+        }
+        if (_overlooked[i]) {
+            _kitchen.Overlook(static_cast<int>(i));
+        }
+    }
+}
+
+void LevelBot::Look() {
+    _kitchen.Refresh();
+    NoticeArrivals();
+    NoticeReadySlots();
 }
 
 std::optional<Action> LevelBot::Choose(const std::vector<Action>& actions, double now) {
@@ -76,13 +155,15 @@ std::optional<Action> LevelBot::Choose(const std::vector<Action>& actions, doubl
 }
 
 void LevelBot::Step(Engine::Input& input, double now) {
-    if (!_attached || !_profile.taps) {
+    if (!_attached || !_profile.taps || !_error.empty()) {
         return;
     }
     if (_secondTap) {
         if (now >= _secondTapAt) {
-            Tap(input, *_secondTap);
-            _slotTappedAt[static_cast<std::size_t>(_secondTapSlot)] = now;
+            Tap(input, *_secondTap, _secondTapTarget);
+            if (_secondTapSlot >= 0) {
+                _slotTappedAt[static_cast<std::size_t>(_secondTapSlot)] = now;
+            }
             _secondTap.reset();
             _nextLook = now + Reaction();
         }
@@ -91,7 +172,7 @@ void LevelBot::Step(Engine::Input& input, double now) {
     if (now < _nextLook) {
         return;
     }
-    _kitchen.Refresh();
+    Look();
     std::optional<Action> action = Choose(Plan(_kitchen, PlanOptions{_profile.planClients}), now);
     if (!action) {
         _noticed = false;
@@ -112,6 +193,9 @@ void LevelBot::Step(Engine::Input& input, double now) {
     }
     const auto& slots = _kitchen.Slots();
     const auto& sources = _kitchen.Sources();
+    Engine::Vector2 point;
+    std::string target;
+    int slotIndex = -1;
     if (action->kind == ActionKind::Add) {
         int source = action->source;
         if (_profile.wrongSourceChance > 0.0f && _random.Value() < _profile.wrongSourceChance) {
@@ -125,17 +209,28 @@ void LevelBot::Step(Engine::Input& input, double now) {
                 source = shown[static_cast<std::size_t>(_random.Range(0, static_cast<int>(shown.size())))];
             }
         }
-        Tap(input, sources[static_cast<std::size_t>(source)].screen);
+        point = sources[static_cast<std::size_t>(source)].screen;
+        target = "the source " + sources[static_cast<std::size_t>(source)].name;
     } else {
-        const auto& slot = slots[static_cast<std::size_t>(action->slot)];
-        Tap(input, slot.screen);
-        _slotTappedAt[static_cast<std::size_t>(action->slot)] = now;
-        if (action->kind == ActionKind::Trash) {
-            _secondTap = slot.screen;
-            _secondTapSlot = action->slot;
-            _secondTapAt = now + DoubleTapGap;
-            return;
-        }
+        slotIndex = action->slot;
+        const auto& slot = slots[static_cast<std::size_t>(slotIndex)];
+        point = slot.screen;
+        target = "the slot " + slot.name;
+    }
+    if (!Tap(input, point, target)) {
+        return;
+    }
+    if (slotIndex >= 0) {
+        _slotTappedAt[static_cast<std::size_t>(slotIndex)] = now;
+    }
+    // A double tap: meant (throwing a slot's content away) or a finger that landed twice.
+    if (action->kind == ActionKind::Trash ||
+        (_profile.doubleTapChance > 0.0f && _random.Value() < _profile.doubleTapChance)) {
+        _secondTap = point;
+        _secondTapTarget = target;
+        _secondTapSlot = slotIndex;
+        _secondTapAt = now + DoubleTapGap;
+        return;
     }
     _nextLook = now + Reaction();
 }

@@ -38,6 +38,16 @@ struct BotProfile {
     float lateMax = 0.0f;
     // How often it looks again when there is nothing to do.
     float lookInterval = 0.1f;
+    // Chance that a client's drink slips its mind when the client arrives; it comes back to mind once the
+    // client's patience bar is down to somewhere between these shares.
+    float forgetDrinkChance = 0.0f;
+    float rememberDrinkMin = 0.0f;
+    float rememberDrinkMax = 0.0f;
+    // Chance that an item turning ready on a station that passes it on (a patty on the grill) goes
+    // unnoticed until it has burnt.
+    float overlookReadyChance = 0.0f;
+    // Chance that a tap lands twice, as a double tap (on a source: the component twice).
+    float doubleTapChance = 0.0f;
 };
 
 // The known profiles: "perfect", "good", "casual", "idle".
@@ -59,11 +69,22 @@ public:
     void Step(Engine::Input& input, double now);
 
     int Taps() const { return _taps; }
+    // Set when a tap was aimed off the screen (the input refuses it): the bot then stops.
+    const std::string& Error() const { return _error; }
     const BotProfile& Profile() const { return _profile; }
     const KitchenObservation& Kitchen() const { return _kitchen; }
 
 private:
-    void Tap(Engine::Input& input, Engine::Vector2 point);
+    // A lapse of the player's mind: a drink forgotten until the client's patience is down to `rememberAt`.
+    struct Forgotten {
+        bool active = false;
+        DishEnum dish = DishEnum::Drink;
+        float rememberAt = 0.0f;
+    };
+    bool Tap(Engine::Input& input, Engine::Vector2 point, const std::string& target);
+    void Look();
+    void NoticeArrivals();
+    void NoticeReadySlots();
     double Reaction();
     bool SlotTappedRecently(int slot, double now) const;
     std::optional<Action> Choose(const std::vector<Action>& actions, double now);
@@ -77,10 +98,17 @@ private:
     bool _noticed = false;
     // The second tap of a double tap, due at this time.
     std::optional<Engine::Vector2> _secondTap;
-    int _secondTapSlot = -1;
+    std::string _secondTapTarget;
+    int _secondTapSlot = -1;  // -1: a source
     double _secondTapAt = 0.0;
     std::vector<double> _slotTappedAt;
+    // Per client and per slot, for the lapses: what was seen at the last look and what is overlooked.
+    std::vector<bool> _clientWaiting;
+    std::vector<Forgotten> _forgotten;
+    std::vector<SlotPhase> _slotPhase;
+    std::vector<bool> _overlooked;
     int _taps = 0;
+    std::string _error;
 };
 
 }  // namespace Zuzuvidi::Bot

@@ -174,6 +174,24 @@ KitchenObservation KitchenObservation::Described(const FoodMenuScriptable& menu,
     return kitchen;
 }
 
+void KitchenObservation::Overlook(int slot) {
+    if (slot >= 0 && slot < static_cast<int>(_slots.size()) &&
+        _slots[static_cast<std::size_t>(slot)].Holds()) {
+        _slots[static_cast<std::size_t>(slot)].phase = SlotPhase::Cooking;
+    }
+}
+
+void KitchenObservation::ForgetDish(int client, DishEnum dish) {
+    if (client < 0 || client >= static_cast<int>(_clients.size())) {
+        return;
+    }
+    auto& order = _clients[static_cast<std::size_t>(client)].order;
+    const auto found = std::find(order.begin(), order.end(), dish);
+    if (found != order.end()) {
+        order.erase(found);
+    }
+}
+
 const std::vector<FoodComponentEnum>& KitchenObservation::Components(DishEnum dish) const {
     static const std::vector<FoodComponentEnum> none;
     if (_menu == nullptr || !IsDeclared(dish) || ToIndex(dish) >= _menu->Dishes().Length()) {

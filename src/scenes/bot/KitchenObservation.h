@@ -102,6 +102,11 @@ public:
     LevelBonusGoals BonusGoal() const { return _bonusGoal; }
     // The level's goal, shown in the corner of the screen.
     LevelGoals Goal() const { return _goal; }
+    // A player's lapses, applied after Refresh to their picture of the kitchen: a slot overlooked is seen
+    // as still cooking; a dish forgotten is missing from the client's order.
+    void Overlook(int slot);
+    void ForgetDish(int client, DishEnum dish);
+
     // The components a dish is made of (the menu every player learns); empty for dishes not on it.
     const std::vector<FoodComponentEnum>& Components(DishEnum dish) const;
     // The dish a station's slot makes of these (sorted) components, if any.

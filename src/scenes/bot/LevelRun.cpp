@@ -24,11 +24,7 @@ constexpr double ResultReadingTime = 0.5;
 
 bool TapObject(GameSession& session, const Engine::GameObject& object) {
     const auto point = ScreenPointOf(session.World(), object);
-    if (!point) {
-        return false;
-    }
-    session.Input().InjectTap(*point);
-    return true;
+    return point && session.Input().InjectTap(*point);
 }
 
 }  // namespace
@@ -82,6 +78,20 @@ const char* OutcomeName(RunOutcome outcome) {
     return "?";
 }
 
+const char* LossCauseName(LossCause cause) {
+    switch (cause) {
+        case LossCause::None:
+            return "-";
+        case LossCause::Clock:
+            return "clock";
+        case LossCause::Clients:
+            return "clients";
+        case LossCause::BonusGoal:
+            return "bonus goal";
+    }
+    return "?";
+}
+
 RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits) {
     RunResult result;
     result.restaurant = session.Options().restaurant;
@@ -107,10 +117,32 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
     });
     auto* group = session.World().ActiveScene().FindObjectOfType<ClientsGroup>(true);
     Engine::Subscription served;
+    Engine::Subscription clientsLeft;
+    // What had run out when the level finished: the judge finishes a level 2 s after the clock or the
+    // clients run out, and at once when the bonus goal breaks.
+    bool clientsOut = false;
+    bool clockFirst = false;
+    LossCause causeAtFinish = LossCause::None;
     if (group != nullptr) {
         served = group->ClientServicedHandler.Subscribe(
             [&](Client& client) { result.likes += client.HasLike() ? 1 : 0; });
+        clientsLeft = group->AllClientsLeftHandler.Subscribe([&] {
+            clockFirst = level->TimeIsOver();
+            clientsOut = true;
+        });
     }
+    auto noteFinish = [&] {
+        if (causeAtFinish != LossCause::None || level->State() != LevelState::Finished) {
+            return;
+        }
+        if (level->TimeIsOver() && (!clientsOut || clockFirst)) {
+            causeAtFinish = LossCause::Clock;
+        } else if (clientsOut) {
+            causeAtFinish = LossCause::Clients;
+        } else {
+            causeAtFinish = LossCause::BonusGoal;
+        }
+    };
 
     bot.Attach(session.World());
     auto& time = session.World().GetTime();
@@ -121,12 +153,22 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
     while (!decided && time.TimeSinceStart() - startedAt < limits.gameSeconds &&
            time.RealtimeSinceStartup() < giveUpAt) {
         bot.Step(session.Input(), time.RealtimeSinceStartup());
+        if (!bot.Error().empty()) {
+            result.error = bot.Error();
+            break;
+        }
         session.Tick();
+        noteFinish();
     }
     result.seconds = time.TimeSinceStart() - startedAt;
     result.frames = time.FrameCount() - startFrame;
     result.taps = bot.Taps();
     result.outcome = !decided ? RunOutcome::Timeout : won ? RunOutcome::Win : RunOutcome::Lose;
+    if (!result.error.empty()) {
+        result.outcome = RunOutcome::Error;
+    } else if (result.outcome == RunOutcome::Lose) {
+        result.lossCause = causeAtFinish != LossCause::None ? causeAtFinish : LossCause::BonusGoal;
+    }
     result.money = level->Money();
     if (const auto* judge = session.World().ActiveScene().FindObjectOfType<WinLose>(true)) {
         result.goalCount = judge->CurrentGoalCount();

@@ -22,6 +22,11 @@ class LevelBot;
 enum class RunOutcome { Win, Lose, Timeout, Error };
 const char* OutcomeName(RunOutcome outcome);
 
+// Why a lost level was lost: the clock ran out or the last client left short of the target, or the bonus
+// goal broke (a burnt dish, a dish thrown away, a client who walked off) before either.
+enum class LossCause { None, Clock, Clients, BonusGoal };
+const char* LossCauseName(LossCause cause);
+
 struct RunLimits {
     // Game seconds of play before the run is given up.
     double gameSeconds = 1200.0;
@@ -32,6 +37,7 @@ struct RunResult {
     int restaurant = 0;
     int level = 0;  // from 1, as the player sees it
     RunOutcome outcome = RunOutcome::Error;
+    LossCause lossCause = LossCause::None;  // set for a loss
     LevelGoals goal = LevelGoals::Clients;
     int goalCount = 0;
     int target = 0;
@@ -45,6 +51,7 @@ struct RunResult {
     double seconds = 0.0;
     long long frames = 0;
     int taps = 0;
+    // Set when the bot aimed a tap off the screen or the harness could not tap what it needed.
     std::string error;
 };
 

@@ -40,6 +40,34 @@ TEST(Input, ATapOnAButtonFiresItsClickOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(Input, TapsOutsideTheScreenAreRefused) {
+    // A button filling the whole 1920 × 1080 screen: any tap the input accepts reaches it.
+    UiWorld ui;
+    auto& canvas = ui.MakeCanvas("Canvas");
+    auto& button = ui.MakeElement<Button>("Play", canvas.GetGameObject(), {960, 540}, {4000, 3000});
+    int clicks = 0;
+    auto subscription = button.AddListener([&] { ++clicks; });
+    ui.world.Frames(1);
+
+    struct Case {
+        Vector2 point;
+        bool accepted;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0}, true},     {{1919.5f, 1079.5f}, true}, {{-0.5f, 500}, false}, {{1920, 500}, false},
+        {{500, -1}, false}, {{500, 1080}, false},       {{2400, 1200}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
+        const int before = clicks;
+        EXPECT_EQ(ui.input.InjectTap(c.point), c.accepted);
+        EXPECT_EQ(ui.input.InjectPress(1, c.point), c.accepted);
+        ui.input.InjectRelease(1, c.point);
+        ui.world.Frames(1);
+        EXPECT_EQ(clicks - before, c.accepted ? 2 : 0);
+    }
+}
+
 TEST(Input, AButtonThatCannotActDoesNotFire) {
     struct Case {
         const char* name;

@@ -24,11 +24,14 @@ struct Played {
     int onTouchAreas = 0;
 };
 
-Played Play(const std::string& profile, int levelNum, std::uint64_t seed) {
+Played Play(const std::string& profile, int levelNum, std::uint64_t seed, int screenWidth = 1280,
+            int screenHeight = 720) {
     static const Engine::FakeWallClock clock;
     SessionOptions options;
     options.seed = seed;
     options.clock = &clock;
+    options.screenWidth = screenWidth;
+    options.screenHeight = screenHeight;
     Engine::ContentErrors errors;
     auto session = GameSession::Create(options, errors);
     EXPECT_TRUE(session) << errors.ToString();
@@ -91,6 +94,33 @@ TEST(Bot, LevelsThatForbidTheTrashOrBurntFoodAreWonWithoutBreakingThem) {
     for (int levelNum : {14, 23}) {
         const Played played = Play("good", levelNum, 5);
         EXPECT_EQ(played.result.outcome, RunOutcome::Win) << "level " << levelNum;
+    }
+}
+
+TEST(Bot, ATapAimedOffTheScreenStopsTheRunWithAnError) {
+    // A screen so narrow that the stations at the sides of the kitchen are drawn beyond its edges.
+    const Played played = Play("good", 1, 3, 240, 720);
+    EXPECT_EQ(played.result.outcome, RunOutcome::Error);
+    EXPECT_NE(played.result.error.find("outside the 240x720 screen"), std::string::npos)
+        << played.result.error;
+    EXPECT_EQ(played.result.taps, played.onTouchAreas);  // the refused tap never reached the kitchen
+}
+
+TEST(Bot, ALostLevelNamesWhatRanOut) {
+    struct Case {
+        int level;
+        LossCause cause;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, LossCause::Clients, "no clock: the last client leaves unserved"},
+        {18, LossCause::Clock, "the clock ends before the queue does"},
+        {19, LossCause::BonusGoal, "the first client who walks off breaks the no-unserved-client goal"},
+    };
+    for (const auto& c : cases) {
+        const Played played = Play("idle", c.level, 3);
+        EXPECT_EQ(played.result.outcome, RunOutcome::Lose) << c.why;
+        EXPECT_EQ(played.result.lossCause, c.cause) << c.why;
     }
 }
 
