@@ -36,7 +36,12 @@ for up in (1, 2, 3):
         NEEDS[f"MainDishUp{up}Dec{dec}"] = [f"MainUp{up}", f"MainDec{dec}"]
 
 # (clients, dishes per client, pool, goal, bonus goal, special clients, level time, time between clients,
-#  extra patience, note)
+#  extra patience, note[, extras])
+# extras: "target" (the target itself, instead of the ramp below), "keepCounts" (per-client dish counts in
+# client order), "noBurgers" (the grill's sources locked).
+# The targets of levels 10 on were set with the simulator (30 seeds per level, a fresh player): the casual bot wins about 65 %
+# around level 10 and about 40 % by level 30, with an easier level after each peak, and the good bot at least
+# 90 % everywhere (`docs/level-curve.md`).
 PLAN = [
     (3, 1.0, BURGERS, "Clients", "None", {}, 0, 3, 10, "first burgers"),
     (4, 1.0, BURGERS, "Clients", "None", {}, 0, 3, 8, "a bigger queue"),
@@ -49,7 +54,7 @@ PLAN = [
     (7, 1.6, CHEESE + TOMATO + DRINK + ICE, "Dishes", "None", {}, 0, 3, 4, "ice"),
     (8, 1.6, BURGERS + CHEESE + TOMATO + DRINK + ICE, "Money", "NoBurntFood", {}, 0, 3, 4, "do not burn"),
     (8, 1.6, CHEESE + TOMATO + DEC1 + DRINK, "Clients", "None", {"Happy": 1}, 0, 3, 4, "ketchup"),
-    (8, 1.7, BURGERS + CHEESE + DEC1 + DRINK + ICE, "Money", "None", {}, 90, 2, 3, "against the clock"),
+    (8, 1.7, BURGERS + CHEESE + DEC1 + DRINK + ICE, "Money", "None", {}, 110, 2, 3, "against the clock"),
     (9, 1.7, CHEESE + TOMATO + BACON + DRINK + ICE, "Clients", "None", {"Tumblo": 1}, 0, 3, 3, "bacon, a baker"),
     (9, 1.7, CHEESE + TOMATO + BACON + DEC1 + DRINK, "Dishes", "NoTrash", {}, 0, 3, 3, "no waste"),
     (9, 1.8, BURGERS + BACON + DEC1 + DRINK + LEMON, "Likes", "None", {}, 0, 3, 4, "likes, lemon"),
@@ -57,30 +62,38 @@ PLAN = [
      "lettuce, easy-going clients"),
     (10, 1.8, CHEESE + BACON + DEC2 + DRINK + LEMON, "Money", "NoBurntFood", {"Happy": 1, "Tumblo": 1}, 0, 2, 3,
      "mixed crowd"),
-    (10, 1.9, TOMATO + BACON + DEC1 + DEC2 + ICE + LEMON, "Dishes", "None", {}, 100, 2, 3, "rush hour"),
-    (11, 1.9, CHEESE + TOMATO + DEC1 + DEC2 + DRINK + ICE, "Clients", "NoUnservicedClient", {"Happy": 1}, 0, 3,
-     4, "keep everyone"),
+    (10, 1.9, TOMATO + BACON + DEC1 + DEC2 + ICE + LEMON, "Dishes", "None", {}, 140, 2, 3, "rush hour"),
+    # Everyone must be served: a short, patient queue that a newcomer can clear.
+    (8, 1.5, CHEESE + TOMATO + DEC1 + DEC2 + DRINK + ICE, "Clients", "NoUnservicedClient", {"Happy": 2}, 0, 4,
+     14, "keep everyone"),
     (11, 1.9, BACON + DEC2 + DEC3 + DRINK + CREAM, "Likes", "None", {"Forgetful": 1}, 0, 3, 3, "onion rings, cream"),
-    (11, 2.0, CHEESE + TOMATO + BACON + DEC1 + DRINK + ICE + LEMON, "Money", "None", {"Tumblo": 2}, 110, 2, 3,
+    (11, 2.0, CHEESE + TOMATO + BACON + DEC1 + DRINK + ICE + LEMON, "Money", "None", {"Tumblo": 2}, 150, 2, 3,
      "bakers' day"),
-    (12, 2.0, DEC1 + DEC2 + DEC3 + ICE + LEMON + CREAM, "Dishes", "NoTrash", {"AnyDish": 2}, 0, 2, 3, "fancy"),
+    # New: a hot day, nobody wants a burger; the grill stays cold and the drink machine runs flat out.
+    (18, 2.2, DRINK + ICE + LEMON + CREAM, "Dishes", "None", {"AnyDish": 2}, 120, 1, 0, "hot day: drinks only",
+     {"noBurgers": True}),
     (12, 2.0, CHEESE + TOMATO + BACON + DEC2 + DRINK + CREAM, "Clients", "NoBurntFood", {"Happy": 2}, 0, 2, 3,
      "careful grill"),
-    (12, 2.1, BURGERS + DEC1 + DEC3 + DRINK + ICE + LEMON, "Money", "None", {"Tumblo": 1, "Forgetful": 1}, 120, 2,
+    (12, 2.1, BURGERS + DEC1 + DEC3 + DRINK + ICE + LEMON, "Money", "None", {"Tumblo": 1, "Forgetful": 1}, 160, 2,
      2, "busy lunch"),
-    (13, 2.1, CHEESE + BACON + DEC1 + DEC2 + DEC3 + ICE + CREAM, "Likes", "None", {"Happy": 1, "AnyDish": 1}, 0, 3,
-     7, "quick service"),
-    (13, 2.1, TOMATO + BACON + DEC2 + DEC3 + DRINK + LEMON, "Clients", "NoUnservicedClient", {"Tumblo": 1}, 0, 3,
-     4, "nobody leaves"),
+    # New: the drink machine is broken; only burgers, with every topping there is.
+    (12, 1.8, CHEESE + BACON + DEC1 + DEC2 + DEC3, "Likes", "None", {"Happy": 1, "AnyDish": 1}, 0, 3, 6,
+     "the drink machine is broken"),
+    (9, 1.6, TOMATO + BACON + DEC2 + DEC3 + DRINK + LEMON, "Clients", "NoUnservicedClient", {"Happy": 1}, 0, 4,
+     12, "nobody leaves"),
     (13, 2.2, CHEESE + TOMATO + BACON + DEC1 + DEC2 + ICE + LEMON + CREAM, "Dishes", "None",
-     {"Happy": 1, "Tumblo": 1}, 130, 2, 2, "everything"),
-    (14, 2.2, DEC1 + DEC2 + DEC3 + DRINK + ICE + CREAM, "Money", "NoBurntFood", {"AnyDish": 2, "Forgetful": 1},
-     0, 2, 2, "festival"),
+     {"Happy": 1, "Tumblo": 1}, 180, 2, 2, "everything"),
+    # New: families, three dishes on every order, in the order they come.
+    (6, 3.0, CHEESE + TOMATO + DEC1 + DEC3 + DRINK + ICE + CREAM, "Dishes", "None", {"Happy": 1}, 0, 3, 14,
+     "family orders", {"keepCounts": True}),
     (14, 2.3, CHEESE + TOMATO + BACON + DEC1 + DEC3 + ICE + LEMON, "Clients", "NoTrash",
      {"Happy": 1, "Tumblo": 2}, 0, 2, 2, "tidy kitchen"),
     (15, 2.4, BURGERS + CHEESE + TOMATO + BACON + DEC1 + DEC2 + DEC3 + DRINK + ICE + LEMON + CREAM, "Money",
-     "None", {"Happy": 2, "Tumblo": 1, "AnyDish": 1}, 150, 2, 2, "the big day"),
+     "None", {"Happy": 2, "Tumblo": 1, "AnyDish": 1}, 200, 2, 2, "the big day"),
 ]
+
+# Targets of levels 10 on, set with the simulator (see above); the others follow the ramp in make_level.
+TARGETS = {10: 145, 11: 7, 12: 157, 13: 8, 14: 13, 15: 3, 16: 9, 17: 216, 18: 16, 19: 8, 20: 4, 21: 253, 22: 19, 23: 8, 24: 275, 25: 4, 26: 9, 27: 22, 28: 18, 29: 10, 30: 362}
 
 INFINITE = [
     (12, 2.0, CHEESE + TOMATO + BACON + DEC1 + DEC2 + DRINK + ICE + LEMON, "Money", "None",
@@ -101,13 +114,20 @@ def load_prices():
     return {dish: sum(cost.get(c, 0) for c in d["components"]) for dish, d in menu["dishes"].items()}
 
 
-def make_level(index, row, prices, rng, prefix):
-    clients, per_client, pool, goal, bonus, special, level_time, between, patience, note = row
+def make_level(index, row, prices, prefix):
+    clients, per_client, pool, goal, bonus, special, level_time, between, patience, note = row[:10]
+    extras = row[10] if len(row) > 10 else {}
     dish_count = min(int(round(clients * per_client)), clients * 3)
     dishes = [pool[i % len(pool)] for i in range(dish_count)]
-    rng.shuffle(dishes)
+    # Each level shuffles with its own generator, so changing one level leaves the others as they were.
+    random.Random(f"{prefix} {index + 1}").shuffle(dishes)
     needed = {c for d in dishes for c in NEEDS.get(d, [])}
     locked = [c for c in ALL_COMPONENTS if c not in needed]
+    # The drink machine runs only where drinks are ordered, the grill's sources only where burgers are.
+    if not any(d.startswith("Drink") for d in dishes):
+        locked.append("Drink")
+    if extras.get("noBurgers"):
+        locked += ["RawMainDish", "MainDish"]
     money = sum(prices[d] for d in dishes)
     # Targets ask for more of what the level offers as the restaurant goes on: 65 % of it at first, 85 % by the
     # last regular level (bonus levels ask the same as the last regular one).
@@ -120,6 +140,9 @@ def make_level(index, row, prices, rng, prefix):
         target = max(1, round(dish_count * share))
     else:  # Likes: clients served quickly
         target = max(1, round(clients * (share - 0.35)))
+    if prefix == "Level":
+        target = TARGETS.get(index + 1, target)
+    target = extras.get("target", target)
     level = {
         "name": f"{prefix} {index + 1}: {note}",
         "reward": {"Glimbleberry": 20 + 5 * index},
@@ -137,14 +160,15 @@ def make_level(index, row, prices, rng, prefix):
         "randomize": index >= 4,
         "lockedComponents": locked,
     }
+    if extras.get("keepCounts"):
+        level["notRandomizeOrdersCount"] = True
     return level
 
 
 def main():
     prices = load_prices()
-    rng = random.Random(1)
-    levels = [make_level(i, row, prices, rng, "Level") for i, row in enumerate(PLAN)]
-    infinite = [make_level(i, row, prices, rng, "Bonus") for i, row in enumerate(INFINITE)]
+    levels = [make_level(i, row, prices, "Level") for i, row in enumerate(PLAN)]
+    infinite = [make_level(i, row, prices, "Bonus") for i, row in enumerate(INFINITE)]
     restaurant = {"restNum": 1, "sceneName": "Restaurant1", "foodTruckName": "BerryBurger", "levels": levels,
                   "infiniteLevels": infinite}
     with open(os.path.join(ROOT, "restaurants", "1.json"), "w") as f:

@@ -63,6 +63,25 @@ TEST(LevelScene, TheMapOpensTheFirstLevelOfTheFirstTruckWithItsStartScreen) {
     EXPECT_FALSE(scene.FindObject("SourceMainUp1")->ActiveSelf());
 }
 
+TEST(LevelScene, TheDrinkMachineRunsOnlyInLevelsThatOrderDrinks) {
+    // Level 1 orders burgers only; level 3 brings the first drinks. Slots past a fresh player's upgrade stay
+    // hidden either way.
+    for (const int levelNum : {1, 3}) {
+        const bool drinks = levelNum == 3;
+        auto session = NewSession();
+        session->Store().SetInt("LevelNum1", levelNum - 1);
+        StartPlaying(*session);
+        session->Advance(6.0);  // long enough for the machine to have poured one
+        auto& scene = session->World().ActiveScene();
+        EXPECT_EQ(scene.FindObject("DrinkMachine")->ActiveSelf(), drinks) << "level " << levelNum;
+        auto* slot = scene.FindObject("DrinkMachineSlot1");
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->ActiveSelf(), drinks) << "level " << levelNum;
+        EXPECT_EQ(slot->GetComponent<FoodSlot>()->isEmpty(), !drinks) << "level " << levelNum;
+        EXPECT_FALSE(scene.FindObject("DrinkMachineSlot3")->ActiveSelf()) << "level " << levelNum;
+    }
+}
+
 TEST(LevelScene, ATapOnTheStartScreenStartsTheLevelAndClientsCome) {
     auto session = NewSession();
     StartPlaying(*session);
@@ -87,7 +106,7 @@ namespace {
 
 TEST(LevelScene, LosingOnTheClockFreezesTimeAndAContinueAddsNoClientsWhileSomeAreLeft) {
     auto session = NewSession();
-    session->Store().SetInt("LevelNum1", 17);  // level 18: a 100-second clock, more clients than it can serve
+    session->Store().SetInt("LevelNum1", 21);  // level 22: a 120-second clock, more clients than it can serve
     StartPlaying(*session);
     auto& scene = session->World().ActiveScene();
     auto* level = scene.FindObjectOfType<Level>();

@@ -114,7 +114,7 @@ TEST(Bot, ALostLevelNamesWhatRanOut) {
     };
     const Case cases[] = {
         {1, LossCause::Clients, "no clock: the last client leaves unserved"},
-        {18, LossCause::Clock, "the clock ends before the queue does"},
+        {22, LossCause::Clock, "the clock ends before the queue does"},
         {19, LossCause::BonusGoal, "the first client who walks off breaks the no-unserved-client goal"},
     };
     for (const auto& c : cases) {
