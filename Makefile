@@ -9,6 +9,8 @@ ZUZUVIDI := $(BUILD_DIR)/src/app/zuzuvidi
 DEB_PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 	libsqlite3-dev nlohmann-json3-dev libcli11-dev \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-common fonts-dejavu-core clang-format
+# Only the benchmarks need these: the window benchmarks run under a virtual display when there is no real one.
+BENCH_DEB_PACKAGES := xvfb xauth
 
 .PHONY: play test deps configure build sanitize-test bench format format-check clean
 
@@ -38,7 +40,10 @@ sanitize-test:
 	@$(MAKE) --no-print-directory PRESET=asan test
 
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(BENCH_DEB_PACKAGES)"
+	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+		display="xvfb-run -a -s '-screen 0 1280x720x24'"; else display=""; fi; \
+	for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && eval $$display '"$$b"'; done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

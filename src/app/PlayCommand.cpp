@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
+#include <limits>
 #include <memory>
 
 #include "app/CommandLimits.h"
@@ -78,6 +79,7 @@ int RunPlay(const PlayOptions& options) {
     std::cout << "Zuzuvidi: playing; your progress is saved in " << dataDir.string() << "\n";
     session->Start();
     Engine::Sdl::SdlMainLoop loop(session->World(), window, session->Input());
+    loop.SetQuitAfterFrames(options.quitAfterFrames);
     return loop.Run();
 #else
     std::cerr << "play: this build has no window backend; use `zuzuvidi sim` to play headless.\n";
@@ -92,6 +94,9 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed,
                          "Seed of the run's random source (0: from the clock)");
     command->add_flag("--debug-keys", options->debugKeys, "W wins, L loses, T speeds time up");
+    AddWholeNumberOption(*command, "--quit-after-frames", options->quitAfterFrames, 0,
+                         std::numeric_limits<int>::max(),
+                         "Quit after this many frames were shown (smoke runs, start-up timing)");
     command->callback([options, &exitCode] { exitCode = RunPlay(*options); });
 }
 

@@ -14,6 +14,7 @@ struct PlayOptions {
     std::uint64_t seed = 0;  // 0: from the clock
     bool debugKeys = false;
     bool headless = false;
+    int quitAfterFrames = 0;  // 0: play until the window closes
 };
 
 // `zuzuvidi play`: the game in a window; without a display it says how to run headless.

@@ -188,6 +188,7 @@ void SdlMainLoop::Render(World& world) {
         _collect(world, _window.ScreenSize(), _list);
     }
     _window.Present(_list);
+    ++_presentedFrames;
 }
 
 int SdlMainLoop::Run() {
@@ -200,7 +201,7 @@ int SdlMainLoop::Run() {
     double delta = _targetFrameRate > 0 ? 1.0 / _targetFrameRate : 1.0 / 60.0;
     while (!_world.QuitRequested()) {
         RunFrame(delta);
-        if (_world.QuitRequested()) {
+        if (_world.QuitRequested() || (_quitAfterFrames > 0 && _presentedFrames >= _quitAfterFrames)) {
             break;
         }
         // Wait out the rest of the frame so the game does not run faster than its target frame rate.

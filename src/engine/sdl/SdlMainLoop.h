@@ -35,6 +35,9 @@ public:
     // Frames per second the loop waits for; 0 or less: as fast as the display allows.
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
     int TargetFrameRate() const { return _targetFrameRate; }
+    // Run ends after this many presented frames (smoke runs and start-up timing); 0: until the world quits.
+    void SetQuitAfterFrames(int frames) { _quitAfterFrames = frames; }
+    long long PresentedFrames() const { return _presentedFrames; }
 
     // Handles pending window events, then ticks the world by realDelta seconds (which renders).
     void RunFrame(double realDelta);
@@ -60,6 +63,8 @@ private:
     WindowInputSink* _input;
     DrawList _list;
     int _targetFrameRate = 60;
+    int _quitAfterFrames = 0;
+    long long _presentedFrames = 0;
     bool _focusLost = false;
     bool _minimised = false;
     bool _reportedPaused = false;

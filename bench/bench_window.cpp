@@ -1,0 +1,205 @@
+// The window build against a bare SDL program, each as its own process on the same display, alternating so
+// machine noise hits them alike:
+// - ColdStart: from starting the process until it has presented its first frame and quit; the game's first
+//   start (an empty data folder, so no art cache) and its second start (the cache the first one left).
+// - IdleCpu: the CPU the game's start screen takes while nothing on it changes, against a bare loop that
+//   presents 60 frames a second.
+// Needs a display; `make bench` runs this under a virtual one (Xvfb). ZZ_BENCH_BASELINE names another build of
+// the game to measure in the same run (an older one, to compare before and after).
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool HasDisplay() {
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != '\0';
+}
+
+std::string Baseline() {
+    const char* baseline = std::getenv("ZZ_BENCH_BASELINE");
+    return baseline != nullptr ? baseline : "";
+}
+
+// Starts a program with its output discarded; -1 when it cannot start.
+pid_t Start(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+bool Finish(pid_t pid) {
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Seconds from starting the program until it exits; negative when it fails.
+double SecondsToExit(const std::vector<std::string>& arguments) {
+    const auto start = Clock::now();
+    const pid_t pid = Start(arguments);
+    if (pid < 0 || !Finish(pid)) {
+        return -1.0;
+    }
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// User plus system CPU seconds of a running process (all its threads).
+double CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The command name (field 2) may hold spaces; the fields after its closing parenthesis are plain.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    double ticks = 0.0;
+    for (int index = 3; index <= 15 && fields >> field; ++index) {
+        if (index == 14 || index == 15) {
+            ticks += std::stod(field);
+        }
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// CPU use in percent of one core over a few seconds, after the program has settled; negative when it fails.
+double IdleCpuPercent(const std::vector<std::string>& arguments) {
+    const pid_t pid = Start(arguments);
+    if (pid < 0) {
+        return -1.0;
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(3));  // start-up and first frames
+    const double cpuBefore = CpuSeconds(pid);
+    const auto wallBefore = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    const double cpu = CpuSeconds(pid) - cpuBefore;
+    const double wall = std::chrono::duration<double>(Clock::now() - wallBefore).count();
+    kill(pid, SIGTERM);  // SDL turns it into a quit request
+    if (!Finish(pid)) {
+        return -1.0;
+    }
+    return 100.0 * cpu / wall;
+}
+
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zz-bench-XXXXXX").string();
+        _path = mkdtemp(pattern.data()) != nullptr ? pattern : "";
+    }
+    ~DataFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(_path, error);
+    }
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+std::vector<std::string> PlayOnce(const std::string& program, const DataFolder& data) {
+    return {program, "play", "--seed", "1", "--data-dir", data.Path(), "--quit-after-frames", "1"};
+}
+
+void ColdStart(benchmark::State& state) {
+    if (!HasDisplay()) {
+        state.SkipWithError("no display (DISPLAY is unset); run under xvfb-run, as `make bench` does");
+        return;
+    }
+    const std::string baseline = Baseline();
+    double bare = 0.0;
+    double first = 0.0;
+    double second = 0.0;
+    double baselineFirst = 0.0;
+    for (auto _ : state) {
+        const DataFolder data;
+        const DataFolder baselineData;
+        const double times[] = {
+            SecondsToExit({ZZ_BARE_PROGRAM, "once"}),
+            SecondsToExit(PlayOnce(ZZ_GAME_PROGRAM, data)),
+            SecondsToExit(PlayOnce(ZZ_GAME_PROGRAM, data)),
+            baseline.empty() ? 0.0 : SecondsToExit(PlayOnce(baseline, baselineData)),
+        };
+        for (const double time : times) {
+            if (time < 0.0) {
+                state.SkipWithError("a program failed to start or exited with an error");
+                return;
+            }
+        }
+        bare += times[0];
+        first += times[1];
+        second += times[2];
+        baselineFirst += times[3];
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["bare_s"] = bare / runs;
+    state.counters["first_s"] = first / runs;
+    state.counters["second_s"] = second / runs;
+    state.counters["first_ratio"] = first / bare;
+    state.counters["second_ratio"] = second / bare;
+    if (!baseline.empty()) {
+        state.counters["baseline_first_s"] = baselineFirst / runs;
+        state.counters["baseline_ratio"] = baselineFirst / bare;
+    }
+}
+BENCHMARK(ColdStart)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void IdleCpu(benchmark::State& state) {
+    if (!HasDisplay()) {
+        state.SkipWithError("no display (DISPLAY is unset); run under xvfb-run, as `make bench` does");
+        return;
+    }
+    const std::string baseline = Baseline();
+    for (auto _ : state) {
+        const DataFolder data;
+        const double bare = IdleCpuPercent({ZZ_BARE_PROGRAM, "loop"});
+        const double game =
+            IdleCpuPercent({ZZ_GAME_PROGRAM, "play", "--seed", "1", "--data-dir", data.Path()});
+        if (bare < 0.0 || game < 0.0) {
+            state.SkipWithError("a program failed to start or exited with an error");
+            return;
+        }
+        state.counters["bare_cpu_pct"] = bare;
+        state.counters["start_screen_cpu_pct"] = game;
+        state.counters["ratio"] = game / bare;
+        if (!baseline.empty()) {
+            const DataFolder baselineData;
+            const double before =
+                IdleCpuPercent({baseline, "play", "--seed", "1", "--data-dir", baselineData.Path()});
+            state.counters["baseline_cpu_pct"] = before;
+            state.counters["baseline_ratio"] = before / bare;
+        }
+    }
+}
+BENCHMARK(IdleCpu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
