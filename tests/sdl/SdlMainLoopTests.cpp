@@ -7,6 +7,7 @@
 #include "SdlTestSupport.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Routine.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlMainLoop.h"
 #include "support/TestWorld.h"
@@ -163,6 +164,57 @@ TEST_F(SdlMainLoopTest, EachFrameTicksTheWorldAndPresentsTheCollectedList) {
     EXPECT_EQ(collected, 1);
     EXPECT_EQ(drawing.LastFrame().Size(), 1u);
     EXPECT_EQ(drawing.LastFrame().ScreenSize(), Vector2(1280, 720));
+}
+
+}  // namespace
+
+namespace {
+
+// Counts its own updates and routine steps, so a test can tell the game went on while nothing was drawn.
+struct Ticker : Component {
+    int updates = 0;
+    int routineSteps = 0;
+    void Start() override { StartRoutine(Count()); }
+    void Update() override { ++updates; }
+    Routine Count() {
+        while (true) {
+            co_await WaitSeconds(0.1f);
+            ++routineSteps;
+        }
+    }
+};
+
+TEST_F(SdlMainLoopTest, AStillScreenIsPresentedOnceWhileTheGameKeepsTicking) {
+    auto& ticker = world.Create("Ticker").AddComponent<Ticker>();
+    float barWidth = 100.0f;
+    SdlMainLoop drawing(
+        world.World(), window,
+        [&](World&, Vector2, DrawList& list) {
+            list.Add(DrawRect{{0, 0, barWidth, 10}, Color{1, 0, 0, 1}});
+        },
+        nullptr);
+    for (int i = 0; i < 60; ++i) {
+        drawing.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_EQ(drawing.PresentedFrames(), 1);
+    EXPECT_GE(ticker.updates, 59);
+    EXPECT_GE(ticker.routineSteps, 9);
+
+    barWidth = 90.0f;  // something moves: drawn in each frame it changes
+    drawing.RunFrame(1.0 / 60.0);
+    barWidth = 80.0f;
+    drawing.RunFrame(1.0 / 60.0);
+    drawing.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(drawing.PresentedFrames(), 3);
+
+    // The window may have lost what it showed: uncovered, restored, resized.
+    for (Uint8 event : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SIZE_CHANGED}) {
+        const long long before = drawing.PresentedFrames();
+        PushWindowEvent(event);
+        drawing.RunFrame(1.0 / 60.0);
+        drawing.RunFrame(1.0 / 60.0);
+        EXPECT_EQ(drawing.PresentedFrames(), before + 1) << static_cast<int>(event);
+    }
 }
 
 }  // namespace

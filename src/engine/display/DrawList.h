@@ -29,12 +29,16 @@ struct DrawImage {
     bool flipX = false;
     bool flipY = false;
     bool preserveAspect = false;  // fit the sprite's own aspect ratio inside the rectangle, centred
+
+    bool operator==(const DrawImage&) const = default;
 };
 
 // A solid rectangle (input blockers made visible, placeholders, panels without art).
 struct DrawRect {
     Rect rect;
     Color color = Color::White();
+
+    bool operator==(const DrawRect&) const = default;
 };
 
 // One piece of a rich text: plain text, an inline sprite (a `<sprite="Name" index=0>` tag), or a line break.
@@ -43,6 +47,8 @@ struct TextRun {
     Kind kind = Kind::Text;
     std::string value;  // the text, or the sprite asset name
     int index = 0;      // a sprite tag's index
+
+    bool operator==(const TextRun&) const = default;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -58,6 +64,8 @@ struct DrawText {
     bool wrap = true;
     bool bold = false;
     Color outline = Color::Clear();  // alpha 0: no outline
+
+    bool operator==(const DrawText&) const = default;
 };
 
 using DrawCommand = std::variant<DrawImage, DrawRect, DrawText>;
@@ -73,6 +81,9 @@ public:
     void SetScreenSize(Vector2 size) { _screenSize = size; }
     Color Background() const { return _background; }
     void SetBackground(Color color) { _background = color; }
+
+    // Two lists are equal when they would draw the same pixels: same commands, screen size and background.
+    bool operator==(const DrawList&) const = default;
 
 private:
     std::vector<DrawCommand> _commands;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/render/SceneDrawing.h"
@@ -30,6 +32,7 @@ SdlMainLoop::~SdlMainLoop() {
 }
 
 void SdlMainLoop::Resized() {
+    _redraw.Invalidate();
     _window.UpdateSize();
     const Vector2 size = _window.ScreenSize();
     // A user's resize comes as two events (size changed, resized); the input hears of each new size once.
@@ -94,6 +97,11 @@ void SdlMainLoop::PumpEvents() {
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
                         _minimised = false;
+                        _redraw.Invalidate();
+                        break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        _redraw.Invalidate();  // what the window showed may be gone
                         break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
@@ -187,6 +195,9 @@ void SdlMainLoop::Render(World& world) {
     if (_collect) {
         _collect(world, _window.ScreenSize(), _list);
     }
+    if (!_redraw.ShouldDraw(_list)) {
+        return;
+    }
     _window.Present(_list);
     ++_presentedFrames;
 }
@@ -196,31 +207,30 @@ int SdlMainLoop::Run() {
         Log::Error(Log::Cat("Window: ", _window.Error()));
         return 1;
     }
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    Clock::time_point deadline = last;
     double delta = _targetFrameRate > 0 ? 1.0 / _targetFrameRate : 1.0 / 60.0;
     while (!_world.QuitRequested()) {
         RunFrame(delta);
         if (_world.QuitRequested() || (_quitAfterFrames > 0 && _presentedFrames >= _quitAfterFrames)) {
             break;
         }
-        // Wait out the rest of the frame so the game does not run faster than its target frame rate.
-        Uint64 now = SDL_GetPerformanceCounter();
+        // Sleep until the frame's deadline so the game does not run faster than its target frame rate; the
+        // deadlines follow each other exactly, so oversleeping one frame is made up in the next.
         if (_targetFrameRate > 0) {
-            const double frame = 1.0 / _targetFrameRate;
-            double elapsed = static_cast<double>(now - last) / frequency;
-            if (elapsed < frame) {
-                const double wait = frame - elapsed;
-                if (wait > 0.002) {
-                    SDL_Delay(static_cast<Uint32>((wait - 0.001) * 1000.0));
-                }
-                do {
-                    now = SDL_GetPerformanceCounter();
-                    elapsed = static_cast<double>(now - last) / frequency;
-                } while (elapsed < frame);
+            const auto frame = std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / _targetFrameRate));
+            deadline += frame;
+            const Clock::time_point now = Clock::now();
+            if (deadline + frame < now) {
+                deadline = now;  // far behind (a hitch): count from now rather than rush to catch up
+            } else {
+                std::this_thread::sleep_until(deadline);
             }
         }
-        delta = static_cast<double>(now - last) / frequency;
+        const Clock::time_point now = Clock::now();
+        delta = std::chrono::duration<double>(now - last).count();
         last = now;
     }
     return 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The window build's frame loop: window events become engine input and platform notifications, the world
-// ticks with the real time the frame took (capped at the target frame rate), and the world's draw list is
-// presented.
+// ticks with the real time the frame took (capped at the target frame rate, sleeping out the rest of each
+// frame), and the world's draw list is presented when it differs from the one on screen: a still screen
+// costs a tick and a comparison per frame, and the game keeps ticking whether or not a frame is drawn.
 //
 // Platform notifications: losing focus or minimising pauses the app (World::RaiseApplicationPause(true)),
 // getting focus back and restoring resumes it (false), each raised once per change; closing the window quits
@@ -14,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/display/DrawList.h"
 #include "engine/input/Input.h"
+#include "engine/render/RedrawDecision.h"
 #include "engine/sdl/InputForwarder.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlWindow.h"
@@ -62,6 +64,7 @@ private:
     DrawListCollector _collect;
     WindowInputSink* _input;
     DrawList _list;
+    RedrawDecision _redraw;
     int _targetFrameRate = 60;
     int _quitAfterFrames = 0;
     long long _presentedFrames = 0;
