@@ -1,11 +1,11 @@
 // The window build against a bare SDL program, each as its own process on the same display, alternating so
 // machine noise hits them alike:
-// - ColdStart: from starting the process until it has presented its first frame and quit; the game's first
+// - ColdStart: from starting the process until it says it has presented its first frame; the game's first
 //   start (an empty data folder, so no art cache) and its second start (the cache the first one left).
 // - IdleCpu: the CPU the game's start screen takes while nothing on it changes, against a bare loop that
 //   presents 60 frames a second.
-// Needs a display; `make bench` runs this under a virtual one (Xvfb). ZZ_BENCH_BASELINE names another build of
-// the game to measure in the same run (an older one, to compare before and after).
+// Needs a display; `make bench` runs this under a virtual one (Xvfb). ZZ_BENCH_BASELINE names another build
+// of the game to measure in the same run (an older one, to compare before and after).
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -39,8 +39,9 @@ std::string Baseline() {
     return baseline != nullptr ? baseline : "";
 }
 
-// Starts a program with its output discarded; -1 when it cannot start.
-pid_t Start(const std::vector<std::string>& arguments) {
+// Starts a program with its error output discarded and its standard output sent to outputFd (discarded when
+// -1); -1 when it cannot start.
+pid_t Start(const std::vector<std::string>& arguments, int outputFd = -1) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
         argv.push_back(const_cast<char*>(argument.c_str()));
@@ -48,7 +49,11 @@ pid_t Start(const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (outputFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
     if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
@@ -63,14 +68,38 @@ bool Finish(pid_t pid) {
     return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Seconds from starting the program until it exits; negative when it fails.
-double SecondsToExit(const std::vector<std::string>& arguments) {
-    const auto start = Clock::now();
-    const pid_t pid = Start(arguments);
-    if (pid < 0 || !Finish(pid)) {
+// Seconds from starting the program until it writes a line starting with marker (it has shown its frame),
+// not counting how long it takes to close; negative when it fails or never says so.
+double SecondsToMarker(const std::vector<std::string>& arguments, const std::string& marker) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
         return -1.0;
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    const auto start = Clock::now();
+    const pid_t pid = Start(arguments, pipeFds[1]);
+    close(pipeFds[1]);
+    if (pid < 0) {
+        close(pipeFds[0]);
+        return -1.0;
+    }
+    double seconds = -1.0;
+    std::string output;
+    char buffer[4096];
+    ssize_t got = 0;
+    while (seconds < 0.0 && (got = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+        output.append(buffer, static_cast<std::size_t>(got));
+        if (output.starts_with(marker) || output.find("\n" + marker) != std::string::npos) {
+            seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+    }
+    while (read(pipeFds[0], buffer, sizeof buffer) > 0) {
+    }
+    close(pipeFds[0]);
+    return Finish(pid) ? seconds : -1.0;
+}
+
+double BareStart() {
+    return SecondsToMarker({ZZ_BARE_PROGRAM, "once"}, "presented");
 }
 
 // User plus system CPU seconds of a running process (all its threads).
@@ -126,8 +155,10 @@ private:
     std::string _path;
 };
 
-std::vector<std::string> PlayOnce(const std::string& program, const DataFolder& data) {
-    return {program, "play", "--seed", "1", "--data-dir", data.Path(), "--quit-after-frames", "1"};
+double GameStart(const std::string& program, const DataFolder& data) {
+    return SecondsToMarker(
+        {program, "play", "--seed", "1", "--data-dir", data.Path(), "--quit-after-frames", "1"},
+        "Zuzuvidi: showed");
 }
 
 void ColdStart(benchmark::State& state) {
@@ -144,10 +175,10 @@ void ColdStart(benchmark::State& state) {
         const DataFolder data;
         const DataFolder baselineData;
         const double times[] = {
-            SecondsToExit({ZZ_BARE_PROGRAM, "once"}),
-            SecondsToExit(PlayOnce(ZZ_GAME_PROGRAM, data)),
-            SecondsToExit(PlayOnce(ZZ_GAME_PROGRAM, data)),
-            baseline.empty() ? 0.0 : SecondsToExit(PlayOnce(baseline, baselineData)),
+            BareStart(),
+            GameStart(ZZ_GAME_PROGRAM, data),
+            GameStart(ZZ_GAME_PROGRAM, data),
+            baseline.empty() ? 0.0 : GameStart(baseline, baselineData),
         };
         for (const double time : times) {
             if (time < 0.0) {

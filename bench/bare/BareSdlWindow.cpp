@@ -1,10 +1,12 @@
-// The yardstick of the window benchmarks: the least an SDL program can do with the same window and renderer as
-// the game. `bare_sdl_window once` opens the window, presents one cleared frame and quits; `bare_sdl_window
-// loop` clears and presents at 60 frames a second (sleeping between frames) until it is told to quit.
+// The yardstick of the window benchmarks: the least an SDL program can do with the same window and renderer
+// as the game. `bare_sdl_window once` opens the window, presents one cleared frame, says so and quits;
+// `bare_sdl_window loop` clears and presents at 60 frames a second (sleeping between frames) until it is told
+// to quit.
 
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -14,9 +16,8 @@ int main(int argc, char** argv) {
         SDL_Log("bare_sdl_window: %s", SDL_GetError());
         return 1;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer =
         window != nullptr
             ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
         SDL_RenderClear(renderer);
         SDL_RenderPresent(renderer);
         if (!loop) {
+            std::puts("presented");
+            std::fflush(stdout);
             break;
         }
         next += frame;

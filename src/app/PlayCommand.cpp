@@ -55,7 +55,9 @@ int RunPlay(const PlayOptions& options) {
     sessionOptions.dataDir = dataDir;
     sessionOptions.seed = options.seed != 0 ? options.seed : static_cast<std::uint64_t>(std::time(nullptr));
     sessionOptions.debugKeys = options.debugKeys;
-    Engine::Sdl::SdlWindow window;
+    Engine::Sdl::WindowOptions windowOptions;
+    windowOptions.drawer.artCacheFolder = Engine::ArtCacheFolder(dataDir);
+    Engine::Sdl::SdlWindow window(std::move(windowOptions));
     if (!window.Ok()) {
         std::cerr << "play: the window could not open: " << window.Error() << "\n";
         return 1;
@@ -80,7 +82,12 @@ int RunPlay(const PlayOptions& options) {
     session->Start();
     Engine::Sdl::SdlMainLoop loop(session->World(), window, session->Input());
     loop.SetQuitAfterFrames(options.quitAfterFrames);
-    return loop.Run();
+    const int status = loop.Run();
+    if (options.quitAfterFrames > 0) {
+        // Said before the session closes, so a timed start can stop its clock here.
+        std::cout << "Zuzuvidi: showed " << loop.PresentedFrames() << " frames" << std::endl;
+    }
+    return status;
 #else
     std::cerr << "play: this build has no window backend; use `zuzuvidi sim` to play headless.\n";
     return 1;

@@ -8,6 +8,8 @@
 #include "app/CommandLimits.h"
 #include "app/NumberOptions.h"
 #include "engine/GameObject.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Environment.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "level/clients/Client.h"
@@ -122,8 +124,19 @@ int RunScreenshot(const ScreenshotOptions& options) {
     }
     const Engine::Vector2 size{static_cast<float>(session.screenWidth),
                                static_cast<float>(session.screenHeight)};
-    if (std::string error;
-        !Engine::Sdl::SaveScreenshot(game->World(), Engine::CollectDrawList, size, options.out, {}, &error)) {
+    // Rasterised art is kept in the data folder's cache even when no save is used (it is no player data), but
+    // only in a folder that exists: creating the player's folder is the game's business, with its
+    // permissions.
+    const std::filesystem::path dataDir = options.dataDir.empty()
+                                              ? Engine::DefaultDataFolder(Engine::ProcessEnvironment())
+                                              : std::filesystem::path(options.dataDir);
+    Engine::Sdl::DrawerOptions drawer;
+    std::error_code folderError;
+    if (!dataDir.empty() && std::filesystem::is_directory(dataDir, folderError)) {
+        drawer.artCacheFolder = Engine::ArtCacheFolder(dataDir);
+    }
+    if (std::string error; !Engine::Sdl::SaveScreenshot(game->World(), Engine::CollectDrawList, size,
+                                                        options.out, std::move(drawer), &error)) {
         std::cerr << "screenshot: " << error << "\n";
         return 1;
     }

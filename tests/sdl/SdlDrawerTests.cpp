@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "SdlTestSupport.h"
 #include "engine/Log.h"
@@ -219,6 +220,12 @@ TEST_F(SdlDrawerTest, AnSvgIsRasterisedOncePerSizeBucket) {
     EXPECT_EQ(target.Drawer()->Art().RasterisedCount(), 2);
 }
 
+TEST_F(SdlDrawerTest, AspectRatiosNeedNoRasterising) {
+    EXPECT_FLOAT_EQ(target.Drawer()->Art().Aspect("test/halves_wide"), 2.0f);
+    EXPECT_FLOAT_EQ(target.Drawer()->Art().Aspect("test/coin"), 1.0f);
+    EXPECT_EQ(target.Drawer()->Art().RasterisedCount(), 0);
+}
+
 TEST_F(SdlDrawerTest, TextDrawsGlyphsInsideItsRectAndAlignsThem) {
     ASSERT_NE(target.Drawer()->Text(), nullptr);
     auto darkColumns = [](const OffscreenFrame& frame, int x0, int x1) {
@@ -342,6 +349,7 @@ TEST(SdlContentArt, EveryShippedSvgRasterises) {
             continue;  // the unreadable-file fixture
         }
         ++checked;
+        target.Drawer()->Art().Get(sprite, 32, 32);
         EXPECT_FALSE(target.Drawer()->Art().IsMissing(sprite)) << sprite;
     }
     EXPECT_GT(checked, 0);
@@ -369,6 +377,94 @@ TEST(SdlPngArt, APngIsUsedWhenThereIsNoSvgOfThatName) {
     EXPECT_TRUE(Near(frame.PixelAt(50, 50), Green));
     EXPECT_TRUE(Near(frame.PixelAt(10, 10), Color::White()));
     EXPECT_FALSE(target.Drawer()->Art().IsMissing("ui/tile"));
+}
+
+}  // namespace
+
+namespace {
+
+// Rasterised art kept on disk: a second drawer with the same cache folder reads what the first one made, and
+// changed art or a damaged file is rasterised again.
+class SdlArtDiskCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::path(::testing::TempDir()) /
+               ("zz_sdl_art_cache_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "art");
+        WriteArt("#ff0000");
+    }
+    void TearDown() override { std::filesystem::remove_all(root); }
+
+    void WriteArt(const char* colour) {
+        std::ofstream(root / "art" / "tile.svg", std::ios::trunc)
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\">"
+            << "<rect width=\"8\" height=\"8\" fill=\"" << colour << "\"/></svg>";
+    }
+    DrawerOptions Options() const {
+        DrawerOptions options = SdlTest::TestDrawerOptions();
+        options.artRoot = root / "art";
+        options.artCacheFolder = root / "cache";
+        return options;
+    }
+    struct Drawn {
+        Color centre;
+        int rasterised;
+        int fromDisk;
+    };
+    static ::testing::AssertionResult Is(const Drawn& drawn, Color centre, int rasterised, int fromDisk) {
+        if (drawn.rasterised != rasterised || drawn.fromDisk != fromDisk) {
+            return ::testing::AssertionFailure()
+                   << drawn.rasterised << " rasterised and " << drawn.fromDisk << " read from disk, expected "
+                   << rasterised << " and " << fromDisk;
+        }
+        return Near(drawn.centre, centre);
+    }
+    // A new drawer (as a new start of the game would have) draws the tile once.
+    Drawn DrawTile() const {
+        OffscreenTarget target(100, 100, Options());
+        DrawList list = ListOf({100, 100});
+        list.Add(Image("tile", {20, 20, 60, 60}));
+        const OffscreenFrame frame = target.Render(list);
+        return {frame.PixelAt(50, 50), target.Drawer()->Art().RasterisedCount(),
+                target.Drawer()->Art().DiskCacheHits()};
+    }
+    std::vector<std::filesystem::path> CacheFiles() const {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(root / "cache")) {
+            files.push_back(entry.path());
+        }
+        return files;
+    }
+
+    std::filesystem::path root;
+};
+
+TEST_F(SdlArtDiskCacheTest, ASecondStartReadsTheRasterisedArtBack) {
+    EXPECT_TRUE(Is(DrawTile(), Red, 1, 0));
+    ASSERT_EQ(CacheFiles().size(), 1u);
+    EXPECT_TRUE(Is(DrawTile(), Red, 0, 1));
+}
+
+TEST_F(SdlArtDiskCacheTest, ChangedArtIsRasterisedAgain) {
+    DrawTile();
+    WriteArt("#00ff00");
+    EXPECT_TRUE(Is(DrawTile(), Green, 1, 0));
+}
+
+TEST_F(SdlArtDiskCacheTest, ADamagedCacheFileIsRasterisedAgainAndRewritten) {
+    DrawTile();
+    ASSERT_EQ(CacheFiles().size(), 1u);
+    std::filesystem::resize_file(CacheFiles()[0], 50);
+    EXPECT_TRUE(Is(DrawTile(), Red, 1, 0));
+    EXPECT_TRUE(Is(DrawTile(), Red, 0, 1));
+}
+
+TEST_F(SdlArtDiskCacheTest, ACacheFolderThatCannotBeWrittenOnlyCostsTheSpeed) {
+    std::ofstream(root / "cache") << "a file where the folder should be";
+    EXPECT_TRUE(Is(DrawTile(), Red, 1, 0));
+    EXPECT_TRUE(Is(DrawTile(), Red, 1, 0));
 }
 
 }  // namespace

@@ -18,4 +18,9 @@ std::filesystem::path DefaultDataFolder(const EnvironmentLookup& environment = P
 // as it is. False, with the reason in `error`, when it cannot be created or is not a folder.
 bool EnsureDataFolder(const std::filesystem::path& folder, std::string& error);
 
+// Where rasterised art is kept between runs: <data folder>/cache/art. Anything in it may be deleted.
+inline std::filesystem::path ArtCacheFolder(const std::filesystem::path& dataFolder) {
+    return dataFolder / "cache" / "art";
+}
+
 }  // namespace Engine

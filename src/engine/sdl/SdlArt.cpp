@@ -4,20 +4,26 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <thread>
 
 #include "engine/Log.h"
+#include "engine/sdl/SvgSize.h"
 
 namespace Engine::Sdl {
 
 namespace {
 
 constexpr int MaxRasterSize = 4096;
+// Worker threads for one batch of rasterisations; more buy little against the renderer's own threads.
+constexpr unsigned MaxWorkers = 8;
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height,
-                         const std::vector<std::uint32_t>& pixels) {
+                         const std::vector<std::uint32_t>& pixels, SDL_ScaleMode scale) {
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) {
@@ -25,8 +31,29 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height,
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(texture, scale);
     return texture;
+}
+
+// The surface's pixels as packed ARGB rows; false when it cannot be converted.
+bool ToArgb(SDL_Surface* surface, ArgbImage& image) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) {
+        return false;
+    }
+    image.width = argb->w;
+    image.height = argb->h;
+    image.pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        std::memcpy(
+            &image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w)],
+            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
+            static_cast<std::size_t>(argb->w) * 4);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return true;
 }
 
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
@@ -51,6 +78,23 @@ SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
 }
 
 }  // namespace
+
+// One size of one SVG to make, and how it went.
+struct ArtCache::Job {
+    Job(Art* forArt, const std::string* name, int w, int h)
+        : art(forArt), sprite(name), width(w), height(h) {}
+
+    Art* art = nullptr;
+    const std::string* sprite = nullptr;
+    int width = 0;
+    int height = 0;
+    ArgbImage image;
+    bool ok = false;
+    bool fromDisk = false;
+    std::string error;         // why it could not be rasterised
+    std::string cacheProblem;  // a damaged cache file that was replaced
+    std::string cacheWriteError;
+};
 
 bool IsSafeSpriteName(const std::string& sprite) {
     if (sprite.empty() || sprite.front() == '/' || sprite.find('\\') != std::string::npos ||
@@ -82,8 +126,8 @@ int ArtCache::BucketSize(int pixels) {
     return std::min(MaxRasterSize, (pixels + step - 1) / step * step);
 }
 
-ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artRoot)
-    : _renderer(renderer), _root(std::move(artRoot)) {
+ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artRoot, std::filesystem::path cacheFolder)
+    : _renderer(renderer), _root(std::move(artRoot)), _disk(std::move(cacheFolder)) {
     const std::uint32_t magenta = 0xFFFF00FF;
     const std::uint32_t black = 0xFF000000;
     std::vector<std::uint32_t> checker(16);
@@ -92,8 +136,8 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artRoot)
             checker[static_cast<std::size_t>(y * 4 + x)] = ((x + y) % 2 == 0) ? magenta : black;
         }
     }
-    _placeholder = MakeTexture(_renderer, 4, 4, checker);
-    _white = MakeTexture(_renderer, 1, 1, {0xFFFFFFFF});
+    _placeholder = MakeTexture(_renderer, 4, 4, checker, SDL_ScaleModeNearest);
+    _white = MakeTexture(_renderer, 1, 1, {0xFFFFFFFF}, SDL_ScaleModeNearest);
 }
 
 ArtCache::~ArtCache() {
@@ -120,6 +164,13 @@ ArtCache::Art ArtCache::Load(const std::string& sprite) {
     const std::filesystem::path pngPath = _root / (sprite + ".png");
     std::error_code error;
     if (std::filesystem::is_regular_file(svgPath, error) && ReadFile(svgPath, art.svg)) {
+        art.contentHash = StableHash(art.svg);
+        if (const std::optional<SvgSize> size = ReadSvgSize(art.svg)) {
+            art.source = Art::Source::Svg;
+            art.aspect = size->width / size->height;
+            return art;
+        }
+        // No size in the root element: only the rasteriser can tell (and whether the file is an SVG at all).
         SDL_Surface* natural = RasteriseSvg(art.svg, 0, 0);
         if (natural != nullptr && natural->w > 0 && natural->h > 0) {
             art.source = Art::Source::Svg;
@@ -163,30 +214,105 @@ ArtCache::Art& ArtCache::Find(const std::string& sprite) {
     return found->second;
 }
 
-SDL_Texture* ArtCache::Rasterise(Art& art, const std::string& sprite, int width, int height) {
+ArtCache::Sized* ArtCache::FindSized(Art& art, int width, int height) {
     for (Sized& sized : art.sizes) {
         if (sized.width == width && sized.height == height) {
             sized.lastUsed = _frame;
-            return sized.texture;
+            return &sized;
         }
     }
-    SDL_Surface* surface = RasteriseSvg(art.svg, width, height);
-    SDL_Texture* texture = nullptr;
+    return nullptr;
+}
+
+void ArtCache::RunJob(Job& job) const {
+    const std::uint64_t hash = job.art->contentHash;
+    ArtDiskCache::ReadResult cached = _disk.Read(hash, job.width, job.height);
+    if (cached.status == ArtDiskCache::ReadStatus::Hit) {
+        job.image = std::move(cached.image);
+        job.ok = true;
+        job.fromDisk = true;
+        return;
+    }
+    job.cacheProblem = std::move(cached.problem);
+    SDL_Surface* surface = RasteriseSvg(job.art->svg, job.width, job.height);
+    job.ok = surface != nullptr && ToArgb(surface, job.image);
     if (surface != nullptr) {
-        texture = SDL_CreateTextureFromSurface(_renderer, surface);
         SDL_FreeSurface(surface);
     }
+    if (!job.ok) {
+        job.error = SDL_GetError();
+        return;
+    }
+    if (_disk.Enabled()) {
+        _disk.Write(hash, job.width, job.height, job.image, &job.cacheWriteError);
+    }
+}
+
+SDL_Texture* ArtCache::FinishJob(Job& job) {
+    if (!job.cacheProblem.empty()) {
+        Log::Info(Log::Cat("Art: cache file ",
+                           _disk.FileFor(job.art->contentHash, job.width, job.height).string(), " was ",
+                           job.cacheProblem, "; it is made again"));
+    }
+    if (!job.cacheWriteError.empty() && !_reportedCacheWriteFailure) {
+        _reportedCacheWriteFailure = true;
+        Log::Warning(Log::Cat("Art: cannot keep rasterised art in ", _disk.Folder().string(), " (",
+                              job.cacheWriteError, "); it is rasterised again at each start"));
+    }
+    SDL_Texture* texture = job.ok ? MakeTexture(_renderer, job.image.width, job.image.height,
+                                                job.image.pixels, SDL_ScaleModeLinear)
+                                  : nullptr;
     if (texture == nullptr) {
-        Log::Warning(Log::Cat("Art: cannot rasterise image \"", sprite, "\" at ", width, "x", height, ": ",
-                              SDL_GetError()));
-        art.source = Art::Source::Missing;
+        Log::Warning(Log::Cat("Art: cannot rasterise image \"", *job.sprite, "\" at ", job.width, "x",
+                              job.height, ": ", job.ok ? SDL_GetError() : job.error));
+        job.art->source = Art::Source::Missing;
         return _placeholder;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    ++_rasterised;
-    art.sizes.push_back({width, height, texture, _frame});
+    ++(job.fromDisk ? _diskHits : _rasterised);
+    job.art->sizes.push_back({job.width, job.height, texture, _frame});
     return texture;
+}
+
+void ArtCache::Prepare(std::span<const ArtRequest> requests) {
+    std::vector<Job> jobs;
+    for (const ArtRequest& request : requests) {
+        if (request.sprite == nullptr || request.sprite->empty()) {
+            continue;
+        }
+        Art& art = Find(*request.sprite);
+        if (art.source != Art::Source::Svg) {
+            continue;
+        }
+        const int width = BucketSize(request.width);
+        const int height = BucketSize(request.height);
+        const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) {
+            return job.art == &art && job.width == width && job.height == height;
+        });
+        if (!queued && FindSized(art, width, height) == nullptr) {
+            jobs.emplace_back(&art, request.sprite, width, height);
+        }
+    }
+    if (jobs.empty()) {
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t index = next++; index < jobs.size(); index = next++) {
+            RunJob(jobs[index]);
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto helpers = static_cast<unsigned>(std::min<std::size_t>({jobs.size(), cores, MaxWorkers})) - 1;
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned i = 0; i < helpers; ++i) {
+            workers.emplace_back(work);
+        }
+        work();
+    }
+    for (Job& job : jobs) {
+        FinishJob(job);
+    }
 }
 
 SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
@@ -197,8 +323,16 @@ SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
     switch (art.source) {
         case Art::Source::Png:
             return art.png;
-        case Art::Source::Svg:
-            return Rasterise(art, sprite, BucketSize(width), BucketSize(height));
+        case Art::Source::Svg: {
+            const int bucketWidth = BucketSize(width);
+            const int bucketHeight = BucketSize(height);
+            if (Sized* sized = FindSized(art, bucketWidth, bucketHeight)) {
+                return sized->texture;
+            }
+            Job job(&art, &sprite, bucketWidth, bucketHeight);
+            RunJob(job);
+            return FinishJob(job);
+        }
         case Art::Source::Missing:
             break;
     }

@@ -3,21 +3,37 @@
 // rounded up to a few steps per octave, so a tweened scale does not rasterise every frame), or
 // content/art/<name>.png loaded once. A missing or unreadable image becomes a magenta/black checker, reported
 // once.
+//
+// An SVG's aspect ratio comes from its root element, so learning it costs no rasterisation. Prepare takes
+// every image a frame is about to draw and rasterises the missing sizes on worker threads (textures are then
+// made on the calling thread, the renderer's); with a disk cache, sizes rasterised by an earlier run are read
+// back.
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/sdl/ArtDiskCache.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace Engine::Sdl {
 
+// One image at about this many pixels (the sizes Get is asked for).
+struct ArtRequest {
+    const std::string* sprite = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
 class ArtCache {
 public:
-    ArtCache(SDL_Renderer* renderer, std::filesystem::path artRoot);
+    // An empty cache folder: rasterised sizes are kept in memory only.
+    ArtCache(SDL_Renderer* renderer, std::filesystem::path artRoot, std::filesystem::path cacheFolder = {});
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
     ~ArtCache();
@@ -25,6 +41,9 @@ public:
     // The texture to draw the sprite into a rectangle of about width × height pixels. An empty name is a
     // plain white texture (an image without a sprite is a tinted rectangle). Never null.
     SDL_Texture* Get(const std::string& sprite, int width, int height);
+    // Makes the textures of all these requests at once, rasterising what is missing in parallel, so the Gets
+    // of the frame that follows find them ready.
+    void Prepare(std::span<const ArtRequest> requests);
     // Width / height of the art as authored; 1 for a missing image.
     float Aspect(const std::string& sprite);
     bool IsMissing(const std::string& sprite);
@@ -36,7 +55,9 @@ public:
     // The pixel size a request is rounded up to: exact in steps of 4 up to 32, then eight steps per octave.
     static int BucketSize(int pixels);
 
+    // Sizes made by rasterising, and sizes read back from the disk cache.
     int RasterisedCount() const { return _rasterised; }
+    int DiskCacheHits() const { return _diskHits; }
     const std::filesystem::path& Root() const { return _root; }
 
 private:
@@ -50,22 +71,32 @@ private:
         enum class Source { Svg, Png, Missing };
         Source source = Source::Missing;
         std::string svg;  // the file's bytes, parsed again for each size
+        std::uint64_t contentHash = 0;
         SDL_Texture* png = nullptr;
         float aspect = 1.0f;
         std::vector<Sized> sizes;
     };
 
+    struct Job;
+
     Art& Find(const std::string& sprite);
     Art Load(const std::string& sprite);
-    SDL_Texture* Rasterise(Art& art, const std::string& sprite, int width, int height);
+    Sized* FindSized(Art& art, int width, int height);
+    // Runs on any thread: the disk cache or the rasteriser.
+    void RunJob(Job& job) const;
+    // On the renderer's thread: the texture of a finished job (the placeholder when it failed).
+    SDL_Texture* FinishJob(Job& job);
 
     SDL_Renderer* _renderer;
     std::filesystem::path _root;
+    ArtDiskCache _disk;
     std::unordered_map<std::string, Art> _art;
     SDL_Texture* _placeholder = nullptr;
     SDL_Texture* _white = nullptr;
     std::uint64_t _frame = 1;
     int _rasterised = 0;
+    int _diskHits = 0;
+    bool _reportedCacheWriteFailure = false;
 };
 
 // True when a sprite name stays inside the art folder: relative, no "..", no backslashes or empty parts.

@@ -28,7 +28,7 @@ int PixelExtent(float size) {
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, DrawerOptions options)
-    : _renderer(renderer), _art(renderer, options.artRoot) {
+    : _renderer(renderer), _art(renderer, options.artRoot, options.artCacheFolder) {
     std::optional<FontFiles> fonts = FindFontFiles(options.fontsFolder);
     if (fonts) {
         _text = std::make_unique<TextCache>(renderer, std::move(*fonts));
@@ -56,6 +56,7 @@ void SdlDrawer::Draw(const DrawList& list) {
     const SDL_Rect whole{0, 0, viewport.w, viewport.h};
     SDL_RenderFillRect(_renderer, &whole);
 
+    PrepareArt(list);
     for (const DrawCommand& command : list.Commands()) {
         std::visit([this](const auto& drawable) { DrawOne(drawable); }, command);
     }
@@ -63,6 +64,44 @@ void SdlDrawer::Draw(const DrawList& list) {
     if (_text) {
         _text->EndFrame();
     }
+}
+
+const DrawText& SdlDrawer::ScaledText(const DrawText& command, DrawText& scaledCopy) const {
+    if (_scaleX == 1.0f && _scaleY == 1.0f) {
+        return command;
+    }
+    scaledCopy = command;
+    scaledCopy.rect = ToTarget(command.rect);
+    scaledCopy.fontSize = command.fontSize * _scaleY;
+    return scaledCopy;
+}
+
+void SdlDrawer::PrepareArt(const DrawList& list) {
+    _requests.clear();
+    for (const DrawCommand& command : list.Commands()) {
+        if (const auto* image = std::get_if<DrawImage>(&command)) {
+            if (image->color.a > 0.0f && !image->sprite.empty()) {
+                const Rect target = ToTarget(image->rect);
+                _requests.push_back({&image->sprite, PixelExtent(target.width), PixelExtent(target.height)});
+            }
+        } else if (const auto* text = std::get_if<DrawText>(&command)) {
+            const bool hasSprite = std::any_of(text->runs.begin(), text->runs.end(), [](const TextRun& run) {
+                return run.kind == TextRun::Kind::Sprite;
+            });
+            if (!_text || !hasSprite || text->color.a <= 0.0f) {
+                continue;
+            }
+            DrawText scaledCopy;
+            const TextLayoutResult& layout = _text->Layout(ScaledText(*text, scaledCopy), _art);
+            for (const TextPiece& piece : layout.pieces) {
+                if (piece.kind == TextRun::Kind::Sprite) {
+                    _requests.push_back(
+                        {&piece.value, PixelExtent(piece.rect.width), PixelExtent(piece.rect.height)});
+                }
+            }
+        }
+    }
+    _art.Prepare(_requests);
 }
 
 void SdlDrawer::DrawOne(const DrawRect& command) {
@@ -129,14 +168,8 @@ void SdlDrawer::DrawOne(const DrawText& command) {
     if (!_text || command.color.a <= 0.0f || command.runs.empty()) {
         return;
     }
-    const bool unscaled = _scaleX == 1.0f && _scaleY == 1.0f;
     DrawText scaledCopy;
-    if (!unscaled) {
-        scaledCopy = command;
-        scaledCopy.rect = ToTarget(command.rect);
-        scaledCopy.fontSize = command.fontSize * _scaleY;
-    }
-    const DrawText& text = unscaled ? command : scaledCopy;
+    const DrawText& text = ScaledText(command, scaledCopy);
 
     const int size = TextCache::PixelSize(text.fontSize);
     TTF_Font* font = _text->Font(size, text.bold);

@@ -19,6 +19,8 @@ namespace Engine::Sdl {
 struct DrawerOptions {
     std::filesystem::path artRoot = std::filesystem::path(ZZ_CONTENT_DIR) / "art";
     std::filesystem::path fontsFolder = std::filesystem::path(ZZ_CONTENT_DIR) / "fonts";
+    // Where rasterised art is kept between runs (the data folder's cache); empty: nowhere.
+    std::filesystem::path artCacheFolder;
 };
 
 class SdlDrawer : public RenderBackend {
@@ -41,6 +43,10 @@ private:
     void DrawOne(const DrawRect& rect);
     void DrawOne(const DrawText& text);
     Rect ToTarget(const Rect& rect) const;
+    // The text as drawn on the target: the command itself, or scaledCopy filled with its scaled form.
+    const DrawText& ScaledText(const DrawText& command, DrawText& scaledCopy) const;
+    // Hands the art cache every image of the list at the size it will be drawn, before any is drawn.
+    void PrepareArt(const DrawList& list);
 
     SDL_Renderer* _renderer;
     ArtCache _art;
@@ -49,6 +55,7 @@ private:
     float _scaleY = 1.0f;
     std::vector<float> _xy;
     std::vector<float> _uv;
+    std::vector<ArtRequest> _requests;
 };
 
 }  // namespace Engine::Sdl

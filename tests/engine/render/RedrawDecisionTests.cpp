@@ -54,7 +54,10 @@ TEST(RedrawDecision, AnyVisibleChangeIsDrawn) {
         {"an inline sprite changes", [&](DrawList& l) { text(l).runs[1].value = "ui/sugar"; }},
         {"a text gets an outline", [&](DrawList& l) { text(l).outline = Color::Black(); }},
         {"a command is added", [](DrawList& l) { l.Add(DrawRect{}); }},
-        {"the screen is resized", [](DrawList& l) { l.SetScreenSize({1920, 1080}); }},
+        {"the screen is resized",
+         [](DrawList& l) {
+             l.SetScreenSize({1920, 1080});
+         }},
         {"the background changes", [](DrawList& l) { l.SetBackground(Color::Black()); }},
     };
     for (const Case& c : cases) {
