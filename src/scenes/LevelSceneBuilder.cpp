@@ -263,12 +263,14 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelScene
         auto& barObject = scene.CreateObject("PatienceBar", &object);
         auto& bar = barObject.AddComponent<ClientTimeBar>(std::vector<std::string>{"green", "yellow", "red"},
                                                           std::vector<float>{0.6f, 0.3f, 0.0f});
+        // The bubble on its own object: it hides itself between clients, never the client's position.
+        auto& bubble = scene.CreateObject("Order", &object);
         std::vector<OrderViewSlot*> slots;
         for (int s = 0; s < 3; ++s) {
-            slots.push_back(&scene.CreateObject("OrderSlot" + std::to_string(s), &object)
+            slots.push_back(&scene.CreateObject("OrderSlot" + std::to_string(s), &bubble)
                                  .AddComponent<OrderViewSlot>(3, layout.art.OrderFolder() + "AnyOrder"));
         }
-        auto& order = object.AddComponent<OrderView>(0.6f, 0.6f);
+        auto& order = bubble.AddComponent<OrderView>(0.6f, 0.6f);
         order.SetSlots(slots);
         auto& likeObject = scene.CreateObject("Like", &object);
         auto& like = likeObject.AddComponent<UI::Like>();

@@ -26,7 +26,8 @@ void Client::Start() {
 }
 
 void Client::Update() {
-    if (_order.empty()) {
+    // Patience runs while the client stands at the counter with its order shown, not while it walks in.
+    if (_order.empty() || !_isWaiting) {
         return;
     }
     _timer -= GetTime().DeltaTime();

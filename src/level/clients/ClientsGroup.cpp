@@ -286,7 +286,9 @@ Client* ClientsGroup::GetClientForOrder(DishEnum dish) {
     std::stable_sort(_sortedClients.begin(), _sortedClients.end(),
                      [](const Client* a, const Client* b) { return a->Progress() < b->Progress(); });
     for (Client* client : _sortedClients) {
-        if (client->GetGameObject().ActiveInHierarchy() && client->IsCanTakeOrder(dish)) {
+        // Only a client at the counter takes a dish (not one still walking in with its order).
+        if (client->IsWaiting() && client->GetGameObject().ActiveInHierarchy() &&
+            client->IsCanTakeOrder(dish)) {
             return client;
         }
     }

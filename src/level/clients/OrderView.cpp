@@ -20,7 +20,10 @@ void OrderView::Construct(Engine::Container& container) {
 }
 
 void OrderView::Awake() {
-    _client = GetGameObject().GetComponent<Client>();
+    // The client of the position the bubble sits on (its own object or one above it).
+    for (Engine::GameObject* object = &GetGameObject(); object && !_client; object = object->Parent()) {
+        _client = object->GetComponent<Client>();
+    }
     _animator = GetGameObject().GetComponent<Engine::Animator>();
     if (_client) {
         _subscriptions += _events->TakeDishHandler.Subscribe([this](Client& client, DishEnum dish) {

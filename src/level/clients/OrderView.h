@@ -1,7 +1,8 @@
 #pragma once
-// A client's order bubble, on the client position's object: one slot per dish wanted. It hides the position
-// when created (so patience runs only while a client is there), opens when the client arrives, redraws as
-// dishes arrive, and closes after a short success or failure show.
+// A client's order bubble, on its own object under the client position: one slot per dish wanted. It is
+// hidden when created, opens when the client arrives, redraws as dishes arrive, and closes after a short
+// success or failure show. It hides only itself: the client on the position keeps its own state (patience
+// runs while it waits at the counter), so nothing the game counts depends on whether the bubble shows.
 //
 // Bubble animation states: "Open" (whenever shown), "Success", "Fail", played on the Animator of the bubble's
 // object when it has one; the last state played is also kept here.

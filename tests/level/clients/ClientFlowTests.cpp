@@ -31,19 +31,24 @@ TEST(ClientFlow, AWalkerBringsTheClientAndTakesItAwayAgain) {
     ASSERT_NE(walker, nullptr);
     EXPECT_TRUE(walker->IsWalking());
     EXPECT_TRUE(walker->Animator().GetBool("IsWalking"));
-    // Patience does not run and nobody can be served before the walker arrives.
-    EXPECT_FALSE(client.GetGameObject().ActiveSelf());
+    // Patience does not run and nobody can be served before the walker arrives; the bubble is closed, and the
+    // position itself stays active (its client keeps its own state).
+    auto* view = client.GetGameObject().GetComponentInChildren<OrderView>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(client.GetGameObject().ActiveSelf());
+    f.world.Advance(0.5);
+    EXPECT_FLOAT_EQ(client.Progress(), 1.0f);
     EXPECT_EQ(f.group->GetClientForOrder(DishEnum::MainDish), nullptr);
 
     int came = 0;
     auto sub = f.events->ClientCameHandler.Subscribe([&](Glimble& g) { came += &g == walker ? 1 : 0; });
-    f.world.Advance(2.5);  // 10 or 20 units at 10 units/s
+    f.world.Advance(2.0);  // 10 or 20 units at 10 units/s
     EXPECT_EQ(came, 1);
     EXPECT_FALSE(walker->IsWalking());
     EXPECT_TRUE(client.IsWaiting());
-    EXPECT_TRUE(client.GetGameObject().ActiveSelf());
+    EXPECT_TRUE(view->GetGameObject().ActiveSelf());
     EXPECT_EQ(walker->DrawingOrder(), -1);
-    auto* view = client.GetGameObject().GetComponent<OrderView>();
     EXPECT_EQ(view->State(), OrderViewState::Active);
     EXPECT_EQ(view->LastAnimation(), "Open");
     EXPECT_TRUE(view->Slots()[0]->GetGameObject().ActiveSelf());
@@ -54,7 +59,7 @@ TEST(ClientFlow, AWalkerBringsTheClientAndTakesItAwayAgain) {
     EXPECT_EQ(walker->Animator().Triggers.back(), "AllOrders");
     EXPECT_EQ(view->LastAnimation(), "Success");
     f.world.Advance(1.0);
-    EXPECT_FALSE(client.GetGameObject().ActiveSelf());  // the bubble closed after its delay
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());  // the bubble closed after its delay
     EXPECT_FALSE(walker->IsServiced());
     f.world.Advance(0.6);  // the 1.5 s reaction is over: it walks off
     EXPECT_TRUE(walker->IsServiced());
@@ -77,7 +82,7 @@ TEST(ClientFlow, AClientOutOfPatienceLeavesUpset) {
     ASSERT_NE(walker, nullptr);
     f.world.Advance(6.0);
     EXPECT_EQ(walker->Animator().Triggers.back(), "NoOrders");
-    auto* view = f.clients[0]->GetGameObject().GetComponent<OrderView>();
+    auto* view = f.clients[0]->GetGameObject().GetComponentInChildren<OrderView>(true);
     EXPECT_EQ(view->State(), OrderViewState::Failed);
     EXPECT_EQ(view->LastAnimation(), "Fail");
     EXPECT_EQ(f.spawner->WalkerOf(*f.clients[0]), nullptr);

@@ -49,7 +49,7 @@ protected:
         progress.progress->SetFoodUpgradeLevel(1, C::MainUp1, 1);
         flow = std::make_unique<ClientsTest::ClientsFixture>(progress.world, 1, false);
         client = flow->clients[0];
-        view = client->GetGameObject().GetComponent<OrderView>();
+        view = client->GetGameObject().GetComponentInChildren<OrderView>(true);
         client->ApplyBehaviour(ClientType::Regular, flow->behaviours[0], 20.0f);
     }
     const OrderViewSlot& Slot(int i) const { return *view->Slots()[static_cast<std::size_t>(i)]; }
@@ -63,13 +63,13 @@ protected:
     OrderView* view = nullptr;
 };
 
-TEST_F(OrderViewTest, APositionIsHiddenUntilItsClientArrives) {
-    EXPECT_FALSE(client->GetGameObject().ActiveSelf());
+TEST_F(OrderViewTest, TheBubbleIsHiddenUntilItsClientArrives) {
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
     client->AddOrder(DishEnum::MainDishUp1);
     client->AddOrder(DishEnum::Drink);
-    EXPECT_FALSE(client->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
     client->ShowOrders();
-    EXPECT_TRUE(client->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(view->GetGameObject().ActiveSelf());
     EXPECT_EQ(view->State(), OrderViewState::Active);
     EXPECT_TRUE(Slot(0).GetGameObject().ActiveSelf());
     EXPECT_TRUE(Slot(1).GetGameObject().ActiveSelf());
@@ -111,9 +111,9 @@ TEST_F(OrderViewTest, TheBubbleShrinksAsDishesArriveAndClosesAfterSuccess) {
     EXPECT_EQ(Slot(0).Images()[1].Sprite, "up1_1");
     ClientsTest::ClientsFixture::Serve(*client, DishEnum::MainDishUp1);
     EXPECT_EQ(view->LastAnimation(), "Success");
-    EXPECT_TRUE(client->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(view->GetGameObject().ActiveSelf());
     progress.world.Advance(1.05);
-    EXPECT_FALSE(client->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(view->GetGameObject().ActiveSelf());
 }
 
 TEST_F(OrderViewTest, AClientOutOfPatienceFailsAndTheNextOneIsNotHiddenByIt) {
@@ -129,7 +129,7 @@ TEST_F(OrderViewTest, AClientOutOfPatienceFailsAndTheNextOneIsNotHiddenByIt) {
     client->AddOrder(DishEnum::MainDish);
     client->ShowOrders();
     progress.world.Advance(2.0);
-    EXPECT_TRUE(client->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(view->GetGameObject().ActiveSelf());
     EXPECT_EQ(view->State(), OrderViewState::Active);
 }
 

@@ -119,13 +119,13 @@ void AddWalkers(OutcomeFixture& f) {
                                                 Pool::Pool(HappyPrefab(), 1)});
     f.world.Bind(f.world.Create("Pool").AddComponent<Pool::ObjectPooler>(std::move(groups)));
     for (Client* client : f.group->Clients()) {
-        auto& object = client->GetGameObject();
+        auto& bubble = f.world.Create("Order", &client->GetGameObject());
         std::vector<OrderViewSlot*> slots;
         for (int s = 0; s < 3; ++s) {
             slots.push_back(
-                &f.world.Create("Slot" + std::to_string(s), &object).AddComponent<OrderViewSlot>());
+                &f.world.Create("Slot" + std::to_string(s), &bubble).AddComponent<OrderViewSlot>());
         }
-        object.AddComponent<OrderView>(0.5f, 0.5f).SetSlots(slots);
+        bubble.AddComponent<OrderView>(0.5f, 0.5f).SetSlots(slots);
     }
     std::vector<Engine::Transform*> points;
     for (float x : {-10.0f, 20.0f}) {

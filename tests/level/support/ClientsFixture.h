@@ -134,12 +134,13 @@ public:
             auto& bar = world.Create("TimeBar", &object);
             bar.AddComponent<ClientTimeBar>(std::vector<std::string>{"green", "yellow", "red"},
                                             std::vector<float>{0.6f, 0.3f, 0.0f});
+            auto& bubble = world.Create("Order", &object);
             std::vector<OrderViewSlot*> slots;
             for (int s = 0; s < 3; ++s) {
                 slots.push_back(
-                    &world.Create("Slot" + std::to_string(s), &object).AddComponent<OrderViewSlot>());
+                    &world.Create("Slot" + std::to_string(s), &bubble).AddComponent<OrderViewSlot>());
             }
-            auto& view = object.AddComponent<OrderView>(1.0f, 1.0f);
+            auto& view = bubble.AddComponent<OrderView>(1.0f, 1.0f);
             view.SetSlots(slots);
             clients.push_back(&client);
         }
