@@ -108,6 +108,7 @@ void GameObject::SetParent(GameObject* parent) {
     } else {
         _scene->TakeRoot(std::move(self));
     }
+    _scene->HierarchyChanged();
     RefreshActive(_parent ? _parent->_activeInHierarchy : true);
 }
 

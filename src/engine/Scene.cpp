@@ -1,6 +1,7 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <climits>
 #include <unordered_set>
 
 #include "engine/Log.h"
@@ -43,6 +44,78 @@ void Scene::Register(Component& component) {
     if (component._hooks & Component::kLateUpdate) {
         _lateList.items.push_back(&component);
     }
+}
+
+Scene::EnabledList& Scene::EnabledListOf(std::type_index kind) {
+    for (auto& [listed, list] : _enabled) {
+        if (listed == kind) {
+            return list;
+        }
+    }
+    return _enabled.emplace_back(kind, EnabledList{}).second;
+}
+
+void Scene::AddEnabled(std::type_index kind, Component& component) {
+    EnabledList& list = EnabledListOf(kind);
+    list.items.push_back(&component);
+    list.ordered = list.items.size() < 2;
+}
+
+void Scene::RemoveEnabled(std::type_index kind, const Component& component) {
+    std::erase(EnabledListOf(kind).items, &component);
+}
+
+void Scene::HierarchyChanged() {
+    for (auto& entry : _enabled) {
+        entry.second.ordered = entry.second.items.size() < 2;
+    }
+}
+
+void Scene::HandOverEnabled(Component& component, Scene& to) {
+    for (auto& [kind, list] : _enabled) {
+        if (std::find(list.items.begin(), list.items.end(), &component) != list.items.end()) {
+            std::erase(list.items, &component);
+            to.AddEnabled(kind, component);
+        }
+    }
+}
+
+namespace {
+// Where a component sits in the tree: the sibling index of each object from the root down, then its place
+// among the object's components. An object's own components come before its children's.
+std::vector<int> HierarchyKey(const Component& component) {
+    std::vector<int> key;
+    for (const GameObject* object = &component.GetGameObject(); object != nullptr;
+         object = object->Parent()) {
+        key.push_back(object->SiblingIndex());
+    }
+    std::reverse(key.begin(), key.end());
+    const auto& components = component.GetGameObject().Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i].get() == &component) {
+            key.push_back(INT_MIN + static_cast<int>(i));
+            break;
+        }
+    }
+    return key;
+}
+}  // namespace
+
+const std::vector<Component*>& Scene::Enabled(std::type_index kind) {
+    EnabledList& list = EnabledListOf(kind);
+    if (!list.ordered) {
+        std::vector<std::pair<std::vector<int>, Component*>> keyed;
+        keyed.reserve(list.items.size());
+        for (Component* component : list.items) {
+            keyed.emplace_back(HierarchyKey(*component), component);
+        }
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < keyed.size(); ++i) {
+            list.items[i] = keyed[i].second;
+        }
+        list.ordered = true;
+    }
+    return list.items;
 }
 
 void Scene::ComponentList::Remove(const Component* component) {

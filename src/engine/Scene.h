@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "engine/Container.h"
@@ -56,6 +58,13 @@ public:
         return found;
     }
 
+    // Components of the kinds the frame code asks for all the time (cameras, canvases, touch areas) list
+    // themselves here from OnEnable to OnDisable, so a look-up reads a short list instead of walking every
+    // object with a type test. Listed in hierarchy order, the order FindObjectsOfType gives.
+    void AddEnabled(std::type_index kind, Component& component);
+    void RemoveEnabled(std::type_index kind, const Component& component);
+    const std::vector<Component*>& Enabled(std::type_index kind);
+
     // While a scene is being built, Construct/Awake/OnEnable wait until EndBuild, so every object and binding
     // exists before any component runs.
     void BeginBuild();
@@ -80,6 +89,10 @@ private:
     void DetachFromOwner(GameObject& object, std::unique_ptr<GameObject>& out);
     void CompactRegistry();
     void TakeRoot(std::unique_ptr<GameObject> object);
+    // An object moved in the tree: the enabled lists are put back in hierarchy order on their next read.
+    void HierarchyChanged();
+    // A component moving to another scene takes its enabled-list entries along.
+    void HandOverEnabled(Component& component, Scene& to);
 
     World& _world;
     std::string _name;
@@ -105,6 +118,12 @@ private:
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     std::vector<Component*> _buildQueue;
+    struct EnabledList {
+        std::vector<Component*> items;
+        bool ordered = true;
+    };
+    EnabledList& EnabledListOf(std::type_index kind);
+    std::vector<std::pair<std::type_index, EnabledList>> _enabled;
     bool _building = false;
     bool _inPass = false;  // an update pass is walking the registry: do not compact it
     friend class World;

@@ -89,6 +89,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
         for (const auto& component : o.Components()) {
             from.Unregister(*component);
             _projectScene->Register(*component);
+            from.HandOverEnabled(*component, *_projectScene);
             if (component->_startQueued) {
                 std::erase(from._pendingStarts, component.get());
                 _projectScene->_pendingStarts.push_back(component.get());

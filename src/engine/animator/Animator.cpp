@@ -33,6 +33,18 @@ int Animator::Parameter(const std::string& name, AnimatorParameterType type) con
     return index;
 }
 
+int Animator::Parameter(AnimatorParameterName& name, AnimatorParameterType type) const {
+    if (_controller != nullptr && name._index >= 0) {
+        const auto& parameters = _controller->Parameters();
+        const auto at = static_cast<std::size_t>(name._index);
+        if (at < parameters.size() && parameters[at].type == type && parameters[at].name == name._name) {
+            return name._index;
+        }
+    }
+    name._index = Parameter(name._name, type);
+    return name._index;
+}
+
 bool Animator::Play(const std::string& state) {
     const int index = _controller ? _controller->FindState(state) : -1;
     if (index < 0) {
@@ -64,6 +76,24 @@ void Animator::SetTrigger(const std::string& name) {
 void Animator::ResetTrigger(const std::string& name) {
     if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) {
         _values[static_cast<std::size_t>(i)].flag = false;
+    }
+}
+
+void Animator::SetBool(AnimatorParameterName& name, bool value) {
+    if (const int i = Parameter(name, AnimatorParameterType::Bool); i >= 0) {
+        _values[static_cast<std::size_t>(i)].flag = value;
+    }
+}
+
+void Animator::SetFloat(AnimatorParameterName& name, float value) {
+    if (const int i = Parameter(name, AnimatorParameterType::Float); i >= 0) {
+        _values[static_cast<std::size_t>(i)].number = value;
+    }
+}
+
+void Animator::SetTrigger(AnimatorParameterName& name) {
+    if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) {
+        _values[static_cast<std::size_t>(i)].flag = true;
     }
 }
 

@@ -19,6 +19,19 @@ namespace Engine {
 
 class SkeletonHolder;
 
+// A parameter name for setters called every frame: it remembers where the name was found, so the next call
+// checks one entry instead of searching the controller's parameters (and a new controller is searched again).
+class AnimatorParameterName {
+public:
+    explicit AnimatorParameterName(std::string name) : _name(std::move(name)) {}
+    const std::string& Name() const { return _name; }
+
+private:
+    friend class Animator;
+    std::string _name;
+    int _index = -1;
+};
+
 class Animator : public Component {
 public:
     void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -29,6 +42,9 @@ public:
     void SetFloat(const std::string& name, float value);
     void SetTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
+    void SetBool(AnimatorParameterName& name, bool value);
+    void SetFloat(AnimatorParameterName& name, float value);
+    void SetTrigger(AnimatorParameterName& name);
     bool GetBool(const std::string& name) const;
     float GetFloat(const std::string& name) const;
     bool IsTriggerSet(const std::string& name) const;
@@ -51,6 +67,7 @@ private:
         float number = 0.0f;
     };
     int Parameter(const std::string& name, AnimatorParameterType type) const;
+    int Parameter(AnimatorParameterName& name, AnimatorParameterType type) const;
     void Enter(int state);
     bool Holds(const AnimatorTransition& transition) const;
     bool AtEnd() const;

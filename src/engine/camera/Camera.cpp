@@ -2,6 +2,7 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/display/Screen.h"
 
@@ -10,6 +11,14 @@ namespace Engine {
 void Camera::Construct(Container& container) {
     // Optional: a world without a screen (tools, tests) lays out at the 1920 × 1080 reference.
     _screen = container.TryGet<Screen>();
+}
+
+void Camera::OnEnable() {
+    GetScene().AddEnabled(typeid(Camera), *this);
+}
+
+void Camera::OnDisable() {
+    GetScene().RemoveEnabled(typeid(Camera), *this);
 }
 
 Vector2 Camera::ScreenSize() const {
@@ -40,8 +49,9 @@ Vector3 Camera::ScreenToWorldPoint(Vector2 screen, Vector2 screenSize) const {
 
 Camera* Camera::Main(World& world) {
     for (Scene* scene : {&world.ActiveScene(), &world.ProjectScene()}) {
-        for (Camera* camera : scene->FindObjectsOfType<Camera>()) {
-            if (camera->IsActiveAndEnabled() && camera->IsMain()) {
+        for (Component* listed : scene->Enabled(typeid(Camera))) {
+            auto* camera = static_cast<Camera*>(listed);
+            if (camera->IsMain()) {
                 return camera;
             }
         }

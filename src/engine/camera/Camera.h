@@ -15,6 +15,8 @@ class World;
 class Camera : public Component {
 public:
     void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     float OrthographicSize() const { return _size; }
     void SetOrthographicSize(float size) { _size = size > 0 ? size : _size; }

@@ -178,8 +178,9 @@ TapResult Input::Dispatch(World& world, Tap tap) {
     if (camera != nullptr) {
         TouchArea* best = nullptr;
         for (Scene* scene : {&world.ActiveScene(), &world.ProjectScene()}) {
-            for (TouchArea* area : scene->FindObjectsOfType<TouchArea>()) {
-                if (!area->IsActiveAndEnabled() || !area->Contains(tap.worldPosition.XY())) {
+            for (Component* listed : scene->Enabled(typeid(TouchArea))) {
+                auto* area = static_cast<TouchArea*>(listed);
+                if (!area->Contains(tap.worldPosition.XY())) {
                     continue;
                 }
                 if (best == nullptr || area->SortingOrder() > best->SortingOrder() ||

@@ -3,9 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Transform.h"
 
 namespace Engine {
+
+void TouchArea::OnEnable() {
+    GetScene().AddEnabled(typeid(TouchArea), *this);
+}
+
+void TouchArea::OnDisable() {
+    GetScene().RemoveEnabled(typeid(TouchArea), *this);
+}
 
 bool TouchArea::Contains(Vector2 worldPoint) const {
     const Transform& transform = GetTransform();

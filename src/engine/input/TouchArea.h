@@ -33,6 +33,9 @@ public:
 
     bool Contains(Vector2 worldPoint) const;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Raised for every tap this area receives, with its time.
     Event<const Tap&> OnTap;
     void ReceiveTap(const Tap& tap) { OnTap.Invoke(tap); }

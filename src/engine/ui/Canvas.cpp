@@ -4,6 +4,7 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/display/Screen.h"
 
 namespace Engine {
@@ -11,6 +12,14 @@ namespace Engine {
 void Canvas::Construct(Container& container) {
     // Optional: a world without a screen (tools, tests) lays out at the 1920 × 1080 reference.
     _screen = container.TryGet<Screen>();
+}
+
+void Canvas::OnEnable() {
+    GetScene().AddEnabled(typeid(Canvas), *this);
+}
+
+void Canvas::OnDisable() {
+    GetScene().RemoveEnabled(typeid(Canvas), *this);
 }
 
 Vector2 Canvas::ScreenSize() const {

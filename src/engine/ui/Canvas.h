@@ -21,6 +21,8 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     void Construct(Container& container) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }

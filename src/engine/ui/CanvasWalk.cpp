@@ -10,8 +10,9 @@ namespace Engine {
 std::vector<Canvas*> SortedRootCanvases(World& world) {
     std::vector<Canvas*> canvases;
     for (Scene* scene : {&world.ActiveScene(), &world.ProjectScene()}) {
-        for (Canvas* canvas : scene->FindObjectsOfType<Canvas>()) {
-            if (canvas->IsActiveAndEnabled() && canvas->IsDrawRoot()) {
+        for (Component* listed : scene->Enabled(typeid(Canvas))) {
+            auto* canvas = static_cast<Canvas*>(listed);
+            if (canvas->IsDrawRoot()) {
                 canvases.push_back(canvas);
             }
         }

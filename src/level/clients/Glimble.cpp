@@ -97,9 +97,13 @@ void Glimble::Update() {
         transform.SetPosition(distance <= step ? _target : position + toTarget * (step / distance));
     }
     if (_client) {
-        _animator.SetFloat("Waiting", _client->Progress());
+        const float waiting = _client->Progress();
+        if (_waitingRecord == nullptr) {
+            _waitingRecord = &_animator.Floats[_waitingName.Name()];
+        }
+        *_waitingRecord = waiting;
         if (_stateMachine) {
-            _stateMachine->SetFloat("Waiting", _client->Progress());
+            _stateMachine->SetFloat(_waitingName, waiting);
         }
     }
     if (_isWalking && (_target - GetTransform().Position()).Length() < ArrivalDistance) {

@@ -16,10 +16,10 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/animator/Animator.h"
 #include "services/pool/IPooledObject.h"
 
 namespace Engine {
-class Animator;
 class SkeletonAnimation;
 class Transform;
 class WorldRenderer;
@@ -120,6 +120,9 @@ private:
     LevelEvents* _events = nullptr;
     Pool::ObjectPooler* _pooler = nullptr;
     Engine::Subscriptions _subscriptions;
+    // Set every frame: resolved once rather than looked up by name each time.
+    Engine::AnimatorParameterName _waitingName{"Waiting"};
+    float* _waitingRecord = nullptr;
 };
 
 }  // namespace Zuzuvidi

@@ -68,6 +68,35 @@ TEST(Animator, BoolAndFloatConditionsChooseTheState) {
     EXPECT_FLOAT_EQ(walker.animator->GetFloat("Waiting"), 0.1f);
 }
 
+TEST(Animator, ARememberedParameterNameFindsItsParameterOnEveryController) {
+    CapturingLogSink log;
+    TestWorld world;
+    Walker walker(world);
+    AnimatorParameterName waiting("Waiting");
+    walker.animator->SetFloat(waiting, 0.2f);
+    EXPECT_FLOAT_EQ(walker.animator->GetFloat("Waiting"), 0.2f);
+
+    // Where "Waiting" was, this controller has another float: the name is looked up again.
+    ContentErrors errors;
+    walker.animator->SetController(AnimatorController::Parse(
+        R"({"parameters": [{"name": "IsWalking", "type": "bool"}, {"name": "Mood", "type": "float"},
+                           {"name": "Waiting", "type": "float"}],
+            "defaultState": "Idle", "states": [{"name": "Idle"}], "transitions": []})",
+        "reordered.json", errors));
+    ASSERT_TRUE(errors.Empty()) << errors.ToString();
+    walker.animator->SetFloat(waiting, 0.7f);
+    EXPECT_FLOAT_EQ(walker.animator->GetFloat("Waiting"), 0.7f);
+    EXPECT_FLOAT_EQ(walker.animator->GetFloat("Mood"), 0.0f);
+
+    // A name of another type, or none, changes nothing and is reported.
+    AnimatorParameterName walking("IsWalking");
+    walker.animator->SetTrigger(walking);
+    EXPECT_FALSE(walker.animator->GetBool("IsWalking"));
+    AnimatorParameterName missing("Dance");
+    walker.animator->SetBool(missing, true);
+    EXPECT_TRUE(log.Contains("Animator: parameter \"Dance\" does not exist on Walker"));
+}
+
 TEST(Animator, PlayEntersAStateAtOnceAndUnknownNamesAreReported) {
     CapturingLogSink log;
     TestWorld world;

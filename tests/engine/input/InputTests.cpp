@@ -241,6 +241,32 @@ TEST(Input, TheTopmostWorldAreaTakesTheTap) {
     EXPECT_EQ(hits, (std::vector<std::string>{"Top", "Later", "Near"}));
 }
 
+TEST(Input, OfEqualAreasTheOneLaterInTheTreeTakesTheTapWhateverOrderTheyWereEnabledIn) {
+    UiWorld ui;
+    ui.MakeCamera();
+    auto& holder = ui.world.Create("Holder");
+    auto make = [&](const char* name, Engine::GameObject* parent = nullptr) -> TouchArea& {
+        auto& area = ui.world.Create(name, parent).AddComponent<TouchArea>();
+        area.SetCircle(1.0f);
+        return area;
+    };
+    auto& first = make("First");
+    auto& second = make("Second");
+    std::vector<std::string> hits;
+    Subscriptions subscriptions;
+    subscriptions += first.OnTap.Subscribe([&](const Tap&) { hits.push_back("First"); });
+    subscriptions += second.OnTap.Subscribe([&](const Tap&) { hits.push_back("Second"); });
+    first.SetEnabled(false);
+    first.SetEnabled(true);  // enabled last, still earlier in the tree
+    ui.Tap({960, 540});
+    second.GetGameObject().SetParent(&holder);  // now before First
+    ui.Tap({960, 540});
+    auto& child = make("Child", &first.GetGameObject());  // after its parent
+    subscriptions += child.OnTap.Subscribe([&](const Tap&) { hits.push_back("Child"); });
+    ui.Tap({960, 540});
+    EXPECT_EQ(hits, (std::vector<std::string>{"Second", "First", "Child"}));
+}
+
 TEST(Input, TwoTapsReachTheHandlerWithTheirRealTimes) {
     UiWorld ui;
     ui.MakeCamera();
