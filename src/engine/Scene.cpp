@@ -290,6 +290,13 @@ void CollectComponents(GameObject& object, std::vector<Component*>& out) {
 
 void Scene::DestroyImmediate(GameObject& object) {
     Teardown(object);
+    if (_destroyingAll) {
+        // Every list is dropped once the last root is gone; searching them for each root's components
+        // would cost the whole scene once per root.
+        std::unique_ptr<GameObject> owned;
+        DetachFromOwner(object, owned);
+        return;
+    }
     std::vector<Component*> deadList;
     CollectComponents(object, deadList);
     const std::unordered_set<Component*> dead(deadList.begin(), deadList.end());
@@ -358,9 +365,11 @@ void Scene::CompactRegistry() {
 }
 
 void Scene::DestroyAll() {
+    _destroyingAll = true;
     while (!_roots.empty()) {
         DestroyImmediate(*_roots.back());
     }
+    _destroyingAll = false;
     for (auto* list : {&_registry, &_fixedList, &_updateList, &_lateList}) {
         list->items.clear();
     }

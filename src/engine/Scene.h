@@ -125,7 +125,8 @@ private:
     EnabledList& EnabledListOf(std::type_index kind);
     std::vector<std::pair<std::type_index, EnabledList>> _enabled;
     bool _building = false;
-    bool _inPass = false;  // an update pass is walking the registry: do not compact it
+    bool _destroyingAll = false;  // the lists hold destroyed components until DestroyAll clears them
+    bool _inPass = false;         // an update pass is walking the registry: do not compact it
     friend class World;
 };
 

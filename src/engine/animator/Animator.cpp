@@ -200,7 +200,9 @@ void Animator::Update() {
         return;
     }
     _stateTime += _unscaledTime ? GetTime().UnscaledDeltaTime() : GetTime().DeltaTime();
-    for (const AnimatorTransition& transition : _controller->Transitions()) {
+    const auto& transitions = _controller->Transitions();
+    for (const int index : _controller->TransitionsFrom(_state)) {
+        const AnimatorTransition& transition = transitions[static_cast<std::size_t>(index)];
         if (!Holds(transition)) {
             continue;
         }

@@ -36,12 +36,33 @@ AnimatorController& AnimatorController::AddParameter(const std::string& name, An
 AnimatorController& AnimatorController::AddState(const std::string& name, const std::string& animation,
                                                  bool loop) {
     _states.push_back({name, animation, loop, 0.0f});
+    IndexTransitions();
     return *this;
 }
 
 AnimatorController& AnimatorController::AddTransition(AnimatorTransition transition) {
     _transitions.push_back(std::move(transition));
+    IndexTransitions();
     return *this;
+}
+
+void AnimatorController::IndexTransitions() {
+    _transitionsFrom.assign(_states.size(), {});
+    for (std::size_t i = 0; i < _transitions.size(); ++i) {
+        const int from = _transitions[i].from;
+        for (std::size_t state = 0; state < _states.size(); ++state) {
+            if (from < 0 || from == static_cast<int>(state)) {
+                _transitionsFrom[state].push_back(static_cast<int>(i));
+            }
+        }
+    }
+}
+
+const std::vector<int>& AnimatorController::TransitionsFrom(int state) const {
+    static const std::vector<int> none;
+    return state >= 0 && static_cast<std::size_t>(state) < _transitionsFrom.size()
+               ? _transitionsFrom[static_cast<std::size_t>(state)]
+               : none;
 }
 
 namespace {
@@ -269,6 +290,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     if (reader.failed) {
         return nullptr;
     }
+    controller->IndexTransitions();
     return controller;
 }
 

@@ -48,6 +48,9 @@ public:
     const std::vector<AnimatorParameter>& Parameters() const { return _parameters; }
     const std::vector<AnimatorState>& States() const { return _states; }
     const std::vector<AnimatorTransition>& Transitions() const { return _transitions; }
+    // The indices of the transitions that can leave a state (its own and those from any state), in the order
+    // of Transitions(): an animator checks only these every frame.
+    const std::vector<int>& TransitionsFrom(int state) const;
     int DefaultState() const { return _defaultState; }
     int FindParameter(std::string_view name) const;
     int FindState(std::string_view name) const;
@@ -67,9 +70,12 @@ public:
     }
 
 private:
+    void IndexTransitions();
+
     std::vector<AnimatorParameter> _parameters;
     std::vector<AnimatorState> _states;
     std::vector<AnimatorTransition> _transitions;
+    std::vector<std::vector<int>> _transitionsFrom;  // per state
     int _defaultState = 0;
 };
 

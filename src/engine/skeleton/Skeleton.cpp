@@ -1,6 +1,7 @@
 #include "engine/skeleton/Skeleton.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -185,7 +186,12 @@ void Skeleton::Apply(float time) {
     for (const SlotTimeline& timeline : _animation->slots) {
         SlotPose& slot = _slots[static_cast<std::size_t>(timeline.slot)];
         if (const int at = KeyAt(timeline.attachments, time); at >= 0) {
-            slot.attachment = timeline.attachments[static_cast<std::size_t>(at)].name.value_or(std::string());
+            // Mostly the same name frame after frame: compared, not copied.
+            const auto& key = timeline.attachments[static_cast<std::size_t>(at)].name;
+            const std::string_view wanted = key ? std::string_view(*key) : std::string_view();
+            if (slot.attachment != wanted) {
+                slot.attachment = wanted;
+            }
         }
         if (!timeline.colors.empty()) {
             slot.color = SampleColor(timeline.colors, time);

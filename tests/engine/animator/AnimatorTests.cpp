@@ -120,6 +120,26 @@ TEST(Animator, PlayEntersAStateAtOnceAndUnknownNamesAreReported) {
     EXPECT_EQ(walker.states, (std::vector<std::string>{"Idle", "Happy"}));
 }
 
+TEST(Animator, TheFirstTransitionThatHoldsIsTakenWhetherItLeavesAnyStateOrThisOne) {
+    // Both leave Idle on the same trigger: the one listed first wins, wherever it comes from.
+    for (const bool anyFirst : {true, false}) {
+        auto controller = std::make_shared<AnimatorController>();
+        controller->AddParameter("Go", AnimatorParameterType::Trigger);
+        const AnimatorTransition fromAny{-1, 1, {{0, AnimatorCondition::Mode::Trigger, 0.0f}}, false};
+        const AnimatorTransition fromIdle{0, 2, {{0, AnimatorCondition::Mode::Trigger, 0.0f}}, false};
+        controller->AddTransition(anyFirst ? fromAny : fromIdle);
+        controller->AddTransition(anyFirst ? fromIdle : fromAny);
+        // States added after the transitions still see them.
+        controller->AddState("Idle").AddState("Any").AddState("Next");
+        TestWorld world;
+        auto& animator = world.Create("Walker").AddComponent<Animator>();
+        animator.SetController(controller);
+        animator.SetTrigger("Go");
+        world.Frames(1);
+        EXPECT_EQ(animator.CurrentStateName(), anyFirst ? "Any" : "Next");
+    }
+}
+
 TEST(AnimatorController, FaultsNameTheFieldAndTheRule) {
     struct Case {
         const char* json;
