@@ -72,7 +72,7 @@ int RunPlay(const PlayOptions& options) {
     Engine::ContentErrors errors;
     auto session = GameSession::Create(sessionOptions, errors);
     if (!session) {
-        std::cerr << "play: the game content has errors:\n" << errors.ToString();
+        std::cerr << "play: the game could not start:\n" << errors.ToString();
         return 1;
     }
     if (!session->StartupNotice().empty()) {

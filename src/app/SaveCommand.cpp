@@ -10,8 +10,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/World.h"
+#include "common/EnumTraits.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/json/Json.h"
+#include "engine/json/Utf8.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/time/TimeText.h"
@@ -45,23 +47,31 @@ std::string Stamp(const Engine::WallClock& clock) {
            Engine::FormatTwoDigits(utc.Minute()) + Engine::FormatTwoDigits(utc.Second()) + "Z";
 }
 
-// The opened store of the data folder, or nothing after saying why.
+std::filesystem::path FolderOf(const SaveCommandOptions& options) {
+    return options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
+}
+
+// The store of the data folder opened for writing (holding its lock), or nothing after saying why.
 std::unique_ptr<Engine::SqlitePreferenceStore> OpenStore(const SaveCommandOptions& options, Streams streams,
                                                          std::filesystem::path& folder) {
-    folder = options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
+    folder = FolderOf(options);
     if (folder.empty()) {
         streams.err << "Save: no data folder: HOME is not set; name one with --data-dir\n";
         return nullptr;
     }
     std::string error;
     if (!Engine::EnsureDataFolder(folder, error)) {
-        streams.err << "Save: data folder " << folder.string() << ": " << error << "\n";
+        streams.err << "Save: data folder " << folder.string() << ": " << error << "; nothing was changed\n";
         return nullptr;
     }
     auto store = std::make_unique<Engine::SqlitePreferenceStore>(folder, ClockOf(options));
+    if (store->InUse()) {
+        streams.err << "Save: " << store->OpenError() << "; close it first; nothing was changed\n";
+        return nullptr;
+    }
     if (!store->IsPersistent()) {
         streams.err << "Save: cannot open " << store->FilePath().string() << ": " << store->OpenError()
-                    << "\n";
+                    << "; nothing was changed\n";
         return nullptr;
     }
     if (!store->MovedAsidePath().empty()) {
@@ -69,6 +79,63 @@ std::unique_ptr<Engine::SqlitePreferenceStore> OpenStore(const SaveCommandOption
                     << "); it was kept as " << store->MovedAsidePath().string() << "\n";
     }
     return store;
+}
+
+// The store of the data folder opened for reading only: nothing is created, locked, written or moved. Null
+// after saying why (`status` is then the exit status: 0 when there is simply no save yet).
+std::unique_ptr<Engine::SqlitePreferenceStore> ReadStore(const SaveCommandOptions& options, Streams streams,
+                                                         const char* action, int& status) {
+    status = 1;
+    const std::filesystem::path folder = FolderOf(options);
+    if (folder.empty()) {
+        streams.err << "Save: no data folder: HOME is not set; name one with --data-dir\n";
+        return nullptr;
+    }
+    std::error_code ec;
+    const auto kind = std::filesystem::status(folder, ec).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::directory) {
+        streams.err << "Save: data folder " << folder.string() << " is not a folder; nothing was " << action
+                    << "\n";
+        return nullptr;
+    }
+    auto store = std::make_unique<Engine::SqlitePreferenceStore>(
+        folder, ClockOf(options), Engine::SqlitePreferenceStore::Access::ReadOnly);
+    if (store->NoSaveYet()) {
+        return store;
+    }
+    if (!store->IsPersistent()) {
+        streams.err << "Save: " << store->OpenError() << "; nothing was " << action << " or changed"
+                    << (store->Unreadable() ? " (the game keeps the file aside when it next starts)" : "")
+                    << "\n";
+        return nullptr;
+    }
+    status = 0;
+    return store;
+}
+
+// "a folder", "a named pipe", ... for a path that exists and is not a regular file; empty otherwise.
+std::string NotRegularFileKind(const std::filesystem::path& file) {
+    std::error_code ec;
+    switch (std::filesystem::symlink_status(file, ec).type()) {
+        case std::filesystem::file_type::not_found:
+        case std::filesystem::file_type::none:
+        case std::filesystem::file_type::regular:
+            return {};
+        case std::filesystem::file_type::directory:
+            return "a folder";
+        case std::filesystem::file_type::symlink:
+            return "a symbolic link (name the file it points to)";
+        case std::filesystem::file_type::block:
+            return "a block device";
+        case std::filesystem::file_type::character:
+            return "a character device";
+        case std::filesystem::file_type::fifo:
+            return "a named pipe";
+        case std::filesystem::file_type::socket:
+            return "a socket";
+        default:
+            return "not a regular file";
+    }
 }
 
 std::optional<std::string> ReadText(const std::filesystem::path& file, std::string& error) {
@@ -86,32 +153,6 @@ std::optional<std::string> ReadText(const std::filesystem::path& file, std::stri
     return text.str();
 }
 
-// Writes through a neighbouring temporary file renamed over the target, so a failed write never leaves half a
-// file under the name.
-bool WriteTextAtomically(const std::filesystem::path& file, const std::string& text, std::string& error) {
-    std::filesystem::path temporary = file;
-    temporary += ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            error = "cannot write " + temporary.string();
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        error = "cannot rename " + temporary.string() + " to " + file.string() + ": " + ec.message();
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    return true;
-}
-
 // Keeps the entries about to be replaced or deleted as an importable file in the data folder. True when
 // there was nothing to keep or the copy was written; `kept` names it.
 bool KeepCopy(const Engine::PreferenceStore& store, const std::filesystem::path& folder,
@@ -126,7 +167,7 @@ bool KeepCopy(const Engine::PreferenceStore& store, const std::filesystem::path&
     for (int n = 2; std::filesystem::exists(candidate, ec); ++n) {
         candidate = folder / ("save-before-" + why + "-" + Stamp(clock) + "_" + std::to_string(n) + ".json");
     }
-    if (!WriteTextAtomically(candidate, SaveToJson(entries), error)) {
+    if (!Engine::WriteOwnerOnlyFile(candidate, SaveToJson(entries), error)) {
         return false;
     }
     kept = candidate;
@@ -135,22 +176,61 @@ bool KeepCopy(const Engine::PreferenceStore& store, const std::filesystem::path&
 
 std::string EntryValueForDisplay(const Engine::PreferenceValue& value) {
     if (const auto* text = std::get_if<std::string>(&value)) {
-        return Engine::Json(*text).dump();
+        return Engine::QuoteEscaped(*text);
     }
     return Engine::PreferenceValueText(value);
 }
 
-// Runs the start of a game on the store: the profile manager's first load and the progress facade's
-// starting-booster check, then their shutdown (which saves the profile once more).
-std::optional<Profile::ProfileRecovery> StartGameOn(Engine::PreferenceStore& store,
-                                                    const std::filesystem::path& folder,
-                                                    const Engine::WallClock& clock) {
-    Engine::World world;
-    auto& services = world.ActiveScene().CreateObject("Services");
-    auto& profiles = services.AddComponent<Profile::ProfileManager>(store, clock, folder);
-    services.AddComponent<ProgressManager>(profiles, store, clock);
-    world.Tick(1.0 / 60.0);
-    return profiles.Recovery();
+bool IsCurrencyKey(const std::string& key) {
+    for (Resource resource : AllValues<Resource>()) {
+        if (key == EnumToString(resource)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Keys whose numbers count something the game only ever adds to from 0.
+bool IsCounterKey(const std::string& key) {
+    const std::string levelPrefix = ProgressManager::LevelNum;
+    if (key.size() > levelPrefix.size() && key.rfind(levelPrefix, 0) == 0 &&
+        key.find_first_not_of("0123456789", levelPrefix.size()) == std::string::npos) {
+        return true;
+    }
+    for (Boosters booster : AllValues<Boosters>()) {
+        if (key == EnumToString(booster) + ProgressManager::Count) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The rule a value breaks for the game, if any.
+std::optional<std::string> GameRuleBroken(const Engine::PreferenceEntry& entry, const SaveLimits& limits) {
+    const bool currency = IsCurrencyKey(entry.key);
+    if (!currency && !IsCounterKey(entry.key)) {
+        return std::nullopt;
+    }
+    const auto* number = std::get_if<std::int32_t>(&entry.value);
+    if (number == nullptr) {
+        return "\"" + entry.key + "\" must be a whole number (type \"int\")";
+    }
+    if (currency) {
+        Resource resource = Resource::Glimbleberry;
+        for (Resource candidate : AllValues<Resource>()) {
+            if (entry.key == EnumToString(candidate)) {
+                resource = candidate;
+            }
+        }
+        const int limit = limits.currencies.Limits.GetValue(resource);
+        if (*number < 0 || *number > limit) {
+            return std::to_string(*number) + " " + entry.key + " is outside 0 to " + std::to_string(limit) +
+                   " (the most a player can hold)";
+        }
+    } else if (*number < 0) {
+        return "\"" + entry.key + "\" counts from 0, found " + std::to_string(*number);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -166,22 +246,25 @@ std::string SaveToJson(const std::vector<Engine::PreferenceEntry>& entries) {
         item["type"] = Engine::PreferenceTypeName(entry.Type());
         if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
             item["value"] = *number;
-        } else if (const auto* real = std::get_if<float>(&entry.value)) {
+        } else if (std::holds_alternative<float>(entry.value)) {
             // The shortest text that reads back to the same float.
             item["value"] = std::stod(Engine::PreferenceValueText(entry.value));
-            (void)real;
+        } else if (const auto& text = std::get<std::string>(entry.value); Engine::IsValidUtf8(text)) {
+            item["value"] = text;
         } else {
-            item["value"] = std::get<std::string>(entry.value);
+            item["hex"] = Engine::ToHex(text);
         }
         list.push_back(std::move(item));
     }
     document["entries"] = std::move(list);
-    return document.dump(2) + "\n";
+    // A key that is not UTF-8 (only a damaged file has one) is printed with replacement characters.
+    return document.dump(2, ' ', false, Engine::Json::error_handler_t::replace) + "\n";
 }
 
 std::optional<std::vector<Engine::PreferenceEntry>> SaveFromJson(std::string_view text,
                                                                  const std::string& file,
                                                                  const Engine::WallClock& clock,
+                                                                 const SaveLimits& limits,
                                                                  Engine::ContentErrors& errors) {
     const std::size_t before = errors.Size();
     const auto fail = [&](const std::string& field, const std::string& rule) {
@@ -217,6 +300,9 @@ std::optional<std::vector<Engine::PreferenceEntry>> SaveFromJson(std::string_vie
         fail("entries", "required member is missing");
     } else if (!list->is_array()) {
         fail("entries", "expected an array, found " + Engine::JsonTypeName(*list));
+    } else if (list->size() > SaveLimits::MaxEntries) {
+        fail("entries", std::to_string(list->size()) + " entries, more than the " +
+                            std::to_string(SaveLimits::MaxEntries) + " a save may hold");
     } else {
         std::set<std::string> keys;
         for (std::size_t i = 0; i < list->size(); ++i) {
@@ -227,57 +313,93 @@ std::optional<std::vector<Engine::PreferenceEntry>> SaveFromJson(std::string_vie
                 continue;
             }
             for (const auto& [member, value] : item.items()) {
-                if (member != "key" && member != "type" && member != "value") {
+                if (member != "key" && member != "type" && member != "value" && member != "hex") {
                     fail(Engine::JsonMemberPath(path, member), "unknown member");
                 }
             }
             const auto key = item.find("key");
             const auto type = item.find("type");
             const auto value = item.find("value");
+            const auto hex = item.find("hex");
             if (key == item.end() || !key->is_string() || key->get<std::string>().empty()) {
                 fail(Engine::JsonMemberPath(path, "key"), "must be a text that is not empty");
                 continue;
             }
             const std::string name = key->get<std::string>();
+            if (name.size() > SaveLimits::MaxKeyBytes) {
+                fail(Engine::JsonMemberPath(path, "key"), "a key of " + std::to_string(name.size()) +
+                                                              " bytes, longer than " +
+                                                              std::to_string(SaveLimits::MaxKeyBytes));
+                continue;
+            }
             if (!keys.insert(name).second) {
                 fail(Engine::JsonMemberPath(path, "key"), "\"" + name + "\" appears more than once");
             }
-            if (value == item.end()) {
-                fail(Engine::JsonMemberPath(path, "value"), "required member is missing");
-                continue;
-            }
             const std::string typeName =
                 type != item.end() && type->is_string() ? type->get<std::string>() : "";
-            const std::string valuePath = Engine::JsonMemberPath(path, "value");
-            if (typeName == "int") {
-                if (!value->is_number_integer() ||
-                    value->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
-                    (value->is_number_unsigned() &&
-                     value->get<std::uint64_t>() >
-                         static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) ||
-                    (!value->is_number_unsigned() &&
-                     value->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max())) {
-                    fail(valuePath, "expected a 32-bit whole number, found " + value->dump());
+            if (typeName == "string" && hex != item.end() && value == item.end()) {
+                std::string bytes;
+                if (!hex->is_string() || !Engine::FromHex(hex->get<std::string>(), bytes)) {
+                    fail(Engine::JsonMemberPath(path, "hex"), "expected a text of hex digit pairs");
                     continue;
                 }
-                entries.push_back({name, static_cast<std::int32_t>(value->get<std::int64_t>())});
-            } else if (typeName == "float") {
-                const double number = value->is_number() ? value->get<double>() : std::nan("");
-                if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-                    fail(valuePath, "expected a number within the range of a float, found " + value->dump());
+                if (bytes.size() > SaveLimits::MaxTextBytes) {
+                    fail(Engine::JsonMemberPath(path, "hex"), "a text of " + std::to_string(bytes.size()) +
+                                                                  " bytes, longer than " +
+                                                                  std::to_string(SaveLimits::MaxTextBytes));
                     continue;
                 }
-                entries.push_back({name, static_cast<float>(number)});
-            } else if (typeName == "string") {
-                if (!value->is_string()) {
-                    fail(valuePath, "expected a text, found " + Engine::JsonTypeName(*value));
-                    continue;
-                }
-                entries.push_back({name, value->get<std::string>()});
+                entries.push_back({name, std::move(bytes)});
+            } else if (value == item.end()) {
+                fail(Engine::JsonMemberPath(path, "value"), "required member is missing");
+                continue;
+            } else if (hex != item.end()) {
+                fail(Engine::JsonMemberPath(path, "hex"), "only a text entry without \"value\" has one");
+                continue;
             } else {
-                fail(Engine::JsonMemberPath(path, "type"),
-                     "must be \"int\", \"float\" or \"string\", found " +
-                         (type == item.end() ? std::string("nothing") : type->dump()));
+                const std::string valuePath = Engine::JsonMemberPath(path, "value");
+                if (typeName == "int") {
+                    if (!value->is_number_integer() ||
+                        value->get<std::int64_t>() < std::numeric_limits<std::int32_t>::min() ||
+                        (value->is_number_unsigned() &&
+                         value->get<std::uint64_t>() >
+                             static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) ||
+                        (!value->is_number_unsigned() &&
+                         value->get<std::int64_t>() > std::numeric_limits<std::int32_t>::max())) {
+                        fail(valuePath, "expected a 32-bit whole number, found " + value->dump());
+                        continue;
+                    }
+                    entries.push_back({name, static_cast<std::int32_t>(value->get<std::int64_t>())});
+                } else if (typeName == "float") {
+                    const double number = value->is_number() ? value->get<double>() : std::nan("");
+                    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+                        fail(valuePath,
+                             "expected a number within the range of a float, found " + value->dump());
+                        continue;
+                    }
+                    entries.push_back({name, static_cast<float>(number)});
+                } else if (typeName == "string") {
+                    if (!value->is_string()) {
+                        fail(valuePath, "expected a text, found " + Engine::JsonTypeName(*value));
+                        continue;
+                    }
+                    const std::size_t size = value->get_ref<const std::string&>().size();
+                    if (size > SaveLimits::MaxTextBytes) {
+                        fail(valuePath, "a text of " + std::to_string(size) + " bytes, longer than " +
+                                            std::to_string(SaveLimits::MaxTextBytes));
+                        continue;
+                    }
+                    entries.push_back({name, value->get<std::string>()});
+                } else {
+                    fail(Engine::JsonMemberPath(path, "type"),
+                         "must be \"int\", \"float\" or \"string\", found " +
+                             (type == item.end() ? std::string("nothing") : type->dump()));
+                    continue;
+                }
+            }
+            const std::string valuePath = Engine::JsonMemberPath(path, hex != item.end() ? "hex" : "value");
+            if (const auto broken = GameRuleBroken(entries.back(), limits)) {
+                fail(valuePath, *broken);
                 continue;
             }
             if (name == Profile::ProfileManager::ProfileKey) {
@@ -304,21 +426,28 @@ std::optional<std::vector<Engine::PreferenceEntry>> SaveFromJson(std::string_vie
 
 int SaveShow(const SaveCommandOptions& options) {
     const Streams streams = StreamsOf(options);
-    std::filesystem::path folder;
-    auto store = OpenStore(options, streams, folder);
+    int status = 1;
+    const auto store = ReadStore(options, streams, "shown", status);
     if (!store) {
-        return 1;
+        return status;
     }
-    if (const auto recovery = StartGameOn(*store, folder, ClockOf(options))) {
-        streams.err << "Save: " << recovery->PlayerMessage() << "\n";
+    if (store->NoSaveYet()) {
+        streams.out << "No saved game in " << FolderOf(options).string() << " yet.\n";
+        return 0;
     }
     streams.out << "Profile:\n";
-    Engine::ContentErrors errors("Save");
-    if (const auto profile =
-            Engine::ParseJson(store->GetString(Profile::ProfileManager::ProfileKey), "Profile", errors)) {
-        streams.out << profile->dump(2) << "\n";
-    } else {
+    if (!store->HasKey(Profile::ProfileManager::ProfileKey)) {
         streams.out << "(none)\n";
+    } else {
+        const std::string text = store->GetString(Profile::ProfileManager::ProfileKey);
+        Engine::ContentErrors errors("Save");
+        if (const auto profile = Engine::ParseJson(text, "Profile", errors)) {
+            streams.out << profile->dump(2) << "\n";
+        } else {
+            // Shown as it is stored: the game keeps such a text aside when it next loads it.
+            const std::string& reason = errors.All().front().rule;
+            streams.out << "(cannot be read: " << reason << ")\n" << Engine::QuoteEscaped(text) << "\n";
+        }
     }
     streams.out << "Entries:\n";
     for (const auto& entry : store->Entries()) {
@@ -334,35 +463,77 @@ int SaveShow(const SaveCommandOptions& options) {
 
 int SaveExport(const SaveCommandOptions& options, const std::filesystem::path& file) {
     const Streams streams = StreamsOf(options);
-    std::filesystem::path folder;
-    auto store = OpenStore(options, streams, folder);
+    // Writing goes through a new file renamed over the target, which would replace a device, a pipe or
+    // the link itself rather than write through it.
+    if (const std::string kind = NotRegularFileKind(file); !kind.empty()) {
+        streams.err << "Save: export to " << file.string() << " refused: it is " << kind
+                    << ", not a regular file; nothing was written\n";
+        return 1;
+    }
+    int status = 1;
+    const auto store = ReadStore(options, streams, "exported", status);
     if (!store) {
+        return status;
+    }
+    if (store->NoSaveYet()) {
+        streams.err << "Save: " << store->OpenError() << "; nothing was exported\n";
         return 1;
     }
     const auto entries = store->Entries();
     std::string error;
-    if (!WriteTextAtomically(file, SaveToJson(entries), error)) {
+    if (!Engine::WriteOwnerOnlyFile(file, SaveToJson(entries), error)) {
         streams.err << "Save: export to " << file.string() << " failed: " << error << "\n";
         return 1;
     }
     streams.out << "Exported " << entries.size() << " entries to " << file.string() << "\n";
+    for (const auto& entry : entries) {
+        if (const auto* text = std::get_if<std::string>(&entry.value); text && !Engine::IsValidUtf8(*text)) {
+            streams.out << "The entry " << entry.key
+                        << " is not valid UTF-8 text; it was written byte for byte as hex\n";
+        }
+    }
     return 0;
 }
 
 int SaveImport(const SaveCommandOptions& options, const std::filesystem::path& file) {
     const Streams streams = StreamsOf(options);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) &&
+        std::filesystem::file_size(file, ec) > SaveLimits::MaxFileBytes) {
+        streams.err << "Save: [" << file.string() << "] " << std::filesystem::file_size(file, ec)
+                    << " bytes, larger than the " << SaveLimits::MaxFileBytes
+                    << " an exported save may have; nothing was changed\n";
+        return 1;
+    }
     std::string error;
     const std::optional<std::string> text = ReadText(file, error);
     if (!text) {
         streams.err << "Save: [" << file.string() << "] " << error << "; nothing was changed\n";
         return 1;
     }
-    // The file is checked whole before the store is even opened.
+    // Currencies are checked against the limits the game plays with.
     Engine::ContentErrors errors("Save");
-    const auto entries = SaveFromJson(*text, file.string(), ClockOf(options), errors);
+    const Engine::ContentLoader content(
+        options.contentRoot.empty() ? Engine::ContentLoader::DefaultContentRoot() : options.contentRoot);
+    SaveLimits limits;
+    if (auto currencies = ResourceLimits::LoadFrom(content, errors)) {
+        limits.currencies = *currencies;
+    } else {
+        streams.err << errors.ToString() << "Save: the currency limits could not be read from the content; "
+                    << file.string() << " was not imported; nothing was changed\n";
+        return 1;
+    }
+    // The file is checked whole before the store is even opened.
+    const auto entries = SaveFromJson(*text, file.string(), ClockOf(options), limits, errors);
     if (!entries) {
         streams.err << errors.ToString() << "Save: " << file.string()
                     << " was not imported; nothing was changed\n";
+        return 1;
+    }
+    if (entries->empty() && !options.force) {
+        streams.err << "Save: [" << file.string()
+                    << "] holds no entries: importing it would empty the save; add --force to do that; "
+                       "nothing was changed\n";
         return 1;
     }
     std::filesystem::path folder;
@@ -396,6 +567,7 @@ int SaveImport(const SaveCommandOptions& options, const std::filesystem::path& f
                     << "\n";
         return 1;
     }
+    store->Checkpoint();
     streams.out << "Imported " << entries->size() << " entries from " << file.string() << "\n";
     if (!kept.empty()) {
         streams.out << "The entries it replaced are kept in " << kept.string() << "\n";
@@ -422,6 +594,7 @@ int SaveReset(const SaveCommandOptions& options) {
         streams.err << "Save: the reset could not be written to " << store->FilePath().string() << "\n";
         return 1;
     }
+    store->Checkpoint();
     streams.out << "Deleted " << count << " entries\n";
     if (!kept.empty()) {
         streams.out << "A copy is kept in " << kept.string() << " (save import can bring it back)\n";
@@ -436,7 +609,11 @@ void AddSaveCommand(CLI::App& app, int& exitCode) {
     auto file = std::make_shared<std::string>();
     int* status = &exitCode;
     const auto finish = [status](int code) { *status = code; };
-    const auto options = [dataDir] { return SaveCommandOptions{*dataDir, nullptr, nullptr, nullptr}; };
+    auto force = std::make_shared<bool>(false);
+    auto contentRoot = std::make_shared<std::string>();
+    const auto options = [dataDir, force, contentRoot] {
+        return SaveCommandOptions{*dataDir, nullptr, nullptr, nullptr, *force, *contentRoot};
+    };
 
     auto* show = save->add_subcommand("show", "Print the profile and every saved entry");
     show->add_option("--data-dir", *dataDir, "Data folder (default: the user's data folder)");
@@ -451,6 +628,8 @@ void AddSaveCommand(CLI::App& app, int& exitCode) {
         save->add_subcommand("import", "Replace the saved entries by those of an exported file");
     importCommand->add_option("FILE", *file, "File to read")->required();
     importCommand->add_option("--data-dir", *dataDir, "Data folder (default: the user's data folder)");
+    importCommand->add_flag("--force", *force, "Import also a file that holds no entries (empties the save)");
+    importCommand->add_option("--content", *contentRoot, "Content folder (default: the shipped content)");
     importCommand->callback([=] { finish(SaveImport(options(), *file)); });
 
     auto* reset =

@@ -312,11 +312,19 @@ std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::shared_p
         if (unknown) {
             err << "sim: --restaurant " << options.restaurant
                 << ": there is no such restaurant in the content\n";
+        } else if (!errors.Empty() && errors.All().front().subsystem == "Save") {
+            err << "sim: --data-dir " << options.dataDir << ": " << errors.All().front().rule
+                << "; nothing was played\n";
         } else {
             err << "sim: the game could not start:\n" << text;
         }
     }
     return game;
+}
+
+// The level the player plays next, counted wide: a counter at the largest int has no next level.
+std::int64_t NextLevel(GameSession& game, int restaurant) {
+    return static_cast<std::int64_t>(game.Progress().GetLevelNum(restaurant)) + 1;
 }
 
 }  // namespace
@@ -422,7 +430,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         if (!game) {
             return unknownRestaurant ? 2 : 1;
         }
-        const int next = game->Progress().GetLevelNum(options.restaurant) + 1;
+        const std::int64_t next = NextLevel(*game, options.restaurant);
         if (next < first || next > last) {
             err << "sim: the saved progress in " << options.dataDir << " is at level " << next
                 << " of restaurant " << options.restaurant << ", outside --levels " << options.levels << "\n";
@@ -432,10 +440,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         game->Start();
         const int attempts = options.runs * (last - first + 1);
         for (int attempt = 1; attempt <= attempts; ++attempt) {
-            const int levelNum = game->Progress().GetLevelNum(options.restaurant) + 1;
-            if (levelNum > last) {
+            const std::int64_t next = NextLevel(*game, options.restaurant);
+            if (next > last) {
                 break;
             }
+            const int levelNum = static_cast<int>(next);
             if (game->Progress().GetLives() <= 0) {
                 err << "sim: out of lives after " << rows.size()
                     << " runs (a life comes back every 30 minutes)\n";

@@ -33,7 +33,7 @@ void Level::Initialize() {
     const int restNum = Restaraunt();
     _levelNum = restNum == AdventureRestaurant ? _progressManager->GetAdventure_0Level()
                                                : _progressManager->GetLevelNum(restNum);
-    Engine::Log::Error(Cat("Current level: ", _levelNum, ". rest: ", restNum));
+    Engine::Log::Info(Cat("Current level: ", _levelNum, ". rest: ", restNum));
     _config = nullptr;
     if (_restarauntConfig) {
         _config = _restarauntConfig->GetLevel(_levelNum).Level;

@@ -1,6 +1,7 @@
 #include "progress/ProgressManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Container.h"
 #include "engine/Log.h"
@@ -18,6 +19,13 @@ std::string BoosterKey(Boosters booster) {
 
 std::string TutorKey(const char* prefix, int restNum, int levelNum) {
     return prefix + std::to_string(restNum) + "_" + std::to_string(levelNum);
+}
+
+// Counters stop at the largest int instead of wrapping round to negative numbers.
+int SaturatingAdd(int value, int added) {
+    return static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(value) + added,
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
 }
 
 int ReadMap(const std::map<std::string, std::int32_t>& map, const std::string& key) {
@@ -72,6 +80,11 @@ void ProgressManager::Flush() {
     _store->Save();
 }
 
+void ProgressManager::CommitLevelEnd() {
+    Flush();
+    _store->Checkpoint();
+}
+
 // ----- profile access -----
 
 bool ProgressManager::ProfileIsNull() const {
@@ -89,7 +102,7 @@ int ProgressManager::GetLevelNum(int restaurantNum) const {
 }
 
 void ProgressManager::AddLevelNum(int restaurantNum) {
-    _store->SetInt(LevelNum + std::to_string(restaurantNum), GetLevelNum(restaurantNum) + 1);
+    _store->SetInt(LevelNum + std::to_string(restaurantNum), SaturatingAdd(GetLevelNum(restaurantNum), 1));
 }
 
 void ProgressManager::SetLevelNum(int restaurantNum, int levelNum) {
@@ -139,7 +152,7 @@ int ProgressManager::GetBoosterCount(Boosters booster) const {
 }
 
 void ProgressManager::AddBoosterCount(Boosters booster, int value) {
-    _store->SetInt(BoosterKey(booster), GetBoosterCount(booster) + value);
+    _store->SetInt(BoosterKey(booster), SaturatingAdd(GetBoosterCount(booster), value));
 }
 
 void ProgressManager::SubtractBoosterCount(Boosters booster) {
@@ -435,7 +448,7 @@ void ProgressManager::SetAdventure_0Level(int level) {
 }
 
 void ProgressManager::AddAdventure0LevelNum() {
-    _store->SetInt(AdventureLevelKey, GetAdventure_0Level() + 1);
+    _store->SetInt(AdventureLevelKey, SaturatingAdd(GetAdventure_0Level(), 1));
 }
 
 void ProgressManager::ResetAdventure0() {
@@ -449,12 +462,12 @@ int ProgressManager::GetAdventure0Lives() const {
 }
 
 void ProgressManager::AddAdventureLives(int lives) {
-    _store->SetInt(AdventureLivesKey, GetAdventure0Lives() + lives);
+    _store->SetInt(AdventureLivesKey, SaturatingAdd(GetAdventure0Lives(), lives));
     Flush();
 }
 
 void ProgressManager::SubtractAdventure0Life() {
-    const int lives = GetAdventure0Lives() - 1;
+    const int lives = SaturatingAdd(GetAdventure0Lives(), -1);
     _store->SetInt(AdventureLivesKey, lives);
     Flush();
     Engine::Log::Info(Engine::Log::Cat("DozzleLost_adv_Lives: ", lives));
@@ -495,7 +508,8 @@ void ProgressManager::SetAchievementProgress(std::string_view type, int added) {
 }
 
 void ProgressManager::IncrementAchievementProgress(std::string_view type, int added) {
-    _store->SetInt(AchievementProgressKey + std::string(type), GetAchievementProgress(type) + added);
+    _store->SetInt(AchievementProgressKey + std::string(type),
+                   SaturatingAdd(GetAchievementProgress(type), added));
     Flush();
 }
 

@@ -62,7 +62,11 @@ public:
 
     // ----- level progress and tutorials -----
     int GetLevelNum(int restaurantNum) const;
+    // Stops at the largest int.
     void AddLevelNum(int restaurantNum);
+    // The end of a level: flushes, and moves the store's journal into its file so that a journal lost or
+    // damaged later costs at most the level after.
+    void CommitLevelEnd();
     // 3 once restaurant 2 has 50 levels won, else 2 once restaurant 1 has 30, else 1.
     int GetRestNumForMap() const;
     void TutorComplete(int restNum, int levelNum);

@@ -71,6 +71,13 @@ std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
         session->_store = std::make_unique<Engine::MemoryPreferenceStore>();
     } else {
         auto store = std::make_unique<Engine::SqlitePreferenceStore>(options.dataDir, *session->_clock);
+        if (!store->IsPersistent()) {
+            // Playing on would save nothing and show a fresh player in place of the saved one.
+            Engine::ContentErrors saveErrors("Save");
+            saveErrors.Add(store->FilePath().string(), "", store->OpenError());
+            errors.Append(saveErrors);
+            return nullptr;
+        }
         if (!store->MovedAsidePath().empty()) {
             session->_startupNotice = "Your saved data could not be read; the old file was kept as " +
                                       store->MovedAsidePath().string() + " and a fresh game was started.";
@@ -133,8 +140,8 @@ void GameSession::BuildProjectContext() {
     project.Bind(
         _world->ProjectScene().CreateObject("KorvaneAdsController").AddComponent<KorvaneAdsController>());
     context.GetScene().EndBuild();
-    // The profile loads on its first frame; read it now so the first scene sees it.
-    _profiles->RequireProfile();
+    // The profile loads on its first frame; load it now so the first scene sees it.
+    _profiles->Initialize();
 }
 
 void GameSession::RegisterScenes() {

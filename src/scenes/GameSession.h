@@ -65,7 +65,8 @@ struct SessionOptions {
 
 class GameSession {
 public:
-    // Loads and checks the content and opens the store; nothing (and every error) when the content is broken.
+    // Loads and checks the content and opens the store; nothing (and every error) when the content is broken
+    // or a data folder was named whose store cannot be opened for writing (a "Save" error says why).
     static std::unique_ptr<GameSession> Create(const SessionOptions& options, Engine::ContentErrors& errors);
     ~GameSession();
     GameSession(const GameSession&) = delete;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -9,6 +12,8 @@
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "app/SimCommand.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "engine/time/WallClock.h"
 
 namespace {
 
@@ -181,6 +186,64 @@ TEST(SimCommand, WithADataFolderTheProgressIsSavedAsAPlayersWouldBe) {
     const Output third = Sim(options);
     EXPECT_EQ(third.status, 0) << third.err;
     EXPECT_NE(third.out.find("good    1    1     3"), std::string::npos) << third.out;
+    fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimCommand, ADataFolderThatCannotBeSavedToIsRefusedAndLeftAsItWas) {
+    const fs::path dir = fs::temp_directory_path() / ("zz-sim-bad-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    std::ofstream(dir / "file") << "x";
+    auto options = Levels("1");
+    options.dataDir = (dir / "save").string();
+    ASSERT_EQ(Sim(options).status, 0);
+    // The game holds the save meanwhile.
+    Engine::FakeWallClock clock;
+    auto game = std::make_unique<Engine::SqlitePreferenceStore>(dir / "save", clock);
+    struct Case {
+        fs::path folder;
+        std::string message;
+    };
+    const Case cases[] = {
+        {dir / "file", (dir / "file").string() + " is not a folder"},
+        {dir / "save", "the save in " + (dir / "save").string() + " is in use by another run of the game"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        options.dataDir = c.folder.string();
+        options.levels = "2";
+        const Output refused = Sim(options);
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_EQ(refused.err,
+                  "sim: --data-dir " + c.folder.string() + ": " + c.message + "; nothing was played\n");
+        EXPECT_EQ(refused.out, "");
+    }
+    EXPECT_EQ(game->GetInt("LevelNum1"), 1);
+    game.reset();
+    std::ifstream file(dir / "file");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "x");
+    fs::remove_all(dir);
+}
+
+TEST(SimCommand, ALevelCounterAtTheLargestIntHasNoNextLevel) {
+    const fs::path dir = fs::temp_directory_path() / ("zz-sim-max-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    {
+        Engine::FakeWallClock clock;
+        Engine::SqlitePreferenceStore store(dir, clock);
+        store.SetInt("LevelNum1", std::numeric_limits<std::int32_t>::max());
+    }
+    auto options = Levels("1-99999");
+    options.dataDir = dir.string();
+    const Output played = Sim(options);
+    EXPECT_EQ(played.status, 2);
+    EXPECT_NE(played.err.find("is at level 2147483648 of restaurant 1, outside --levels 1-99999"),
+              std::string::npos)
+        << played.err;
     fs::remove_all(dir);
 }
 

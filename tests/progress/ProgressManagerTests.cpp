@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/store/MemoryPreferenceStore.h"
@@ -411,4 +412,29 @@ TEST_F(ProgressManagerTests, ProfileIsNullUntilTheFirstLoad) {
     otherProfiles.Initialize();
     EXPECT_FALSE(other.ProfileIsNull());
     EXPECT_FALSE(progress.ProfileIsNull());
+}
+
+TEST_F(ProgressManagerTests, CountersStopAtTheLargestIntInsteadOfWrapping) {
+    constexpr int Max = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        const char* key;
+        std::function<void()> add;
+    };
+    const Case cases[] = {
+        {"level counter", "LevelNum1", [&] { progress.AddLevelNum(1); }},
+        {"adventure level", "DozzleLost_adv_", [&] { progress.AddAdventure0LevelNum(); }},
+        {"booster stock", "CakeCount", [&] { progress.AddBoosterCount(Boosters::Cake, 3); }},
+        {"adventure lives", "DozzleLost_adv_Lives", [&] { progress.AddAdventureLives(1); }},
+        {"achievement", "Achievement_progress_ServeClients",
+         [&] { progress.IncrementAchievementProgress("ServeClients", 10); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.SetInt(c.key, Max - 1);
+        c.add();
+        EXPECT_EQ(store.GetInt(c.key), Max);
+        c.add();
+        EXPECT_EQ(store.GetInt(c.key), Max);
+    }
 }

@@ -78,7 +78,7 @@ TEST_F(ResourceStorageTests, WalletLoadsTheStoredAmounts) {
     EXPECT_TRUE(changes.empty());
 }
 
-TEST_F(ResourceStorageTests, AdditionsAreCappedAtTheLimit) {
+TEST_F(ResourceStorageTests, AdditionsStayBetweenZeroAndTheLimit) {
     struct Case {
         int stored;
         int added;
@@ -92,7 +92,9 @@ TEST_F(ResourceStorageTests, AdditionsAreCappedAtTheLimit) {
         {1000, 0, 1000, false},  //
         {1200, 0, 1000, true},   // above (set by other means): falls to the limit
         {1200, 10, 1000, true},  //
-        {100, -150, -50, true},  // a negative addition has no floor
+        {100, -150, 0, true},    // a negative addition stops at 0
+        {-20, 0, 0, true},       // below 0 (a damaged save): rises to 0
+        {0, -2147483647 - 1, 0, false},
         {1000, 2147483647, 1000, false},
     };
     for (const Case& c : cases) {

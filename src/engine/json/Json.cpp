@@ -30,6 +30,32 @@ std::pair<std::size_t, std::size_t> LineAndColumn(std::string_view text, std::si
     return {line, column};
 }
 
+// The offset of the first bracket that opens a level deeper than `limit`, if any. Brackets inside strings do
+// not count; a malformed text is left to the parser.
+std::optional<std::size_t> TooDeep(std::string_view text, std::size_t limit) {
+    std::size_t depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) {
+                return i;
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
+
 // The reason part of the library's message, without its own id and position prefix.
 std::string ParseReason(const std::string& message) {
     std::string reason = message;
@@ -87,6 +113,14 @@ std::string DumpJson(const Json& value) {
 
 std::optional<Json> ParseJson(std::string_view text, const std::string& file, ContentErrors& errors,
                               JsonParseQuoting quoting) {
+    // The parser, the printer and the destructor all recurse once per level: a bound keeps a hostile text
+    // from exhausting the stack.
+    if (const auto deep = TooDeep(text, MaxJsonDepth)) {
+        const auto [line, column] = LineAndColumn(text, *deep);
+        errors.Add(file, "line " + std::to_string(line) + ", column " + std::to_string(column),
+                   "malformed JSON: nested deeper than " + std::to_string(MaxJsonDepth) + " levels");
+        return std::nullopt;
+    }
     try {
         return Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {

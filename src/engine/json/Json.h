@@ -57,7 +57,9 @@ std::string DumpJson(const Json& value);
 // Parses a whole text. Malformed text gives nothing and one error naming the line and column:
 // "Content: [menu.json] line 3, column 7: malformed JSON: syntax error while parsing object key ...".
 // With Hide, the message does not quote the text near the fault (for files that hold secrets).
+// A text nested deeper than MaxJsonDepth arrays and objects is refused the same way.
 enum class JsonParseQuoting { Show, Hide };
+inline constexpr std::size_t MaxJsonDepth = 64;
 std::optional<Json> ParseJson(std::string_view text, const std::string& file, ContentErrors& errors,
                               JsonParseQuoting quoting = JsonParseQuoting::Show);
 

@@ -1,5 +1,6 @@
 #include "engine/platform/DataFolder.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +60,47 @@ bool EnsureDataFolder(const std::filesystem::path& folder, std::string& error) {
     if (!std::filesystem::is_directory(folder, status)) {
         error = folder.string() + " is not a folder";
         return false;
+    }
+    return true;
+}
+
+bool WriteOwnerOnlyFile(const std::filesystem::path& file, std::string_view text, std::string& error) {
+    std::filesystem::path temporary = file;
+    temporary += ".partial";
+    const int fd =
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        error = "cannot create " + temporary.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    // A temporary file left by an earlier attempt keeps its mode through O_CREAT: set it.
+    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    std::size_t written = 0;
+    while (ok && written < text.size()) {
+        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = count > 0;
+        written += ok ? static_cast<std::size_t>(count) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int cause = errno;
+    ::close(fd);
+    if (!ok) {
+        error = "cannot write " + temporary.string() + ": " + std::strerror(cause);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        error = "cannot rename " + temporary.string() + " to " + file.string() + ": " + std::strerror(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
     }
     return true;
 }

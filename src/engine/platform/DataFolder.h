@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Environment.h"
 
@@ -22,5 +23,10 @@ bool EnsureDataFolder(const std::filesystem::path& folder, std::string& error);
 inline std::filesystem::path ArtCacheFolder(const std::filesystem::path& dataFolder) {
     return dataFolder / "cache" / "art";
 }
+
+// Writes `text` to `file`, readable by its owner only (like the store), through a neighbouring temporary file
+// that is synced and then renamed over it: a failed write never leaves half a file under the name. False,
+// with the reason in `error`, when it fails (nothing is left behind then).
+bool WriteOwnerOnlyFile(const std::filesystem::path& file, std::string_view text, std::string& error);
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,10 +27,31 @@ constexpr const char* kCreateSchema =
 // A NaN float cannot be stored as an SQLite real (it would become NULL), so it is kept as this text.
 constexpr const char* kNaNText = "NaN";
 
-bool IsContentError(int code) {
+bool IsContentError(int code, sqlite3* db = nullptr) {
     const int primary = code & 0xff;
+    if (primary == SQLITE_ERROR && db != nullptr) {
+        // A header whose format numbers this library does not know (one damaged byte does it) is reported
+        // as a plain error, but it is the file that is at fault.
+        const char* message = sqlite3_errmsg(db);
+        return message != nullptr && std::strstr(message, "unsupported file format") != nullptr;
+    }
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
            primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH || primary == SQLITE_CONSTRAINT;
+}
+
+// A "file:" address for SQLite: the characters that mean something in an address are escaped.
+std::string FileUri(const std::filesystem::path& path, const char* parameters) {
+    std::string uri = "file:";
+    for (const char c : path.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + parameters;
 }
 
 std::string ErrorText(sqlite3* db, int code) {
@@ -87,12 +109,22 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& folder, const WallClock& clock)
-    : _path(folder / FileName) {
+SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& folder, const WallClock& clock,
+                                             Access access)
+    : _path(folder / FileName), _readOnly(access == Access::ReadOnly) {
+    if (_readOnly) {
+        OpenReadOnly();
+        return;
+    }
     std::string error;
     if (!EnsureDataFolder(folder, error)) {
         _openError = error;
         Log::Error(Log::Cat("Store: ", error, "; preferences are kept in memory only and will not be saved"));
+        return;
+    }
+    if (!Lock(folder)) {
+        Log::Error(
+            Log::Cat("Store: ", _openError, "; preferences are kept in memory only and will not be saved"));
         return;
     }
     Open(clock);
@@ -103,12 +135,58 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
         Save();
     }
     Close();
+    if (_lockFd >= 0) {
+        // Closing the descriptor releases the lock.
+        ::close(_lockFd);
+    }
+}
+
+bool SqlitePreferenceStore::Lock(const std::filesystem::path& folder) {
+    const std::filesystem::path lockPath = folder / LockFileName;
+    _lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (_lockFd < 0) {
+        _openError = Log::Cat("cannot open the lock file ", lockPath.string(), ": ", std::strerror(errno));
+        return false;
+    }
+    // flock locks belong to the open file description, so a second store in this process is refused too.
+    if (::flock(_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        const int cause = errno;
+        ::close(_lockFd);
+        _lockFd = -1;
+        if (cause == EWOULDBLOCK) {
+            _inUse = true;
+            _openError = Log::Cat("the save in ", folder.string(), " is in use by another run of the game");
+        } else {
+            _openError = Log::Cat("cannot lock ", lockPath.string(), ": ", std::strerror(cause));
+        }
+        return false;
+    }
+    return true;
+}
+
+void SqlitePreferenceStore::OpenReadOnly() {
+    std::error_code status;
+    if (!std::filesystem::exists(_path, status)) {
+        _noSaveYet = true;
+        _openError = Log::Cat("there is no saved game in ", _path.parent_path().string());
+        return;
+    }
+    OpenResult result = OpenExisting(true);
+    if (result.outcome == OpenOutcome::Opened) {
+        return;
+    }
+    Close();
+    _values.DeleteAll();
+    _unreadable = result.outcome == OpenOutcome::Unreadable;
+    _openError = Log::Cat(_unreadable ? "store file " : "cannot open store file ", _path.string(),
+                          _unreadable ? " cannot be read (" : " (", result.reason, ")");
 }
 
 void SqlitePreferenceStore::Open(const WallClock& clock) {
     std::error_code status;
     const bool exists = std::filesystem::exists(_path, status);
     OpenResult result = exists ? OpenExisting() : CreateFresh();
+
     if (result.outcome == OpenOutcome::Unreadable) {
         // Closing must not checkpoint a leftover journal into the file being set aside.
         if (_db != nullptr) {
@@ -138,11 +216,26 @@ void SqlitePreferenceStore::Open(const WallClock& clock) {
     }
 }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting() {
-    const int rc =
-        sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting(bool readOnly) {
+    std::error_code status;
+    if (std::filesystem::is_regular_file(_path, status) && std::filesystem::file_size(_path, status) == 0) {
+        // Every store written holds at least its schema; an empty file lost its contents.
+        return {OpenOutcome::Unreadable, "the file holds 0 bytes"};
+    }
+    int rc = SQLITE_OK;
+    if (!readOnly) {
+        rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    } else {
+        // Without a journal every flushed write is in the file itself: reading it as immutable creates no
+        // companion files. With one (a run is going on, or one stopped abruptly) the journal must be read.
+        const bool journal = std::filesystem::exists(_path.string() + "-wal", status);
+        const std::string uri = FileUri(_path, journal ? "mode=ro" : "immutable=1");
+        rc = sqlite3_open_v2(uri.c_str(), &_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                             nullptr);
+    }
     if (rc != SQLITE_OK) {
-        return {IsContentError(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable, ErrorText(_db, rc)};
+        return {IsContentError(rc, _db) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable,
+                ErrorText(_db, rc)};
     }
     // Everything is checked before anything is written, so a file that turns out to be unreadable or foreign
     // is moved aside exactly as it was found.
@@ -150,7 +243,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting() {
     sqlite3_extended_result_codes(_db, 1);
     std::vector<std::string> rows;
     if (const int check = Query(_db, "PRAGMA quick_check", rows); check != SQLITE_OK) {
-        return {IsContentError(check) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable,
+        return {IsContentError(check, _db) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable,
                 ErrorText(_db, check)};
     }
     if (rows.empty() || rows.front() != "ok") {
@@ -174,6 +267,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting() {
         if (rows.empty() || rows.front() != "0") {
             return {OpenOutcome::Unreadable, "it holds tables of another program (no schema version)"};
         }
+        if (readOnly) {
+            return {OpenOutcome::Opened, {}};
+        }
         if (OpenResult configured = Configure(); configured.outcome != OpenOutcome::Opened) {
             return configured;
         }
@@ -185,6 +281,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenExisting() {
     }
     if (OpenResult loaded = LoadEntries(); loaded.outcome != OpenOutcome::Opened) {
         return loaded;
+    }
+    if (readOnly) {
+        return {OpenOutcome::Opened, {}};
     }
     if (OpenResult configured = Configure(); configured.outcome != OpenOutcome::Opened) {
         return configured;
@@ -222,7 +321,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Configure() {
     sqlite3_extended_result_codes(_db, 1);
     std::vector<std::string> rows;
     if (const int rc = Query(_db, "PRAGMA journal_mode = WAL", rows); rc != SQLITE_OK) {
-        return {IsContentError(rc) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable, ErrorText(_db, rc)};
+        return {IsContentError(rc, _db) ? OpenOutcome::Unreadable : OpenOutcome::Unavailable,
+                ErrorText(_db, rc)};
     }
     if (rows.empty() || rows.front() != "wal") {
         return {OpenOutcome::Unavailable, "the file system does not support the write-ahead journal"};
@@ -399,6 +499,9 @@ void SqlitePreferenceStore::DeleteAll() {
 }
 
 bool SqlitePreferenceStore::Save() {
+    if (_readOnly) {
+        return PendingCount() == 0;
+    }
     if (_db == nullptr) {
         // Said once: the game saves often, and the reason does not change.
         if (!_reportedUnsaved) {
@@ -458,6 +561,20 @@ bool SqlitePreferenceStore::Save() {
     }
     _pending.clear();
     _pendingDeleteAll = false;
+    return true;
+}
+
+bool SqlitePreferenceStore::Checkpoint() {
+    if (_db == nullptr || _readOnly) {
+        return true;
+    }
+    // TRUNCATE also empties the journal file, so a damaged journal found later holds nothing older.
+    const int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        Log::Error(Log::Cat("Store: moving the journal of ", _path.string(), " into the file failed (",
+                            ErrorText(_db, rc), ")"));
+        return false;
+    }
     return true;
 }
 

@@ -7,8 +7,13 @@
 // A store file that cannot be read (foreign bytes, a damaged page, a newer schema) is never dropped: it is
 // renamed aside as "preferences.db.unreadable-<UTC time>" (with its -wal and -shm companions), an error
 // naming both paths is logged, and the store starts fresh; MovedAsidePath() tells the game where the old file
-// is. A file that merely cannot be opened now (locked by another run, no permission, disk error) is left
-// untouched: the store then keeps its values in memory only and every Save reports failure.
+// is. A file that merely cannot be opened now (no permission, disk error) is left untouched: the store then
+// keeps its values in memory only and every Save reports failure.
+//
+// One run at a time writes a data folder: a writable store holds an exclusive lock on "preferences.lock" in
+// the folder for its whole life, and a second one opened meanwhile (in this process or another) does not open
+// the file at all and reports InUse(). A read-only store takes no lock, creates nothing, writes nothing and
+// moves nothing aside: it reads what the last flush left, and reports a file it cannot read.
 
 #include <filesystem>
 #include <map>
@@ -29,9 +34,14 @@ public:
     // Kept in the file's user_version; a file with a higher number was written by a newer game.
     static constexpr int SchemaVersion = 1;
 
+    static constexpr const char* LockFileName = "preferences.lock";
+
+    enum class Access { ReadWrite, ReadOnly };
+
     // Opens or creates the store in `folder` (created owner-only when missing). The clock stamps the name of
-    // a file moved aside.
-    SqlitePreferenceStore(const std::filesystem::path& folder, const WallClock& clock);
+    // a file moved aside. ReadOnly opens an existing file only (see the header comment).
+    SqlitePreferenceStore(const std::filesystem::path& folder, const WallClock& clock,
+                          Access access = Access::ReadWrite);
     // Flushes what is still pending, then closes the file.
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
@@ -47,12 +57,19 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    bool Checkpoint() override;
     std::vector<PreferenceEntry> Entries() const override;
 
     const std::filesystem::path& FilePath() const { return _path; }
     // False when the file could not be opened or created; see OpenError.
     bool IsPersistent() const { return _db != nullptr; }
     const std::string& OpenError() const { return _openError; }
+    // True when another store held the folder's lock, so this one did not open the file.
+    bool InUse() const { return _inUse; }
+    // Read-only: true when the folder holds no store file yet.
+    bool NoSaveYet() const { return _noSaveYet; }
+    // Read-only: true when the file exists but could not be read (OpenError says why).
+    bool Unreadable() const { return _unreadable; }
     // Where an unreadable store file was moved when the store opened; empty when none was.
     const std::filesystem::path& MovedAsidePath() const { return _movedAsidePath; }
     // Why that file could not be read.
@@ -68,7 +85,9 @@ private:
     };
 
     void Open(const WallClock& clock);
-    OpenResult OpenExisting();
+    void OpenReadOnly();
+    bool Lock(const std::filesystem::path& folder);
+    OpenResult OpenExisting(bool readOnly = false);
     OpenResult CreateFresh();
     OpenResult Configure();
     OpenResult LoadEntries();
@@ -92,6 +111,11 @@ private:
     bool _pendingDeleteAll = false;
 
     std::string _openError;
+    int _lockFd = -1;
+    bool _readOnly = false;
+    bool _inUse = false;
+    bool _noSaveYet = false;
+    bool _unreadable = false;
     bool _reportedUnsaved = false;
     std::filesystem::path _movedAsidePath;
     std::string _movedAsideReason;

@@ -102,6 +102,7 @@ void WinLose::Lose(float delay) {
     if (!Finish()) {
         return;
     }
+    _progressManager->CommitLevelEnd();
     StartRoutine(ShowLoseLater(delay));
 }
 
@@ -117,7 +118,9 @@ void WinLose::Win() {
     if (!Finish()) {
         return;
     }
+    // Committed at once: a game closed while the win window shows keeps the level.
     _progressManager->AddLevelNum(_level->Restaraunt());
+    _progressManager->CommitLevelEnd();
     ShowWinLater();
 }
 
@@ -147,6 +150,7 @@ void WinLoseAdv::Win() {
         return;
     }
     _progressManager->AddAdventure0LevelNum();
+    _progressManager->CommitLevelEnd();
     ShowWinLater();
 }
 

@@ -1,6 +1,5 @@
 #include "progress/profile/ProfileManager.h"
 
-#include <fstream>
 #include <system_error>
 
 #include "engine/Container.h"
@@ -181,13 +180,8 @@ void ProfileManager::KeepUnreadable(const std::string& text, ProfileReadResult& 
             for (int n = 2; std::filesystem::exists(candidate, ec); ++n) {
                 candidate = folder / ("profile.unreadable-" + stamp + "_" + std::to_string(n) + ".json");
             }
-            std::ofstream out(candidate, std::ios::binary | std::ios::trunc);
-            out.write(text.data(), static_cast<std::streamsize>(text.size()));
-            out.flush();
-            if (out) {
+            if (Engine::WriteOwnerOnlyFile(candidate, text, fileError)) {
                 file = candidate;
-            } else {
-                fileError = "could not write " + candidate.string();
             }
         }
     }

@@ -63,10 +63,11 @@ bool ResourceStorage::HasResources(const EnumedArray<int, Resource>& resources) 
 
 void ResourceStorage::AddResource(Resource resource, int value) {
     const int old = GetResource(resource);
-    // Computed wide so that a large addition saturates at the limit instead of overflowing.
+    // Computed wide so that a large addition saturates at the limit instead of overflowing; an amount never
+    // goes below 0.
     const std::int64_t sum = static_cast<std::int64_t>(old) + value;
-    const int added = static_cast<int>(std::min<std::int64_t>(
-        std::max<std::int64_t>(sum, std::numeric_limits<int>::min()), _limits.GetValue(resource)));
+    const int added =
+        static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(sum, 0), _limits.GetValue(resource)));
     if (added == old) {
         return;
     }

@@ -32,7 +32,7 @@ public:
     bool HasResource(Resource res, int value) const;
     // For every currency, amount >= the given amount.
     bool HasResources(const EnumedArray<int, Resource>& resources) const;
-    // amount := min(amount + value, limit); nothing is written or raised when that leaves it unchanged.
+    // amount := clamp(amount + value, 0, limit); nothing is written or raised when that leaves it unchanged.
     void AddResource(Resource resource, int value);
     // AddResource for each currency in enum order, also for zero amounts.
     void AddResources(const EnumedArray<int, Resource>& resources);

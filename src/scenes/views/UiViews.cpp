@@ -19,6 +19,7 @@
 #include "level/outcome/MoneyCounter.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
+#include "progress/resources/WinPayout.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "services/localization/TextTable.h"
 
@@ -225,16 +226,15 @@ void ResultWinWindow::Show() {
         return;
     }
     const auto& config = _level->Config();
-    int berries = _level->Money() + config.Reward().GetValue(Resource::Glimbleberry) +
-                  _assist->GetBonusGlimbleberryReward();
-    if (_progress->MastersHelpEnabled()) {
-        berries *= 2;
-    }
+    const int berries = WinBerries(_level->Money(), config.Reward().GetValue(Resource::Glimbleberry),
+                                   _assist->GetBonusGlimbleberryReward(), _progress->MastersHelpEnabled());
     const int sugar = config.Reward().GetValue(Resource::Sugar);
     _storage->AddResource(Resource::Glimbleberry, berries);
     if (sugar > 0) {
         _storage->AddResource(Resource::Sugar, sugar);
     }
+    // The payout is committed with the window that shows it.
+    _progress->Store().Save();
     _paidBerries = berries;
     if (panel) {
         panel->ShowResult(*_level, true, _goalCount, berries, sugar);

@@ -183,6 +183,22 @@ TEST(JsonParseTest, MalformedTextIsReportedWithLineAndColumn) {
     }
 }
 
+TEST(JsonParseTest, NestingIsBoundedAndBracketsInTextsDoNotCount) {
+    const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    ContentErrors errors;
+    EXPECT_TRUE(ParseJson(nested(MaxJsonDepth), "save.json", errors));
+    EXPECT_TRUE(ParseJson("{\"a\": \"" + std::string(1000, '[') + "\\\"{\"}", "save.json", errors));
+    EXPECT_TRUE(errors.Empty()) << errors.ToString();
+    // Far past the bound: refused before the parser recurses, at the bracket that goes too deep.
+    for (const std::size_t depth : {MaxJsonDepth + 1, std::size_t{200000}}) {
+        ContentErrors deep;
+        EXPECT_FALSE(ParseJson("\n" + nested(depth), "save.json", deep));
+        ASSERT_EQ(deep.Size(), 1u);
+        EXPECT_EQ(deep.All()[0].ToString(),
+                  "Content: [save.json] line 2, column 65: malformed JSON: nested deeper than 64 levels");
+    }
+}
+
 TEST(JsonParseTest, HiddenQuotingLeavesTheTextNearTheFaultOut) {
     ContentErrors errors;
     EXPECT_FALSE(ParseJson(R"({"key": "secret-value)", "settings.json", errors, JsonParseQuoting::Hide));

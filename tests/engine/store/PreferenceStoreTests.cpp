@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -200,15 +201,6 @@ TEST_F(SqlitePreferenceStoreTest, FileIsOwnerOnlyInAnOwnerOnlyFolderWithItsSchem
     sqlite3_close(db);
 }
 
-TEST_F(SqlitePreferenceStoreTest, AnEmptyFileLeftByAnInterruptedFirstRunIsUsed) {
-    WriteBytes(StoreFile(), "");
-    auto store = Open();
-    EXPECT_TRUE(store->IsPersistent());
-    EXPECT_TRUE(store->MovedAsidePath().empty());
-    store->SetInt("x", 1);
-    EXPECT_TRUE(store->Save());
-}
-
 struct Damage {
     const char* name;
     std::function<void(const std::filesystem::path& file)> apply;
@@ -280,6 +272,16 @@ const Damage kDamages[] = {
      },
      "another program"},
     {"MissingTable", [](const std::filesystem::path& file) { RunSql(file, "DROP TABLE prefs"); }, "missing"},
+    {"Empty", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); },
+     "holds 0 bytes"},
+    // The schema format number (a 4-byte field at offset 44) is 1 to 4 in every file this library writes.
+    {"UnknownSchemaFormat",
+     [](const std::filesystem::path& file) {
+         std::fstream stream(file, std::ios::binary | std::ios::in | std::ios::out);
+         stream.seekp(47);
+         stream.put('\x07');
+     },
+     "unsupported file format"},
     {"ValueOfWrongType",
      [](const std::filesystem::path& file) { RunSql(file, "UPDATE prefs SET type = 0 WHERE key = 'Key7'"); },
      "\"Key7\""},
@@ -308,6 +310,91 @@ TEST_F(SqlitePreferenceStoreTest, AFolderThatCannotBeUsedGivesAMemoryStoreWhoseS
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(_log.Count("Store: cannot save preferences"), 1);
     EXPECT_EQ(ReadBytes(_folder / "not-a-folder"), "x");
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+std::vector<std::string> FolderListing(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(folder)) {
+        names.push_back(item.path().filename().string() + " " + std::to_string(item.file_size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(SqlitePreferenceStoreTest, ASecondWriterOfTheFolderIsRefusedAndTouchesNothing) {
+    auto first = Open();
+    first->SetInt("Glimbleberry", 120);
+    ASSERT_TRUE(first->Save());
+
+    auto second = Open();
+    EXPECT_TRUE(second->InUse());
+    EXPECT_FALSE(second->IsPersistent());
+    EXPECT_NE(second->OpenError().find("is in use by another run of the game"), std::string::npos)
+        << second->OpenError();
+    EXPECT_EQ(second->GetInt("Glimbleberry"), 0) << "it reads nothing it could later write back";
+    second->SetInt("Glimbleberry", 5);
+    EXPECT_FALSE(second->Save());
+    second.reset();
+
+    EXPECT_EQ(first->GetInt("Glimbleberry"), 120);
+    first.reset();
+    auto third = Open();
+    EXPECT_TRUE(third->IsPersistent()) << "the lock goes with the store that held it";
+    EXPECT_EQ(third->GetInt("Glimbleberry"), 120);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReaderCreatesNothingAndSeesTheLastFlushEvenWhileAWriterRuns) {
+    const std::filesystem::path missing = _folder / "none";
+    SqlitePreferenceStore none(missing, _clock, SqlitePreferenceStore::Access::ReadOnly);
+    EXPECT_TRUE(none.NoSaveYet());
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    Open()->SetInt("LevelNum1", 4);
+    const auto closed = FolderListing(_folder.Path());
+    {
+        SqlitePreferenceStore reader(_folder.Path(), _clock, SqlitePreferenceStore::Access::ReadOnly);
+        EXPECT_TRUE(reader.IsPersistent());
+        EXPECT_EQ(reader.GetInt("LevelNum1"), 4);
+    }
+    EXPECT_EQ(FolderListing(_folder.Path()), closed) << "no journal or lock file appears";
+
+    auto writer = Open();
+    writer->SetInt("LevelNum1", 5);
+    ASSERT_TRUE(writer->Save());
+    SqlitePreferenceStore reader(_folder.Path(), _clock, SqlitePreferenceStore::Access::ReadOnly);
+    EXPECT_TRUE(reader.IsPersistent());
+    EXPECT_EQ(reader.GetInt("LevelNum1"), 5);
+}
+
+TEST_F(SqlitePreferenceStoreTest, AReaderReportsAnUnreadableFileAndLeavesItWhereItIs) {
+    WriteBytes(StoreFile(), std::string(4096, 'x'));
+    SqlitePreferenceStore reader(_folder.Path(), _clock, SqlitePreferenceStore::Access::ReadOnly);
+    EXPECT_TRUE(reader.Unreadable());
+    EXPECT_NE(reader.OpenError().find("cannot be read"), std::string::npos) << reader.OpenError();
+    EXPECT_TRUE(reader.MovedAsidePath().empty());
+    EXPECT_EQ(FolderListing(_folder.Path()), std::vector<std::string>{"preferences.db 4096"});
+}
+
+TEST_F(SqlitePreferenceStoreTest, ACheckpointLeavesNothingFlushedInTheJournal) {
+    auto store = Open();
+    store->SetInt("LevelNum1", 9);
+    ASSERT_TRUE(store->Save());
+    const std::filesystem::path journal = StoreFile().string() + "-wal";
+    ASSERT_GT(std::filesystem::file_size(journal), 0u);
+    EXPECT_TRUE(store->Checkpoint());
+    EXPECT_EQ(std::filesystem::file_size(journal), 0u);
+    // Even a journal lost now costs nothing flushed.
+    const std::string file = ReadBytes(StoreFile());
+    store.reset();
+    const TempFolder copy;
+    WriteBytes(copy / SqlitePreferenceStore::FileName, file);
+    EXPECT_EQ(SqlitePreferenceStore(copy.Path(), _clock).GetInt("LevelNum1"), 9);
 }
 
 }  // namespace
