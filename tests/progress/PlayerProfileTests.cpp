@@ -76,11 +76,14 @@ TEST(PlayerProfileTests, OffsetTextIsReadAsDeviceLocalTime) {
     EXPECT_TRUE(read.profile.LifeTime.Identical(DateTime(2024, 5, 1, 3, 0, 0, DateTimeKind::Local)));
 }
 
-TEST(PlayerProfileTests, FullRecordRoundTripsThroughItsText) {
+TEST(PlayerProfileTests, EveryStoredMemberRoundTripsThroughItsText) {
     const FakeWallClock clock = ClockAt(1);
     PlayerProfile profile;
     profile.PlayerName = "Ana \"Cook\"";
     profile.AssistInfo = {0, 2, 1, 3};
+    profile.Fullscreen = false;
+    profile.IsSound = false;
+    profile.IsMusic = false;
     profile.SugarOfferShown = true;
     profile.SelectedIcon = 4;
     profile.Lives = 3;
@@ -92,9 +95,19 @@ TEST(PlayerProfileTests, FullRecordRoundTripsThroughItsText) {
     profile.LastUpgrades = {{"Upgrade1MainTable", 1}};
     profile.RewardProductsInfo["Sugar10"] =
         RewardProductInfo{600, DateTime(2024, 4, 30, 23, 0, 0, DateTimeKind::Local), 2, 3, true};
+    profile.NotifiesInfo["shop"] = DateTime(2024, 5, 2, 7, 0, 0, DateTimeKind::Local);
     profile.SugarOfferTime = DateTime(2024, 5, 1, 8, 0, 0, DateTimeKind::Local);
+    profile.MasterOfferTimeAccepted = DateTime(2024, 4, 29, 12, 0, 0, DateTimeKind::Local);
+    profile.MasterOfferTime = DateTime(2024, 4, 28, 12, 0, 0, DateTimeKind::Local);
 
     const std::string text = ProfileToJson(profile, clock);
+    // The record above leaves no member at its default, so a member read under a wrong name shows below.
+    const auto written = Engine::Json::parse(text);
+    const auto fresh = Engine::Json::parse(FreshText);
+    ASSERT_EQ(written.size(), fresh.size());
+    for (const auto& [name, value] : fresh.items()) {
+        EXPECT_NE(written.at(name), value) << name << " is still at its default";
+    }
     EXPECT_NE(
         text.find(
             R"("DeliveryNotes":[{"Name":"Grill2","StartTime":"2024-05-01T09:05:00+01:00","Duration":3600}])"),

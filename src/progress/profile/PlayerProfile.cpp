@@ -92,42 +92,27 @@ bool PlayerProfile::SameContent(const PlayerProfile& other) const {
 }
 
 void ReadJson(Engine::JsonObjectReader& reader, DeliveryNote& note) {
-    // Rebuilt from its three members through the constructor.
-    std::string name;
-    Engine::DateTime startTime;
-    std::int32_t duration = 0;
-    reader.Read("Name", name);
-    reader.Read("StartTime", startTime);
-    reader.Read("Duration", duration);
-    note = DeliveryNote(std::move(name), startTime, duration);
+    VisitStoredFields(note, [&](std::string_view name, auto& field) { reader.Read(name, field); });
 }
 
 void WriteJson(Engine::JsonObjectWriter& writer, const DeliveryNote& note) {
-    writer.Write("Name", note.Name);
-    writer.Write("StartTime", note.StartTime);
-    writer.Write("Duration", note.Duration);
+    VisitStoredFields(note, [&](std::string_view name, const auto& field) { writer.Write(name, field); });
 }
 
 void ReadJson(Engine::JsonObjectReader& reader, RewardProductInfo& info) {
-    reader.Read("Seconds", info.Seconds);
-    reader.Read("LastGetTime", info.LastGetTime);
-    reader.Read("AdsLeft", info.AdsLeft);
-    reader.Read("Price", info.Price);
-    reader.Read("IsInited", info.IsInited);
+    VisitStoredFields(info, [&](std::string_view name, auto& field) { reader.Read(name, field); });
 }
 
 void WriteJson(Engine::JsonObjectWriter& writer, const RewardProductInfo& info) {
-    writer.Write("Seconds", info.Seconds);
-    writer.Write("LastGetTime", info.LastGetTime);
-    writer.Write("AdsLeft", info.AdsLeft);
-    writer.Write("Price", info.Price);
-    writer.Write("IsInited", info.IsInited);
+    VisitStoredFields(info, [&](std::string_view name, const auto& field) { writer.Write(name, field); });
 }
 
 namespace {
 
-void ReadDeliveryNotes(Engine::JsonObjectReader& reader, std::optional<DeliveryNoteList>& out) {
-    const Engine::Json* member = reader.Find("DeliveryNotes");
+// A note that cannot be read is dropped rather than kept as an empty one; null stays null.
+void ReadDeliveryNotes(Engine::JsonObjectReader& reader, std::string_view name,
+                       std::optional<DeliveryNoteList>& out) {
+    const Engine::Json* member = reader.Find(name);
     if (member == nullptr) {
         return;
     }
@@ -135,7 +120,7 @@ void ReadDeliveryNotes(Engine::JsonObjectReader& reader, std::optional<DeliveryN
         out.reset();
         return;
     }
-    const std::string path = reader.FieldPath("DeliveryNotes");
+    const std::string path = reader.FieldPath(name);
     if (!member->is_array()) {
         reader.Context().Error(path, "expected an array or null, found " + Engine::JsonTypeName(*member));
         return;
@@ -165,24 +150,13 @@ Engine::Json WriteDeliveryNotes(const std::optional<DeliveryNoteList>& notes,
 }  // namespace
 
 void ReadJson(Engine::JsonObjectReader& reader, PlayerProfile& profile) {
-    reader.Read("PlayerName", profile.PlayerName);
-    reader.Read("AssistInfo", profile.AssistInfo);
-    reader.Read("Fullscreen", profile.Fullscreen);
-    reader.Read("IsSound", profile.IsSound);
-    reader.Read("IsMusic", profile.IsMusic);
-    reader.Read("SugarOfferShown", profile.SugarOfferShown);
-    reader.Read("SelectedIcon", profile.SelectedIcon);
-    reader.Read("Lives", profile.Lives);
-    reader.Read("LifeTime", profile.LifeTime);
-    ReadDeliveryNotes(reader, profile.DeliveryNotes);
-    reader.Read("GlimbleAssist", profile.GlimbleAssist);
-    reader.Read("Upgrades", profile.Upgrades);
-    reader.Read("RewardProductsInfo", profile.RewardProductsInfo);
-    reader.Read("LastUpgrades", profile.LastUpgrades);
-    reader.Read("NotifiesInfo", profile.NotifiesInfo);
-    reader.Read("SugarOfferTime", profile.SugarOfferTime);
-    reader.Read("MasterOfferTimeAccepted", profile.MasterOfferTimeAccepted);
-    reader.Read("MasterOfferTime", profile.MasterOfferTime);
+    VisitStoredFields(profile, [&](std::string_view name, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::optional<DeliveryNoteList>>) {
+            ReadDeliveryNotes(reader, name, field);
+        } else {
+            reader.Read(name, field);
+        }
+    });
 
     // Values the game indexes with or relies on being in range; a value outside is damage, not data.
     if (!IsDeclared(profile.GlimbleAssist)) {
@@ -206,24 +180,13 @@ void ReadJson(Engine::JsonObjectReader& reader, PlayerProfile& profile) {
 }
 
 void WriteJson(Engine::JsonObjectWriter& writer, const PlayerProfile& profile) {
-    writer.Write("PlayerName", profile.PlayerName);
-    writer.Write("AssistInfo", profile.AssistInfo);
-    writer.Write("Fullscreen", profile.Fullscreen);
-    writer.Write("IsSound", profile.IsSound);
-    writer.Write("IsMusic", profile.IsMusic);
-    writer.Write("SugarOfferShown", profile.SugarOfferShown);
-    writer.Write("SelectedIcon", profile.SelectedIcon);
-    writer.Write("Lives", profile.Lives);
-    writer.Write("LifeTime", profile.LifeTime);
-    writer.Result()["DeliveryNotes"] = WriteDeliveryNotes(profile.DeliveryNotes, writer.Context());
-    writer.Write("GlimbleAssist", profile.GlimbleAssist);
-    writer.Write("Upgrades", profile.Upgrades);
-    writer.Write("RewardProductsInfo", profile.RewardProductsInfo);
-    writer.Write("LastUpgrades", profile.LastUpgrades);
-    writer.Write("NotifiesInfo", profile.NotifiesInfo);
-    writer.Write("SugarOfferTime", profile.SugarOfferTime);
-    writer.Write("MasterOfferTimeAccepted", profile.MasterOfferTimeAccepted);
-    writer.Write("MasterOfferTime", profile.MasterOfferTime);
+    VisitStoredFields(profile, [&](std::string_view name, const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, std::optional<DeliveryNoteList>>) {
+            writer.Result()[std::string(name)] = WriteDeliveryNotes(field, writer.Context());
+        } else {
+            writer.Write(name, field);
+        }
+    });
 }
 
 std::string ProfileToJson(const PlayerProfile& profile, const Engine::WallClock& clock) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "common/Enums.h"
@@ -100,6 +101,50 @@ public:
 private:
     std::vector<PeristentResource> _persistentResources;
 };
+
+// The stored members of each record, in their stored order: the one list that reading and writing both walk,
+// so a member cannot be written under one name and read under another. `visit(name, field)` is called once
+// per member; Record is the record or its const form.
+template <typename Record, typename Visit>
+void VisitStoredFields(Record& note,
+                       Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, DeliveryNote> {
+    visit("Name", note.Name);
+    visit("StartTime", note.StartTime);
+    visit("Duration", note.Duration);
+}
+
+template <typename Record, typename Visit>
+void VisitStoredFields(
+    Record& info, Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, RewardProductInfo> {
+    visit("Seconds", info.Seconds);
+    visit("LastGetTime", info.LastGetTime);
+    visit("AdsLeft", info.AdsLeft);
+    visit("Price", info.Price);
+    visit("IsInited", info.IsInited);
+}
+
+template <typename Record, typename Visit>
+void VisitStoredFields(Record& profile,
+                       Visit&& visit) requires std::is_same_v<std::remove_const_t<Record>, PlayerProfile> {
+    visit("PlayerName", profile.PlayerName);
+    visit("AssistInfo", profile.AssistInfo);
+    visit("Fullscreen", profile.Fullscreen);
+    visit("IsSound", profile.IsSound);
+    visit("IsMusic", profile.IsMusic);
+    visit("SugarOfferShown", profile.SugarOfferShown);
+    visit("SelectedIcon", profile.SelectedIcon);
+    visit("Lives", profile.Lives);
+    visit("LifeTime", profile.LifeTime);
+    visit("DeliveryNotes", profile.DeliveryNotes);
+    visit("GlimbleAssist", profile.GlimbleAssist);
+    visit("Upgrades", profile.Upgrades);
+    visit("RewardProductsInfo", profile.RewardProductsInfo);
+    visit("LastUpgrades", profile.LastUpgrades);
+    visit("NotifiesInfo", profile.NotifiesInfo);
+    visit("SugarOfferTime", profile.SugarOfferTime);
+    visit("MasterOfferTimeAccepted", profile.MasterOfferTimeAccepted);
+    visit("MasterOfferTime", profile.MasterOfferTime);
+}
 
 // The stored text: one compact JSON object, members in declaration order.
 std::string ProfileToJson(const PlayerProfile& profile, const Engine::WallClock& clock);
