@@ -19,6 +19,7 @@
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/LevelSceneBuilder.h"
+#include "scenes/views/SaveNoticeView.h"
 #include "services/ads/KorvaneAdsController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/scenes/SceneLoader.h"
@@ -78,10 +79,7 @@ std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
             errors.Append(saveErrors);
             return nullptr;
         }
-        if (!store->MovedAsidePath().empty()) {
-            session->_startupNotice = "Your saved data could not be read; the old file was kept as " +
-                                      store->MovedAsidePath().string() + " and a fresh game was started.";
-        }
+        session->_storeKeptAs = store->MovedAsidePath();
         session->_store = std::move(store);
     }
     session->_screen.SetSize(options.screenWidth, options.screenHeight);
@@ -142,6 +140,14 @@ void GameSession::BuildProjectContext() {
     context.GetScene().EndBuild();
     // The profile loads on its first frame; load it now so the first scene sees it.
     _profiles->Initialize();
+    // What the start screen tells the player: a store file that was set aside, else a profile text that was.
+    auto& notice = project.BindNew<Views::SaveNotice>();
+    if (!_storeKeptAs.empty()) {
+        notice.keptAs = _storeKeptAs.string();
+    } else if (const auto& recovery = _profiles->Recovery()) {
+        notice.keptAs = recovery->backupFile.empty() ? recovery->backupKey : recovery->backupFile.string();
+    }
+    _startupNotice = notice.Empty() ? std::string() : notice.Text(_content->Texts());
 }
 
 void GameSession::RegisterScenes() {

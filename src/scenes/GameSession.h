@@ -80,7 +80,8 @@ public:
     Engine::PreferenceStore& Store() { return *_store; }
     ProgressManager& Progress() { return *_progress; }
     Profile::ProfileManager& Profiles() { return *_profiles; }
-    // A note for the player about stored data that could not be read (where the old copy was kept), if any.
+    // A note for the player about stored data that could not be read (where the old copy was kept), if any;
+    // the start screen shows the same text.
     const std::string& StartupNotice() const { return _startupNotice; }
 
     // Loads the map, which opens the player's next level of the session's restaurant.
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<Engine::Input> _input;
     ProgressManager* _progress = nullptr;
     Profile::ProfileManager* _profiles = nullptr;
+    std::filesystem::path _storeKeptAs;
     std::string _startupNotice;
 };
 

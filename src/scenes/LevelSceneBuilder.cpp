@@ -56,6 +56,7 @@
 #include "level/outcome/MoneyCounter.h"
 #include "level/outcome/WinLose.h"
 #include "scenes/views/LevelSounds.h"
+#include "scenes/views/SaveNoticeView.h"
 #include "scenes/views/UiViews.h"
 #include "scenes/views/WorldViews.h"
 #include "services/ads/AdsUIBlocker.h"
@@ -458,6 +459,10 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     startView.goalIcon = &startWidgets.Image("StartScreen/Panel/GoalIcon");
     startView.goalLine = &startWidgets.Text("StartScreen/Panel/Goal");
     startView.bonusLine = &startWidgets.Text("StartScreen/Panel/Bonus");
+    // Over the panel: that the saved game could not be read, when so.
+    auto& saveNotice = start.AddComponent<Views::SaveNoticeView>();
+    saveNotice.texts = &texts;
+    saveNotice.text = &startWidgets.Text("StartScreen/SaveNotice");
     gameUI._startScreen = options.startScreen ? &startView : nullptr;
     if (!options.startScreen) {
         start.SetActive(false);

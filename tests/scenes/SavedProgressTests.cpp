@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempFolder.h"
+#include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/outcome/WinLose.h"
 #include "progress/resources/ResourceStorage.h"
@@ -79,13 +80,58 @@ TEST_F(SavedProgress, ANormalRunLogsNoWarningOrError) {
     }
 }
 
-TEST_F(SavedProgress, ADamagedStoreIsKeptAsideAndThePlayerIsTold) {
-    std::filesystem::create_directories(folder.Path());
-    std::ofstream(folder / SqlitePreferenceStore::FileName) << "";
+// The start screen's notice: hidden, or shown with its text.
+std::string SaveNoticeOnScreen(GameSession& session) {
+    session.Start();
+    session.Advance(0.2);
+    auto* notice = session.World().ActiveScene().FindObject("SaveNotice");
+    EXPECT_NE(notice, nullptr);
+    if (notice == nullptr || !notice->ActiveInHierarchy()) {
+        return "(hidden)";
+    }
+    return notice->GetComponent<Engine::Text>()->GetText();
+}
+
+TEST_F(SavedProgress, TheStartScreenTellsThePlayerWhereADamagedSaveWasKept) {
+    EXPECT_EQ(SaveNoticeOnScreen(*NewSession()), "(hidden)");
+
+    struct Case {
+        const char* name;
+        std::string storeBytes;  // written over the store file
+        std::string keptAs;      // the start of the name the old data is kept under
+    };
+    const Case cases[] = {
+        {"an empty store file", "", (folder / "preferences.db.unreadable-").string()},
+        {"a store file of foreign bytes", std::string(4096, 'x'),
+         (folder / "preferences.db.unreadable-").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(folder / SqlitePreferenceStore::FileName, std::ios::binary | std::ios::trunc)
+            << c.storeBytes;
+        auto session = NewSession();
+        ASSERT_TRUE(session);
+        const std::string shown = SaveNoticeOnScreen(*session);
+        EXPECT_EQ(
+            shown.rfind(
+                "Your saved game could not be read, so a new game was started. The old data is kept in " +
+                    c.keptAs,
+                0),
+            0u)
+            << shown;
+        EXPECT_EQ(session->StartupNotice(), shown);
+    }
+}
+
+TEST_F(SavedProgress, AnUnreadableProfileIsNamedOnTheStartScreenToo) {
+    {
+        SqlitePreferenceStore store(folder.Path(), clock);
+        store.SetString("Profile", "{\"Lives\":");
+    }
     auto session = NewSession();
     ASSERT_TRUE(session);
-    EXPECT_NE(session->StartupNotice().find("preferences.db.unreadable-"), std::string::npos)
-        << session->StartupNotice();
+    const std::string shown = SaveNoticeOnScreen(*session);
+    EXPECT_NE(shown.find((folder / "profile.unreadable-").string()), std::string::npos) << shown;
 }
 
 }  // namespace
