@@ -430,6 +430,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         if (!game) {
             return unknownRestaurant ? 2 : 1;
         }
+        if (!game->StartupNotice().empty()) {
+            err << "sim: " << game->StartupNotice() << "\n";
+        }
         const std::int64_t next = NextLevel(*game, options.restaurant);
         if (next < first || next > last) {
             err << "sim: the saved progress in " << options.dataDir << " is at level " << next
