@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/CommandLimits.h"
+#include "app/LanguageArgument.h"
 #include "app/NumberOptions.h"
 #include "engine/Log.h"
 #include "engine/platform/DataFolder.h"
@@ -30,6 +31,12 @@ bool HasDisplay() {
 }  // namespace
 
 int RunPlay(const PlayOptions& options) {
+    std::string languageError;
+    const auto language = ParseLanguageArgument(options.language, {}, languageError);
+    if (!language) {
+        std::cerr << "play: " << languageError << "\n";
+        return 2;
+    }
     if (!HasDisplay() && !options.headless) {
         std::cout
             << "Zuzuvidi: no display found (DISPLAY and WAYLAND_DISPLAY are unset), so no window can open.\n"
@@ -55,6 +62,9 @@ int RunPlay(const PlayOptions& options) {
     sessionOptions.dataDir = dataDir;
     sessionOptions.seed = options.seed != 0 ? options.seed : static_cast<std::uint64_t>(std::time(nullptr));
     sessionOptions.debugKeys = options.debugKeys;
+    sessionOptions.language = *language;
+    Engine::DesktopBrowserOpener browser;
+    sessionOptions.browser = &browser;
     Engine::Sdl::WindowOptions windowOptions;
     windowOptions.drawer.artCacheFolder = Engine::ArtCacheFolder(dataDir);
     Engine::Sdl::SdlWindow window(std::move(windowOptions));
@@ -104,6 +114,7 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     AddWholeNumberOption(*command, "--quit-after-frames", options->quitAfterFrames, 0,
                          std::numeric_limits<int>::max(),
                          "Quit after this many frames were shown (smoke runs, start-up timing)");
+    command->add_option("--lang", options->language, "Language to play in (English, German, Russian, ...)");
     command->callback([options, &exitCode] { exitCode = RunPlay(*options); });
 }
 

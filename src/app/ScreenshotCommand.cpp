@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/CommandLimits.h"
+#include "app/LanguageArgument.h"
 #include "app/NumberOptions.h"
 #include "engine/GameObject.h"
 #include "engine/platform/DataFolder.h"
@@ -76,7 +77,14 @@ int RunScreenshot(const ScreenshotOptions& options) {
         std::cerr << "screenshot: --level counts from 1 (got " << options.level << ")\n";
         return 2;
     }
+    std::string languageError;
+    const auto language = ParseLanguageArgument(options.language, {}, languageError);
+    if (!language) {
+        std::cerr << "screenshot: " << languageError << "\n";
+        return 2;
+    }
     SessionOptions session;
+    session.language = *language;
     session.screenWidth = width;
     session.screenHeight = height;
     session.dataDir = options.dataDir;
@@ -157,6 +165,7 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_option("--data-dir", options->dataDir, "Folder of the player's data");
     AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed, "Seed of the run's random source");
     command->add_option("--bot", options->bot, "A bot plays during --at (perfect, good, casual)");
+    command->add_option("--lang", options->language, "Language of the texts (English, German, Russian, ...)");
     command->add_option("--until", options->until, "Stop early at a moment: burning, result");
     command->callback([options, &exitCode] { exitCode = RunScreenshot(*options); });
 }

@@ -23,6 +23,7 @@ struct ScreenshotOptions {
     // Stop before --at once the kitchen shows this: "burning" (a dish burning while another cooks and clients
     // wait) or "result" (the result panel is open).
     std::string until;
+    std::string language;  // --lang; empty: the stored choice, else the device language
 };
 
 // `zuzuvidi screenshot --scene level --restaurant R --level N [--at SECONDS] --size WxH --out FILE.png`

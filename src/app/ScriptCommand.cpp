@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CommandLimits.h"
+#include "app/LanguageArgument.h"
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -492,6 +493,9 @@ private:
         session.seed = _seed;
         session.clock = &_clock;
         session.contentRoot = _options.contentRoot;
+        std::string languageError;
+        session.language = ParseLanguageArgument(_options.language, _options.contentRoot, languageError)
+                               .value_or(Engine::SystemLanguage::Unknown);
         Engine::ContentErrors errors;
         _session = GameSession::Create(session, errors);
         if (!_session) {
@@ -698,6 +702,11 @@ private:
 
 int RunScriptText(const std::string& text, const std::string& name, const ScriptOptions& options,
                   std::ostream& out, std::ostream& err) {
+    std::string languageError;
+    if (!ParseLanguageArgument(options.language, options.contentRoot, languageError)) {
+        err << "script: " << languageError << "\n";
+        return 2;
+    }
     Engine::ScopedStderrLevel quiet(options.verbose ? Engine::Log::StderrLevel() : Engine::LogLevel::Off);
     ScriptRunner runner(name, options, out, err);
     return runner.Run(text);
@@ -719,6 +728,7 @@ void AddScriptCommand(CLI::App& app, int& exitCode) {
     command->add_option("file", options->file, "Script file")->required();
     command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
     command->add_flag("--verbose", options->verbose, "Show the game's log lines");
+    command->add_option("--lang", options->language, "Language of the texts (English, German, Russian, ...)");
     command->callback([options, &exitCode] { exitCode = RunScript(*options, std::cout, std::cerr); });
 }
 

@@ -14,6 +14,7 @@ struct ScriptOptions {
     std::filesystem::path file;
     std::string contentRoot;  // empty: the shipped content
     bool verbose = false;     // the game's own log lines on stderr
+    std::string language;     // --lang; empty: the stored choice, else the device language
 };
 
 // `zuzuvidi script FILE`: runs a scripted scenario headless (the format is in docs/scripting.md).

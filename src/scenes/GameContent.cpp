@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "common/EnumTraits.h"
+#include "scenes/GameTextKeys.h"
 #include "scenes/views/LevelUiNeeds.h"
+#include "services/localization/TextTablesCheck.h"
 
 namespace Zuzuvidi {
 namespace {
@@ -245,6 +247,10 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
         errors.Append(animatorErrors);
     }
     content.LoadTextsAndLayouts(loader, errors);
+    Engine::ContentErrors tableErrors("Localization");
+    Nixa::Localization::CheckTextTables(loader, GameTextKeys(Nixa::Localization::ShippedLanguages(loader)),
+                                        tableErrors);
+    errors.Append(tableErrors);
     for (int restNum : numbers) {
         if (auto restaurant = LoadRestaurant(loader, restNum, errors)) {
             content._restaurants.emplace(restNum, std::move(*restaurant));

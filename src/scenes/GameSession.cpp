@@ -22,6 +22,7 @@
 #include "scenes/views/SaveNoticeView.h"
 #include "services/ads/KorvaneAdsController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/localization/LocalizationManager.h"
 #include "services/scenes/SceneLoader.h"
 
 namespace Zuzuvidi {
@@ -58,6 +59,10 @@ std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
             return nullptr;
         }
     }
+    // The text tables load over frames through the run's own loader.
+    const std::filesystem::path root =
+        options.contentRoot.empty() ? Engine::ContentLoader::DefaultContentRoot() : options.contentRoot;
+    session->_contentLoader = std::make_unique<Engine::ContentLoader>(root);
     if (!session->_content->Restaurant(options.restaurant)) {
         errors.Add("restaurants/", "", "no restaurant " + std::to_string(options.restaurant));
         return nullptr;
@@ -86,6 +91,9 @@ std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
     session->_world = std::make_unique<Engine::World>(Engine::WorldOptions{options.seed, options.frameStep});
     session->_input = std::make_unique<Engine::Input>(session->_screen);
     session->_world->AddFrameSystem(*session->_input);
+    session->_contentLoading = std::make_unique<Engine::ContentFrameLoading>(*session->_contentLoader);
+    session->_world->AddFrameSystem(*session->_contentLoading);
+    session->LoadSettings(root);
     session->BuildProjectContext();
     session->RegisterScenes();
     return session;
@@ -112,6 +120,9 @@ void GameSession::BuildProjectContext() {
     // The run's events and the hand-off between its scenes.
     project.BindNew<LevelFlowEvents>();
     project.BindNew<MapHandOff>();
+    project.Bind(*_contentLoader);
+    project.Bind(_settings);
+    project.Bind<Engine::BrowserOpener>(_options.browser ? *_options.browser : _recordingBrowser);
     auto& debug = project.BindNew<DebugSettings>();
     debug.DebugKeys = _options.debugKeys;
 
@@ -137,6 +148,11 @@ void GameSession::BuildProjectContext() {
                      .AddComponent<Analytics::AnalyticsController>());
     project.Bind(
         _world->ProjectScene().CreateObject("KorvaneAdsController").AddComponent<KorvaneAdsController>());
+    _localization =
+        &_world->ProjectScene()
+             .CreateObject("LocalizationManager")
+             .AddComponent<Nixa::Localization::LocalizationManager>(_options.language, Environment());
+    project.Bind(*_localization);
     context.GetScene().EndBuild();
     // The profile loads on its first frame; load it now so the first scene sees it.
     _profiles->Initialize();
@@ -148,6 +164,21 @@ void GameSession::BuildProjectContext() {
         notice.keptAs = recovery->backupFile.empty() ? recovery->backupKey : recovery->backupFile.string();
     }
     _startupNotice = notice.Empty() ? std::string() : notice.Text(_content->Texts());
+}
+
+Engine::EnvironmentLookup GameSession::Environment() const {
+    return _options.environment ? _options.environment : Engine::ProcessEnvironment();
+}
+
+void GameSession::LoadSettings(const std::filesystem::path& contentRoot) {
+    Engine::SettingsSources sources = Engine::DefaultSettingsSources(contentRoot, _options.dataDir);
+    sources.environment = Environment();
+    Engine::ContentErrors errors;
+    _settings = Engine::LoadSettings(sources, errors);
+    // A bad setting keeps the value below it in force; the game plays on and says what was wrong.
+    for (const auto& error : errors.All()) {
+        Engine::Log::Error(error.ToString());
+    }
 }
 
 void GameSession::RegisterScenes() {

@@ -12,8 +12,14 @@
 
 #include "engine/ContentErrors.h"
 #include "engine/World.h"
+#include "engine/content/ContentFrameLoading.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/display/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/BrowserOpener.h"
+#include "engine/platform/Environment.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/settings/Settings.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/WallClock.h"
 #include "scenes/GameContent.h"
@@ -23,6 +29,10 @@ class AudioBackend;
 class AudioClipCatalogue;
 class AudioMixer;
 }  // namespace Engine
+
+namespace Nixa::Localization {
+class LocalizationManager;
+}
 
 namespace Zuzuvidi {
 
@@ -61,6 +71,12 @@ struct SessionOptions {
     // The sound device and the clip lengths (the window build's); null: silent.
     Engine::AudioBackend* audio = nullptr;
     const Engine::AudioClipCatalogue* clips = nullptr;
+    // The language to play in; Unknown: the player's stored choice, else the device language.
+    Engine::SystemLanguage language = Engine::SystemLanguage::Unknown;
+    // Where the device language and the settings' overrides are read; empty: this process's environment.
+    Engine::EnvironmentLookup environment;
+    // Opens web pages (the window build's desktop browser); null: pages are only recorded.
+    Engine::BrowserOpener* browser = nullptr;
 };
 
 class GameSession {
@@ -76,6 +92,8 @@ public:
     Engine::Input& Input() { return *_input; }
     Engine::Screen& Screen() { return _screen; }
     const GameContent& Content() const { return *_content; }
+    const Engine::Settings& GetSettings() const { return _settings; }
+    Nixa::Localization::LocalizationManager& Localization() { return *_localization; }
     const SessionOptions& Options() const { return _options; }
     Engine::PreferenceStore& Store() { return *_store; }
     ProgressManager& Progress() { return *_progress; }
@@ -97,6 +115,8 @@ private:
     GameSession() = default;
     void BuildProjectContext();
     void RegisterScenes();
+    void LoadSettings(const std::filesystem::path& contentRoot);
+    Engine::EnvironmentLookup Environment() const;
 
     SessionOptions _options;
     std::shared_ptr<const GameContent> _content;
@@ -108,6 +128,11 @@ private:
     std::unique_ptr<Engine::AudioBackend> _silentAudio;
     std::unique_ptr<Engine::World> _world;
     std::unique_ptr<Engine::Input> _input;
+    std::unique_ptr<Engine::ContentLoader> _contentLoader;
+    std::unique_ptr<Engine::ContentFrameLoading> _contentLoading;
+    Engine::Settings _settings;
+    Engine::RecordingBrowserOpener _recordingBrowser;
+    Nixa::Localization::LocalizationManager* _localization = nullptr;
     ProgressManager* _progress = nullptr;
     Profile::ProfileManager* _profiles = nullptr;
     std::filesystem::path _storeKeptAs;

@@ -51,8 +51,8 @@ TEST(ScriptCommand, TheExamplesOfTheDocumentationAreTheFixturesAndTheyPass) {
             << name << " differs from the docs";
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunScript(ScriptOptions{fixture, "", false}, out, err), 0) << name << "\n"
-                                                                             << out.str() << err.str();
+        EXPECT_EQ(RunScript(ScriptOptions{fixture, "", false, ""}, out, err), 0) << name << "\n"
+                                                                                 << out.str() << err.str();
         ++examples;
     }
     EXPECT_GE(examples, 1);
@@ -138,7 +138,7 @@ TEST(ScriptCommand, AFileThatCannotBeReadExitsWithTwoAndSaysWhy) {
     for (const Case& c : cases) {
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(RunScript(ScriptOptions{c.file, "", false}, out, err), 2) << c.file;
+        EXPECT_EQ(RunScript(ScriptOptions{c.file, "", false, ""}, out, err), 2) << c.file;
         EXPECT_EQ(err.str(), c.message + "\n");
         EXPECT_EQ(out.str(), "");
     }

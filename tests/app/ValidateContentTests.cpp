@@ -102,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"locales/English.txt", "result_retry;", "result_again;",
                    "[locales/English.txt] result_retry: the game shows this text"},
         BrokenCase{"locales/English.txt", "level_title;", "level_title ",
-                   "[locales/English.txt] line 2: expected key;value"}));
+                   "[locales/English.txt] line 2: expected key;value"},
+
+        BrokenCase{"locales/German.txt", "privacy_main_accept;", "privacy_main_akzeptieren;",
+                   "Localization: [locales/German.txt] privacy_main_accept: missing"},
+        BrokenCase{"locales/Russian.txt", "privacy_title;", "privacy_title ",
+                   "Localization: [locales/Russian.txt] line 1: not a key;value line"}));
 
 }  // namespace

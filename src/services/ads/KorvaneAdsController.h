@@ -14,6 +14,9 @@ class KorvaneAdsController : public Engine::Component {
 public:
     bool IsInited() const { return _inited; }
     void SetInited(bool inited) { _inited = inited; }
+    // The player's ad choice as the ad network's has-user-consent flag: personalised ads only when true.
+    void SetHasUserConsent(bool consent) { _hasUserConsent = consent; }
+    bool HasUserConsent() const { return _hasUserConsent; }
     // Shows an interstitial on the way to the menu when pacing allows, then runs the callback.
     void ShowInterstitialTransitionToMenu(const std::string& trigger, std::function<void()> callback);
     void IncrementAdCounter() { ++_adCounter; }
@@ -22,6 +25,7 @@ public:
 
 private:
     bool _inited = false;
+    bool _hasUserConsent = false;
     int _adCounter = 0;
     std::string _lastTrigger;
 };

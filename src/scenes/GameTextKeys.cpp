@@ -1,0 +1,24 @@
+#include "scenes/GameTextKeys.h"
+
+#include "scenes/views/LevelUiNeeds.h"
+#include "services/consent/ConsentTexts.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace Zuzuvidi {
+
+std::vector<Nixa::Localization::RequiredTextKey> GameTextKeys(
+    const std::vector<Engine::SystemLanguage>& shippedLanguages) {
+    std::vector<Nixa::Localization::RequiredTextKey> keys;
+    for (std::string_view key : ConsentTexts::All) {
+        keys.push_back({std::string(key), false});
+    }
+    for (const std::string& key : Views::LevelTextKeys()) {
+        keys.push_back({key, false});
+    }
+    for (Engine::SystemLanguage language : shippedLanguages) {
+        keys.push_back({Nixa::Localization::LocalizationManager::LanguageNameKey(language), false});
+    }
+    return keys;
+}
+
+}  // namespace Zuzuvidi
