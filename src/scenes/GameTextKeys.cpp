@@ -15,6 +15,9 @@ std::vector<Nixa::Localization::RequiredTextKey> GameTextKeys(
     for (const std::string& key : Views::LevelTextKeys()) {
         keys.push_back({key, false});
     }
+    for (const std::string& key : Views::LevelCountedTextKeys()) {
+        keys.push_back({key, true});
+    }
     for (Engine::SystemLanguage language : shippedLanguages) {
         keys.push_back({Nixa::Localization::LocalizationManager::LanguageNameKey(language), false});
     }

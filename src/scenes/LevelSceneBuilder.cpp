@@ -453,7 +453,6 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     const auto startWidgets = BuildUiLayout(scene, canvasObject, RequiredLayout(content, "start"), texts);
     auto& start = startWidgets.Object("StartScreen");
     auto& startView = start.AddComponent<Views::StartScreenView>();
-    startView.texts = &texts;
     startView.playButton = &startWidgets.Button("StartScreen");
     startView.title = &startWidgets.Text("StartScreen/Panel/Title");
     startView.goalIcon = &startWidgets.Image("StartScreen/Panel/GoalIcon");
@@ -471,7 +470,6 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     // The result panel, shown by the win and lose windows.
     const auto resultWidgets = BuildUiLayout(scene, canvasObject, RequiredLayout(content, "result"), texts);
     auto& panel = resultWidgets.Object("ResultScreen").AddComponent<Views::ResultPanel>();
-    panel.texts = &texts;
     panel.title = &resultWidgets.Text("ResultScreen/Panel/Title");
     panel.details = &resultWidgets.Text("ResultScreen/Panel/Details");
     panel.button = &resultWidgets.Button("ResultScreen/Panel/Button");

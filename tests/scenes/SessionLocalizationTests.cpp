@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/platform/BrowserOpener.h"
+#include "engine/ui/Text.h"
 #include "scenes/GameSession.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -50,6 +53,59 @@ TEST(SessionLocalization, TwoRunsInOneProcessKeepTheirOwnLanguage) {
     russian->Advance(0.1);
     EXPECT_EQ(german->Localization().GetString("privacy_main_accept"), "Akzeptieren");
     EXPECT_EQ(russian->Localization().GetString("privacy_main_accept"), "Принять");
+}
+
+struct StartScreenCase {
+    SystemLanguage language;
+    int level;
+    const char* goal;
+    const char* title;
+};
+
+class StartScreenTexts : public ::testing::TestWithParam<StartScreenCase> {};
+
+// The goals of restaurant 1: level 1 serves 2 clients, level 18 delivers 16 dishes in 140 seconds, level 21
+// earns 253 berries in 150 seconds.
+TEST_P(StartScreenTexts, ReadInTheRunsLanguageWithTheirCountsFormsRight) {
+    const auto& c = GetParam();
+    auto session = Session(c.language, {});
+    ASSERT_TRUE(session);
+    session->Store().SetInt("LevelNum1", c.level - 1);
+    session->Start();
+    session->Advance(0.5);
+    auto* goal = session->World().ActiveScene().FindObject("GameUI/StartScreen/Panel/Goal");
+    auto* title = session->World().ActiveScene().FindObject("GameUI/StartScreen/Panel/Title");
+    auto* tap = session->World().ActiveScene().FindObject("GameUI/StartScreen/Panel/Tap/Label");
+    ASSERT_TRUE(goal && title && tap);
+    EXPECT_EQ(goal->GetComponent<Engine::Text>()->GetText(), c.goal);
+    EXPECT_EQ(title->GetComponent<Engine::Text>()->GetText(), c.title);
+    // A layout's own text follows the language too.
+    EXPECT_EQ(tap->GetComponent<Engine::Text>()->GetText(),
+              session->Localization().GetString("start_tap_to_play"));
+    EXPECT_NE(tap->GetComponent<Engine::Text>()->GetText(), "start_tap_to_play");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, StartScreenTexts,
+    ::testing::Values(
+        StartScreenCase{SystemLanguage::English, 1, "Serve 2 clients", "Level 1"},
+        StartScreenCase{SystemLanguage::German, 1, "Bediene 2 Gäste", "Level 1"},
+        StartScreenCase{SystemLanguage::Russian, 1, "Обслужите 2 клиентов", "Уровень 1"},
+        StartScreenCase{SystemLanguage::Spanish, 1, "Atiende a 2 clientes", "Nivel 1"},
+        StartScreenCase{SystemLanguage::English, 18, "Deliver 16 dishes in 140 seconds", "Level 18"},
+        StartScreenCase{SystemLanguage::Russian, 18, "Доставьте 16 блюд за 140 секунд", "Уровень 18"},
+        StartScreenCase{SystemLanguage::Russian, 21, "Заработайте 253 ягоды за 150 секунд", "Уровень 21"}));
+
+TEST(SessionLocalization, SwitchingTheLanguageRewritesTheOpenStartScreen) {
+    auto session = Session(SystemLanguage::English, {});
+    session->Start();
+    session->Advance(0.5);
+    auto* goal = session->World().ActiveScene().FindObject("GameUI/StartScreen/Panel/Goal");
+    ASSERT_TRUE(goal);
+    ASSERT_EQ(goal->GetComponent<Engine::Text>()->GetText(), "Serve 2 clients");
+    session->Localization().SwitchLanguage(SystemLanguage::German);
+    session->Advance(0.2);
+    EXPECT_EQ(goal->GetComponent<Engine::Text>()->GetText(), "Bediene 2 Gäste");
 }
 
 }  // namespace

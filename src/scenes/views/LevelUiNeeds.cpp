@@ -37,8 +37,8 @@ const std::vector<UiWidgetNeed>& ResultLayoutNeeds() {
     return needs;
 }
 
-std::string GoalKey(LevelGoals goal, bool timed) {
-    return "goal_" + std::string(EnumName(goal)) + (timed ? "_timed" : "");
+std::string GoalKey(LevelGoals goal) {
+    return "goal_" + std::string(EnumName(goal));
 }
 
 std::string BonusKey(LevelBonusGoals bonus) {
@@ -50,17 +50,24 @@ std::string ResultGoalKey(LevelGoals goal) {
 }
 
 std::vector<std::string> LevelTextKeys() {
-    std::vector<std::string> keys{"level_title",    "result_won",   "result_lost", "result_money",
-                                  "result_berries", "result_sugar", "result_next", "result_retry"};
+    std::vector<std::string> keys{"level_title",  "result_won",     "result_lost",
+                                  "result_money", "result_berries", "result_sugar",
+                                  "result_next",  "result_retry",   TimedGoalKey};
     for (auto goal : AllValues<LevelGoals>()) {
-        keys.push_back(GoalKey(goal, false));
-        keys.push_back(GoalKey(goal, true));
         keys.push_back(ResultGoalKey(goal));
     }
     for (auto bonus : AllValues<LevelBonusGoals>()) {
         if (bonus != LevelBonusGoals::None) {
             keys.push_back(BonusKey(bonus));
         }
+    }
+    return keys;
+}
+
+std::vector<std::string> LevelCountedTextKeys() {
+    std::vector<std::string> keys{TimeLimitKey};
+    for (auto goal : AllValues<LevelGoals>()) {
+        keys.push_back(GoalKey(goal));
     }
     return keys;
 }

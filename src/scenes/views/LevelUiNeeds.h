@@ -14,13 +14,18 @@ const std::vector<UiWidgetNeed>& HudLayoutNeeds();
 const std::vector<UiWidgetNeed>& StartLayoutNeeds();
 const std::vector<UiWidgetNeed>& ResultLayoutNeeds();
 
-// "Serve {0} clients" or, with a clock, "Serve {0} clients in {1} seconds".
-std::string GoalKey(LevelGoals goal, bool timed);
+// The counted key of a goal: "goal_Clients" ("#one": "Serve {n} client", "#other": "Serve {n} clients").
+std::string GoalKey(LevelGoals goal);
+// A goal against the clock: "goal_timed" puts the goal ({0}) and "goal_time_limit" (counted, {1}) together.
+inline constexpr const char* TimedGoalKey = "goal_timed";
+inline constexpr const char* TimeLimitKey = "goal_time_limit";
 // The rule of a bonus goal; empty for none.
 std::string BonusKey(LevelBonusGoals bonus);
 // "Clients served: {0} / {1}".
 std::string ResultGoalKey(LevelGoals goal);
-// Every key the level's views look up.
+// Every plain key the level's views look up.
 std::vector<std::string> LevelTextKeys();
+// Every counted key they look up (with its plural forms in the tables).
+std::vector<std::string> LevelCountedTextKeys();
 
 }  // namespace Zuzuvidi::Views

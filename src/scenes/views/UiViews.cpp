@@ -21,7 +21,7 @@
 #include "progress/resources/ResourceStorage.h"
 #include "progress/resources/WinPayout.h"
 #include "scenes/views/LevelUiNeeds.h"
-#include "services/localization/TextTable.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace Zuzuvidi::Views {
 
@@ -135,28 +135,40 @@ void StartScreenView::Awake() {
     }
 }
 
+void StartScreenView::Construct(Engine::Container& container) {
+    _localization = &container.Get<Nixa::Localization::LocalizationManager>();
+    _languageSwitch = _localization->LanguageSwitchHandler.Subscribe([this] { ShowTexts(); });
+}
+
 void StartScreenView::Show(Level& level) {
     _level = &level;
     GetGameObject().SetActive(true);
-    if (!level.HasConfig()) {
+    if (goalIcon && level.HasConfig()) {
+        goalIcon->SetSprite(GoalSprite(level.Config().LevelGoal()));
+    }
+    ShowTexts();
+}
+
+void StartScreenView::ShowTexts() {
+    if (!_level || !_level->HasConfig()) {
         return;
     }
-    const auto& config = level.Config();
+    const auto& config = _level->Config();
     if (title) {
-        title->SetText(texts->Format("level_title", {std::to_string(level.LevelNum() + 1)}));
+        title->SetText(_localization->Format("level_title", {std::to_string(_level->LevelNum() + 1)}));
     }
     if (goalLine) {
-        const bool timed = config.LevelTime() > 0;
-        goalLine->SetText(texts->Format(
-            GoalKey(config.LevelGoal(), timed),
-            {std::to_string(config.LevelTarget()), std::to_string(static_cast<int>(config.LevelTime()))}));
-    }
-    if (goalIcon) {
-        goalIcon->SetSprite(GoalSprite(config.LevelGoal()));
+        std::string goal = _localization->GetCountString(GoalKey(config.LevelGoal()), config.LevelTarget());
+        if (config.LevelTime() > 0) {
+            const auto seconds = static_cast<long long>(config.LevelTime());
+            goal = _localization->Format(TimedGoalKey,
+                                         {goal, _localization->GetCountString(TimeLimitKey, seconds)});
+        }
+        goalLine->SetText(goal);
     }
     if (bonusLine) {
         const std::string key = BonusKey(config.LevelBonusGoal());
-        bonusLine->SetText(key.empty() ? std::string() : texts->Get(key));
+        bonusLine->SetText(key.empty() ? std::string() : _localization->GetString(key));
     }
 }
 
@@ -176,12 +188,34 @@ void ResultPanel::Awake() {
     }
 }
 
+void ResultPanel::Construct(Engine::Container& container) {
+    _localization = &container.Get<Nixa::Localization::LocalizationManager>();
+    _languageSwitch = _localization->LanguageSwitchHandler.Subscribe([this] {
+        if (_level) {
+            ShowTexts();
+        }
+    });
+}
+
 void ResultPanel::ShowResult(Level& level, bool won, int goalCount, int berries, int sugar) {
     _level = &level;
     _won = won;
+    _goalCount = goalCount;
+    _berries = berries;
+    _sugar = sugar;
     GetGameObject().SetActive(true);
+    ShowTexts();
+}
+
+void ResultPanel::ShowTexts() {
+    Level& level = *_level;
+    const bool won = _won;
+    const int goalCount = _goalCount;
+    const int berries = _berries;
+    const int sugar = _sugar;
+    const auto* texts = _localization;
     if (title) {
-        title->SetText(texts->Get(won ? "result_won" : "result_lost"));
+        title->SetText(texts->GetString(won ? "result_won" : "result_lost"));
     }
     if (details && level.HasConfig()) {
         const auto& config = level.Config();
@@ -198,12 +232,12 @@ void ResultPanel::ShowResult(Level& level, bool won, int goalCount, int berries,
         // ended it.
         if (!won && config.LevelBonusGoal() != LevelBonusGoals::None && level.Clients() > 0 &&
             !level.TimeIsOver()) {
-            text += "<BR>" + texts->Get(BonusKey(config.LevelBonusGoal()));
+            text += "<BR>" + texts->GetString(BonusKey(config.LevelBonusGoal()));
         }
         details->SetText(text);
     }
     if (buttonText) {
-        buttonText->SetText(texts->Get(won ? "result_next" : "result_retry"));
+        buttonText->SetText(texts->GetString(won ? "result_next" : "result_retry"));
     }
 }
 

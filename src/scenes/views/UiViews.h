@@ -17,6 +17,10 @@ class Image;
 class Text;
 }  // namespace Engine
 
+namespace Nixa::Localization {
+class LocalizationManager;
+}
+
 namespace Zuzuvidi {
 struct LevelEvents;
 
@@ -27,7 +31,6 @@ class ResourceStorage;
 class ComboHandler;
 class Level;
 class LevelConfig;
-class TextTable;
 class LevelTime;
 class MoneyCounter;
 
@@ -84,39 +87,51 @@ private:
 // The start screen: the level's goal, its bonus goal and "Tap to play"; a tap anywhere starts the level.
 class StartScreenView : public Engine::Component, public IStartScreen {
 public:
-    const TextTable* texts = nullptr;
     Engine::Text* title = nullptr;
     Engine::Text* goalLine = nullptr;
     Engine::Image* goalIcon = nullptr;
     Engine::Text* bonusLine = nullptr;
     Engine::Button* playButton = nullptr;
 
+    // Texts in the run's language, shown again when the language changes.
+    void Construct(Engine::Container& container) override;
     // Wired when woken, so a tap in the very frame the screen opens counts.
     void Awake() override;
     void Show(Level& level) override;
 
 private:
+    void ShowTexts();
+
     Level* _level = nullptr;
+    Nixa::Localization::LocalizationManager* _localization = nullptr;
     Engine::Subscription _click;
+    Engine::Subscription _languageSwitch;
 };
 
 // The result panel: won or lost, the money earned, the goal reached, and one button (next level or retry).
 class ResultPanel : public Engine::Component {
 public:
-    const TextTable* texts = nullptr;
     Engine::Text* title = nullptr;
     Engine::Text* details = nullptr;
     Engine::Text* buttonText = nullptr;
     Engine::Button* button = nullptr;
 
+    void Construct(Engine::Container& container) override;
     void Awake() override;
     void ShowResult(Level& level, bool won, int goalCount, int berries = 0, int sugar = 0);
     bool Won() const { return _won; }
 
 private:
+    void ShowTexts();
+
     Level* _level = nullptr;
+    Nixa::Localization::LocalizationManager* _localization = nullptr;
     bool _won = false;
+    int _goalCount = 0;
+    int _berries = 0;
+    int _sugar = 0;
     Engine::Subscription _click;
+    Engine::Subscription _languageSwitch;
 };
 
 // The win and lose windows of this build: they record what the judge told them and show the result panel.

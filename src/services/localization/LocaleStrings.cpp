@@ -71,4 +71,16 @@ std::string ExpandLineBreaks(std::string_view value) {
     return shown;
 }
 
+std::string FillPlaces(std::string_view text, const std::vector<std::string>& arguments) {
+    std::string filled(text);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string place = "{" + std::to_string(i) + "}";
+        for (std::size_t at = filled.find(place); at != std::string::npos;
+             at = filled.find(place, at + arguments[i].size())) {
+            filled.replace(at, place.size(), arguments[i]);
+        }
+    }
+    return filled;
+}
+
 }  // namespace Nixa::Localization

@@ -43,5 +43,7 @@ private:
 
 // The value as shown: every backslash-n pair becomes a line break.
 std::string ExpandLineBreaks(std::string_view value);
+// Replaces "{0}", "{1}", ... with the arguments in order.
+std::string FillPlaces(std::string_view text, const std::vector<std::string>& arguments);
 
 }  // namespace Nixa::Localization

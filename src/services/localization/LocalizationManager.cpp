@@ -55,6 +55,11 @@ std::string LocalizationManager::GetCountString(std::string_view baseKey, long l
     return std::string(baseKey);
 }
 
+std::string LocalizationManager::Format(std::string_view key,
+                                        const std::vector<std::string>& arguments) const {
+    return FillPlaces(GetString(key), arguments);
+}
+
 std::vector<std::string> LocalizationManager::GetKeysList(std::string_view partOfKey) const {
     std::vector<std::string> keys;
     if (!_currentLocale) {

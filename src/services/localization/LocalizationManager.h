@@ -53,6 +53,8 @@ public:
     // The text of a counted key in the form the current language uses for `count`, "{n}" filled in. Falls
     // back to the "other" form, then to the base key's own text, then to the base key.
     std::string GetCountString(std::string_view baseKey, long long count) const;
+    // The text of a key with "{0}", "{1}", ... replaced by the arguments in order.
+    std::string Format(std::string_view key, const std::vector<std::string>& arguments) const;
     // Up to 15 keys of the last loaded table, in table order, that contain the fragment (case-sensitive).
     std::vector<std::string> GetKeysList(std::string_view partOfKey) const;
 

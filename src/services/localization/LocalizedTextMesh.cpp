@@ -29,14 +29,12 @@ void LocalizedTextMesh::SetCountText(std::string baseKey, long long count) {
 
 void LocalizedTextMesh::UpdateText() {
     auto* text = GetGameObject().GetComponent<Engine::Text>();
-    if (!text) {
+    if (!text || !_localization) {
         return;
     }
     std::string shown;
     if (!_localizationKey.empty()) {
-        if (!_localization) {
-            shown = _localizationKey;
-        } else if (_count) {
+        if (_count) {
             shown = _localization->GetCountString(_localizationKey, *_count);
         } else {
             shown = _localization->GetString(_localizationKey);

@@ -30,7 +30,8 @@ public:
     const std::string& Key() const { return _localizationKey; }
 
     // Looks the key up and puts its text (with "\n" pairs as line breaks) into the Text component; an empty
-    // key or an empty text empties the component. Without a localisation service the key itself is shown.
+    // key or an empty text empties the component. Without a localisation service (a tool building a layout)
+    // the text it was authored with stays.
     void UpdateText();
 
 private:

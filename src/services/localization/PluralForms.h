@@ -2,11 +2,11 @@
 // Texts with a count. A counted text is stored under its base key plus one key per plural form the language
 // has, the form's name after a "#":
 //
-//   ui_goal_clients#one;Serve {n} client            (English, German, Spanish: one, other)
-//   ui_goal_clients#other;Serve {n} clients
-//   ui_goal_clients#one;Обслужите {n} клиента       (Russian: one, few, many)
-//   ui_goal_clients#few;Обслужите {n} клиентов
-//   ui_goal_clients#many;Обслужите {n} клиентов
+//   goal_Clients#one;Serve {n} client            (English, German, Spanish: one, other)
+//   goal_Clients#other;Serve {n} clients
+//   goal_Clients#one;Обслужите {n} клиента       (Russian: one, few, many)
+//   goal_Clients#few;Обслужите {n} клиентов
+//   goal_Clients#many;Обслужите {n} клиентов
 //
 // "{n}" in the value is replaced by the count. The form is chosen by the language's rule for whole numbers.
 
@@ -28,9 +28,9 @@ std::string_view PluralFormName(PluralForm form);
 PluralForm PluralFormOf(Engine::SystemLanguage language, long long count);
 // The forms a language's whole numbers use, in the order one, few, many, other.
 std::vector<PluralForm> PluralFormsOf(Engine::SystemLanguage language);
-// "ui_goal_clients#few".
+// "goal_Clients#few".
 std::string PluralKey(std::string_view baseKey, PluralForm form);
-// The base key of a plural key ("ui_goal_clients" for "ui_goal_clients#few"); empty for a key that is not
+// The base key of a plural key ("goal_Clients" for "goal_Clients#few"); empty for a key that is not
 // one.
 std::string_view PluralBaseKey(std::string_view key);
 // Replaces every "{n}" with the count.

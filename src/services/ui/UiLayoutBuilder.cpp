@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/localization/LocalizedTextMesh.h"
 #include "services/localization/TextTable.h"
 
 namespace Zuzuvidi {
@@ -36,6 +37,10 @@ void BuildWidget(Engine::Scene& scene, Engine::GameObject& parent, const UiWidge
         text.SetOutline(widget.text->outline);
         text.SetBold(widget.text->bold);
         text.SetRaycastTarget(false);
+        if (!widget.text->key.empty()) {
+            // Shows the key's text in the run's language, and again whenever the language changes.
+            object.AddComponent<Nixa::LocalizedTextMesh>(widget.text->key);
+        }
     }
     if (widget.button) {
         object.AddComponent<Engine::Button>();
