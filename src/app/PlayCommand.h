@@ -15,7 +15,7 @@ struct PlayOptions {
     bool debugKeys = false;
     bool headless = false;
     int quitAfterFrames = 0;  // 0: play until the window closes
-    std::string language;  // --lang; empty: the player's stored choice, else the device language
+    std::string language;     // --lang; empty: the player's stored choice, else the device language
 };
 
 // `zuzuvidi play`: the game in a window; without a display it says how to run headless.

@@ -1,5 +1,7 @@
 #include "services/localization/TextTable.h"
 
+#include "services/localization/LocaleStrings.h"
+
 namespace Zuzuvidi {
 
 std::optional<TextTable> TextTable::Parse(std::string_view text, const std::string& address,
@@ -49,15 +51,7 @@ const std::string& TextTable::Get(const std::string& key) const {
 }
 
 std::string TextTable::Format(const std::string& key, const std::vector<std::string>& arguments) const {
-    std::string text = Get(key);
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string place = "{" + std::to_string(i) + "}";
-        for (std::size_t at = text.find(place); at != std::string::npos;
-             at = text.find(place, at + arguments[i].size())) {
-            text.replace(at, place.size(), arguments[i]);
-        }
-    }
-    return text;
+    return Nixa::Localization::FillPlaces(Get(key), arguments);
 }
 
 }  // namespace Zuzuvidi
