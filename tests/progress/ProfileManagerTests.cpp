@@ -32,11 +32,6 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 class ProfileManagerTests : public ::testing::Test {
 protected:
-    void TearDown() override {
-        ProfileManager::CurrentProfileCorrupted = false;
-        ProfileManager::CorruptedProfileName.clear();
-    }
-
     ProfileManager& AddManager(std::filesystem::path backupFolder = {}) {
         return world.Create("Project").AddComponent<ProfileManager>(store, clock, std::move(backupFolder));
     }
@@ -138,8 +133,6 @@ TEST_F(ProfileManagerTests, UnreadableTextIsKeptAsideAndAFreshProfileStarts) {
         EXPECT_TRUE(log.Contains(recovery.backupKey));
         EXPECT_TRUE(log.Contains(recovery.backupFile.string()));
         EXPECT_NE(recovery.PlayerMessage().find("new game"), std::string::npos);
-        EXPECT_TRUE(ProfileManager::CurrentProfileCorrupted);
-        EXPECT_EQ(ProfileManager::CorruptedProfileName, recovery.backupKey);
 
         // The game goes on with a fresh, stored profile; other entries are untouched.
         ASSERT_NE(manager.ActiveProfile(), nullptr);

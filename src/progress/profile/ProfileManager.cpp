@@ -10,10 +10,6 @@
 
 namespace Zuzuvidi::Profile {
 
-bool ProfileManager::CurrentProfileCorrupted = false;
-std::string ProfileManager::CorruptedProfileName;
-std::filesystem::path ProfileManager::_profilesPath;
-
 std::string ProfileRecovery::PlayerMessage() const {
     std::string where = backupFile.empty() ? "under the save entry " + backupKey : backupFile.string();
     if (status == ProfileReadStatus::Damaged) {
@@ -75,14 +71,6 @@ PlayerProfile& ProfileManager::RequireProfile() {
 const std::string& ProfileManager::ActiveProfileName() const {
     static const std::string name = "Player";
     return name;
-}
-
-std::filesystem::path ProfileManager::ProfilesPath() {
-    return _profilesPath.empty() ? Engine::DefaultDataFolder() : _profilesPath;
-}
-
-void ProfileManager::SetProfilesPath(std::filesystem::path path) {
-    _profilesPath = std::move(path);
 }
 
 void ProfileManager::Save() {
@@ -205,8 +193,6 @@ void ProfileManager::KeepUnreadable(const std::string& text, ProfileReadResult& 
         "; the original text was kept ", where, "; ",
         damaged ? "the readable members were loaded" : "a new profile was started", ". ", reason));
 
-    CurrentProfileCorrupted = true;
-    CorruptedProfileName = key;
     _recovery = ProfileRecovery{result.status, key, file, reason};
 }
 

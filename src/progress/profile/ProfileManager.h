@@ -73,8 +73,6 @@ public:
     PlayerProfile& RequireProfile();
 
     const std::string& ActiveProfileName() const;
-    static std::filesystem::path ProfilesPath();
-    static void SetProfilesPath(std::filesystem::path path);
 
     // Serialises the active record, stores it under "Profile" and flushes the store. Without an active
     // record it logs "!!! _activeProfile is null !" and writes nothing.
@@ -85,10 +83,6 @@ public:
 
     // Set when the load found a text it could not read whole.
     const std::optional<ProfileRecovery>& Recovery() const { return _recovery; }
-
-    // Set by the load when it recovered from an unreadable text; the backup key.
-    static bool CurrentProfileCorrupted;
-    static std::string CorruptedProfileName;
 
     Engine::PreferenceStore* Store() const { return _store; }
     const Engine::WallClock* Clock() const { return _clock; }
@@ -107,8 +101,6 @@ private:
     std::filesystem::path _backupFolder;
     std::unique_ptr<PlayerProfile> _activeProfile;
     std::optional<ProfileRecovery> _recovery;
-
-    static std::filesystem::path _profilesPath;
 };
 
 }  // namespace Zuzuvidi::Profile
