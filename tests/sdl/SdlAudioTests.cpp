@@ -43,6 +43,25 @@ TEST(SdlAudio, VoicesPlayPauseStopAndStaleIdsTouchNothing) {
     EXPECT_FALSE(audio.IsPlaying(sizzle));
 }
 
+// The device opens on its own thread; whatever is asked of the audio first waits for it, so the first sound
+// of a run is never lost, and an audio dropped before any use still closes its device.
+TEST(SdlAudio, TheFirstCallWaitsForTheDeviceOpenedInTheBackground) {
+    {
+        SdlAudio audio(AudioRoot);
+        const SdlAudio::VoiceId first = audio.Play("sizzle_loop", 1.0f, true);
+        ASSERT_NE(first, SdlAudio::NoVoice);
+        EXPECT_TRUE(audio.IsPlaying(first));
+    }
+    {
+        SdlAudio audio(AudioRoot);
+        audio.PauseAll(true);
+        EXPECT_TRUE(audio.IsOpen());
+    }
+    { SdlAudio unused(AudioRoot); }
+    SdlAudio again(AudioRoot);
+    EXPECT_TRUE(again.IsOpen());
+}
+
 TEST(SdlAudio, MissingOrBadClipsAreReportedOnceAndPlayNothing) {
     CapturingLogSink log;
     SdlAudio audio(AudioRoot);

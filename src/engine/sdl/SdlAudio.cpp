@@ -31,12 +31,20 @@ bool OpenDevice(std::string& error) {
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path audioRoot, int channels)
-    : _root(std::move(audioRoot)), _sdl(std::make_unique<SdlSubsystems>(0)) {
-    std::string error;
-    if (!OpenDevice(error)) {
+    : _root(std::move(audioRoot)), _sdl(std::make_unique<SdlSubsystems>(0)), _channels(channels) {
+    _opener = std::thread([this] { _openedFirstTry = OpenDevice(_openError); });
+}
+
+void SdlAudio::AwaitDevice() const {
+    if (!_opener.joinable()) {
+        return;
+    }
+    _opener.join();
+    if (!_openedFirstTry) {
         Log::Warning(
-            Log::Cat("Audio: cannot open a sound device (", error, "); using the silent dummy driver"));
+            Log::Cat("Audio: cannot open a sound device (", _openError, "); using the silent dummy driver"));
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::string error;
         if (!OpenDevice(error)) {
             Log::Error(Log::Cat("Audio: the dummy driver failed too (", error, "); sound is off"));
             return;
@@ -45,12 +53,23 @@ SdlAudio::SdlAudio(std::filesystem::path audioRoot, int channels)
     _open = true;
     const char* driver = SDL_GetCurrentAudioDriver();
     _driver = driver != nullptr ? driver : "";
-    const int allocated = Mix_AllocateChannels(std::max(1, channels));
+    const int allocated = Mix_AllocateChannels(std::max(1, _channels));
     _channelVoice.assign(static_cast<std::size_t>(allocated), NoVoice);
     _channelPaused.assign(static_cast<std::size_t>(allocated), false);
 }
 
+bool SdlAudio::IsOpen() const {
+    AwaitDevice();
+    return _open;
+}
+
+const std::string& SdlAudio::DriverName() const {
+    AwaitDevice();
+    return _driver;
+}
+
 SdlAudio::~SdlAudio() {
+    AwaitDevice();
     if (_open) {
         Mix_HaltChannel(-1);
     }
@@ -130,10 +149,12 @@ void SdlAudio::FillClipCatalogue(AudioClipCatalogue& catalogue, const std::files
 }
 
 bool SdlAudio::Preload(const std::string& clip) {
+    AwaitDevice();
     return _open && Clip(clip) != nullptr;
 }
 
 int SdlAudio::ChannelOf(VoiceId voice) const {
+    AwaitDevice();
     if (!_open || voice == NoVoice) {
         return -1;
     }
@@ -146,6 +167,7 @@ int SdlAudio::ChannelOf(VoiceId voice) const {
 }
 
 SdlAudio::VoiceId SdlAudio::Play(const std::string& clip, float gain, bool loop) {
+    AwaitDevice();
     if (!_open) {
         return NoVoice;
     }
@@ -207,6 +229,7 @@ bool SdlAudio::IsPaused(VoiceId voice) const {
 }
 
 void SdlAudio::StopAll() {
+    AwaitDevice();
     if (_open) {
         Mix_HaltChannel(-1);
         std::fill(_channelVoice.begin(), _channelVoice.end(), NoVoice);
@@ -215,6 +238,7 @@ void SdlAudio::StopAll() {
 }
 
 void SdlAudio::PauseAll(bool paused) {
+    AwaitDevice();
     if (!_open) {
         return;
     }

@@ -1,12 +1,15 @@
 #pragma once
 // Sound for the window build: SDL_mixer voices playing WAV clips from content/audio/ (clip "tap" is
 // content/audio/tap.wav, loaded once). When no sound device can be opened, SDL's dummy driver is used so the
-// game runs the same, silently; when even that fails every call is a no-op.
+// game runs the same, silently; when even that fails every call is a no-op. Opening a device can take a tenth
+// of a second (drivers are probed in turn), so it is opened on a thread of its own while the game starts, and
+// the first call that needs the device waits for it.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -29,10 +32,10 @@ public:
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
 
-    bool IsOpen() const { return _open; }
+    bool IsOpen() const;
     // The audio driver in use ("pulseaudio", "alsa", "dummy", ...); empty when closed.
-    const std::string& DriverName() const { return _driver; }
-    bool UsingDummyDriver() const { return _driver == "dummy"; }
+    const std::string& DriverName() const;
+    bool UsingDummyDriver() const { return DriverName() == "dummy"; }
 
     // Loads a clip ahead of its first use; false (reported once) when it is missing or unreadable.
     bool Preload(const std::string& clip);
@@ -57,19 +60,27 @@ public:
         const std::filesystem::path& audioRoot = std::filesystem::path(ZZ_CONTENT_DIR) / "audio");
 
 private:
+    // Waits for the opening thread, then falls back to the dummy driver when no device opened and sets up
+    // the channels. The fallback runs here, on the caller's thread, because it changes the environment.
+    void AwaitDevice() const;
     Mix_Chunk* Clip(const std::string& clip);
     // The channel of a live voice, or -1.
     int ChannelOf(VoiceId voice) const;
 
     std::filesystem::path _root;
     std::unique_ptr<SdlSubsystems> _sdl;
-    bool _open = false;
-    std::string _driver;
+    int _channels;
+    // Written by the opening thread until it is joined; read only after AwaitDevice().
+    mutable std::thread _opener;
+    mutable bool _openedFirstTry = false;
+    mutable std::string _openError;
+    mutable bool _open = false;
+    mutable std::string _driver;
     std::unordered_map<std::string, Mix_Chunk*> _clips;  // null: missing, reported
-    std::vector<VoiceId> _channelVoice;                  // the voice each channel last started
+    mutable std::vector<VoiceId> _channelVoice;          // the voice each channel last started
     // Whether each channel was paused by us. SDL_mixer marks a pause with the tick count, which reads as "not
     // paused" when the pause falls in the millisecond the ticks started at, so the state is kept here.
-    std::vector<bool> _channelPaused;
+    mutable std::vector<bool> _channelPaused;
     VoiceId _nextVoice = 1;
 };
 
