@@ -171,6 +171,7 @@ void ColdStart(benchmark::State& state) {
     double first = 0.0;
     double second = 0.0;
     double baselineFirst = 0.0;
+    double baselineSecond = 0.0;
     for (auto _ : state) {
         const DataFolder data;
         const DataFolder baselineData;
@@ -178,6 +179,7 @@ void ColdStart(benchmark::State& state) {
             BareStart(),
             GameStart(ZZ_GAME_PROGRAM, data),
             GameStart(ZZ_GAME_PROGRAM, data),
+            baseline.empty() ? 0.0 : GameStart(baseline, baselineData),
             baseline.empty() ? 0.0 : GameStart(baseline, baselineData),
         };
         for (const double time : times) {
@@ -190,6 +192,7 @@ void ColdStart(benchmark::State& state) {
         first += times[1];
         second += times[2];
         baselineFirst += times[3];
+        baselineSecond += times[4];
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["bare_s"] = bare / runs;
@@ -200,6 +203,8 @@ void ColdStart(benchmark::State& state) {
     if (!baseline.empty()) {
         state.counters["baseline_first_s"] = baselineFirst / runs;
         state.counters["baseline_ratio"] = baselineFirst / bare;
+        state.counters["baseline_second_s"] = baselineSecond / runs;
+        state.counters["baseline_second_ratio"] = baselineSecond / bare;
     }
 }
 BENCHMARK(ColdStart)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();

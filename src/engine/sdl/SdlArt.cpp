@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/sdl/SvgRaster.h"
 #include "engine/sdl/SvgSize.h"
 
 namespace Engine::Sdl {
@@ -35,27 +36,6 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height,
     return texture;
 }
 
-// The surface's pixels as packed ARGB rows; false when it cannot be converted.
-bool ToArgb(SDL_Surface* surface, ArgbImage& image) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (argb == nullptr) {
-        return false;
-    }
-    image.width = argb->w;
-    image.height = argb->h;
-    image.pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
-        std::memcpy(
-            &image.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(argb->w)],
-            static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::ptrdiff_t>(y) * argb->pitch,
-            static_cast<std::size_t>(argb->w) * 4);
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    return true;
-}
-
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -65,16 +45,29 @@ bool ReadFile(const std::filesystem::path& path, std::string& out) {
     return true;
 }
 
-// Rasterises SVG text; width and height 0 give the size it was authored at. SDL_image leaves the stream open.
-SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
-    SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    if (stream == nullptr) {
-        return nullptr;
+// Images with more pixels than this are rasterised in bands of about this many pixels, each on any worker.
+constexpr std::size_t BandPixels = 256 * 1024;
+constexpr std::size_t MaxBands = 16;
+
+// Calls work(i) for every i below count, spread over up to MaxWorkers threads (the caller's among them).
+template <typename Work>
+void ForEachInParallel(std::size_t count, const Work& work) {
+    if (count == 0) {
+        return;
     }
-    SDL_Surface* surface =
-        width > 0 || height > 0 ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_LoadSVG_RW(stream);
-    SDL_RWclose(stream);
-    return surface;
+    std::atomic<std::size_t> next{0};
+    const auto run = [&] {
+        for (std::size_t index = next++; index < count; index = next++) {
+            work(index);
+        }
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto helpers = static_cast<unsigned>(std::min<std::size_t>({count, cores, MaxWorkers})) - 1;
+    std::vector<std::jthread> workers;
+    for (unsigned i = 0; i < helpers; ++i) {
+        workers.emplace_back(run);
+    }
+    run();
 }
 
 }  // namespace
@@ -224,9 +217,8 @@ ArtCache::Sized* ArtCache::FindSized(Art& art, int width, int height) {
     return nullptr;
 }
 
-void ArtCache::RunJob(Job& job) const {
-    const std::uint64_t hash = job.art->contentHash;
-    ArtDiskCache::ReadResult cached = _disk.Read(hash, job.width, job.height);
+void ArtCache::ReadCached(Job& job) const {
+    ArtDiskCache::ReadResult cached = _disk.Read(job.art->contentHash, job.width, job.height);
     if (cached.status == ArtDiskCache::ReadStatus::Hit) {
         job.image = std::move(cached.image);
         job.ok = true;
@@ -234,17 +226,11 @@ void ArtCache::RunJob(Job& job) const {
         return;
     }
     job.cacheProblem = std::move(cached.problem);
-    SDL_Surface* surface = RasteriseSvg(job.art->svg, job.width, job.height);
-    job.ok = surface != nullptr && ToArgb(surface, job.image);
-    if (surface != nullptr) {
-        SDL_FreeSurface(surface);
-    }
-    if (!job.ok) {
-        job.error = SDL_GetError();
-        return;
-    }
-    if (_disk.Enabled()) {
-        _disk.Write(hash, job.width, job.height, job.image, &job.cacheWriteError);
+}
+
+void ArtCache::WriteCached(Job& job) const {
+    if (job.ok && !job.fromDisk && _disk.Enabled()) {
+        _disk.Write(job.art->contentHash, job.width, job.height, job.image, &job.cacheWriteError);
     }
 }
 
@@ -295,21 +281,68 @@ void ArtCache::Prepare(std::span<const ArtRequest> requests) {
     if (jobs.empty()) {
         return;
     }
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t index = next++; index < jobs.size(); index = next++) {
-            RunJob(jobs[index]);
-        }
+    ForEachInParallel(jobs.size(), [&](std::size_t index) { ReadCached(jobs[index]); });
+
+    // What the disk did not have is rasterised: a large image in bands, so it is not left to one thread.
+    struct Piece {
+        Job* job = nullptr;
+        std::optional<SvgBandPlan> plan;  // nothing: the whole image at once
+        int top = 0;
+        int bottom = 0;
+        bool ok = false;
+        std::string error;
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto helpers = static_cast<unsigned>(std::min<std::size_t>({jobs.size(), cores, MaxWorkers})) - 1;
-    {
-        std::vector<std::jthread> workers;
-        for (unsigned i = 0; i < helpers; ++i) {
-            workers.emplace_back(work);
+    std::vector<Piece> pieces;
+    for (Job& job : jobs) {
+        if (job.ok) {
+            continue;
         }
-        work();
+        job.ok = true;  // until one of its pieces fails
+        const std::size_t requested =
+            static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height);
+        std::optional<SvgBandPlan> plan;
+        if (requested > BandPixels) {
+            plan = PlanSvgBands(job.art->svg, job.width, job.height);
+        }
+        if (!plan) {
+            pieces.push_back({&job, std::nullopt, 0, 0, false, {}});
+            continue;
+        }
+        const std::size_t pixels =
+            static_cast<std::size_t>(plan->width) * static_cast<std::size_t>(plan->height);
+        const std::size_t bands =
+            std::clamp<std::size_t>((pixels + BandPixels - 1) / BandPixels, 1, MaxBands);
+        const int rows = static_cast<int>((static_cast<std::size_t>(plan->height) + bands - 1) / bands);
+        job.image.width = plan->width;
+        job.image.height = plan->height;
+        job.image.pixels.assign(pixels, 0);
+        for (int top = 0; top < plan->height; top += rows) {
+            pieces.push_back({&job, plan, top, std::min(top + rows, plan->height), false, {}});
+        }
     }
+    ForEachInParallel(pieces.size(), [&](std::size_t index) {
+        Piece& piece = pieces[index];
+        if (piece.plan) {
+            piece.ok =
+                RasteriseSvgRows(piece.job->art->svg, *piece.plan, piece.top, piece.bottom, piece.job->image);
+        } else {
+            SDL_Surface* surface = RasteriseSvg(piece.job->art->svg, piece.job->width, piece.job->height);
+            piece.ok = surface != nullptr && ToArgb(surface, piece.job->image);
+            if (surface != nullptr) {
+                SDL_FreeSurface(surface);
+            }
+        }
+        if (!piece.ok) {
+            piece.error = SDL_GetError();
+        }
+    });
+    for (const Piece& piece : pieces) {
+        if (!piece.ok && piece.job->ok) {
+            piece.job->ok = false;
+            piece.job->error = piece.error;
+        }
+    }
+    ForEachInParallel(jobs.size(), [&](std::size_t index) { WriteCached(jobs[index]); });
     for (Job& job : jobs) {
         FinishJob(job);
     }
@@ -329,9 +362,10 @@ SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
             if (Sized* sized = FindSized(art, bucketWidth, bucketHeight)) {
                 return sized->texture;
             }
-            Job job(&art, &sprite, bucketWidth, bucketHeight);
-            RunJob(job);
-            return FinishJob(job);
+            const ArtRequest request{&sprite, width, height};
+            Prepare(std::span<const ArtRequest>(&request, 1));
+            Sized* made = FindSized(art, bucketWidth, bucketHeight);
+            return made != nullptr ? made->texture : _placeholder;
         }
         case Art::Source::Missing:
             break;

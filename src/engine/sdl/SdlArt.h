@@ -82,8 +82,9 @@ private:
     Art& Find(const std::string& sprite);
     Art Load(const std::string& sprite);
     Sized* FindSized(Art& art, int width, int height);
-    // Runs on any thread: the disk cache or the rasteriser.
-    void RunJob(Job& job) const;
+    // Run on any thread: a size read back from the disk cache, and one rasterised written to it.
+    void ReadCached(Job& job) const;
+    void WriteCached(Job& job) const;
     // On the renderer's thread: the texture of a finished job (the placeholder when it failed).
     SDL_Texture* FinishJob(Job& job);
 

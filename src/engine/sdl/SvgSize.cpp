@@ -62,8 +62,8 @@ std::optional<float> AbsoluteLength(std::string_view text) {
     return std::nullopt;
 }
 
-// The width and height of a "min-x min-y width height" viewBox (spaces and/or commas between).
-std::optional<SvgSize> ViewBoxSize(std::string_view text) {
+// A "min-x min-y width height" viewBox (spaces and/or commas between) with a positive size.
+std::optional<SvgViewBox> ReadViewBox(std::string_view text) {
     std::array<float, 4> values{};
     for (float& value : values) {
         while (!text.empty() && (IsSpace(text.front()) || text.front() == ',')) {
@@ -78,7 +78,7 @@ std::optional<SvgSize> ViewBoxSize(std::string_view text) {
     if (!Trim(text).empty() || values[2] <= 0.0f || values[3] <= 0.0f) {
         return std::nullopt;
     }
-    return SvgSize{values[2], values[3]};
+    return SvgViewBox{values[0], values[1], values[2], values[3]};
 }
 
 // The tag text of the first element (after the prolog, comments and a doctype), from its name to before '>'.
@@ -111,6 +111,10 @@ struct RootAttributes {
     std::optional<std::string_view> width;
     std::optional<std::string_view> height;
     std::optional<std::string_view> viewBox;
+    std::string others;
+    std::size_t tagBegin = 0;
+    std::size_t tagEnd = 0;
+    bool selfClosing = false;
 };
 
 std::optional<RootAttributes> ReadRoot(std::string_view svg) {
@@ -122,12 +126,15 @@ std::optional<RootAttributes> ReadRoot(std::string_view svg) {
     if (!tag.starts_with("svg") || (tag.size() > 3 && !IsSpace(tag[3]) && tag[3] != '/')) {
         return std::nullopt;
     }
-    tag.remove_prefix(3);
     RootAttributes attributes;
+    attributes.tagBegin = static_cast<std::size_t>(tag.data() - svg.data()) - 1;
+    attributes.tagEnd = static_cast<std::size_t>(tag.data() - svg.data()) + tag.size() + 1;
+    tag.remove_prefix(3);
     while (true) {
         tag = Trim(tag);
         const std::size_t equals = tag.find('=');
         if (equals == std::string_view::npos) {
+            attributes.selfClosing = tag == "/";
             return attributes;
         }
         const std::string_view name = Trim(tag.substr(0, equals));
@@ -140,6 +147,7 @@ std::optional<RootAttributes> ReadRoot(std::string_view svg) {
             return std::nullopt;
         }
         const std::string_view value = tag.substr(1, close - 1);
+        const std::string_view written = tag.substr(0, close + 1);
         tag.remove_prefix(close + 1);
         if (name == "width") {
             attributes.width = value;
@@ -147,18 +155,20 @@ std::optional<RootAttributes> ReadRoot(std::string_view svg) {
             attributes.height = value;
         } else if (name == "viewBox") {
             attributes.viewBox = value;
+        } else if (name != "preserveAspectRatio") {
+            attributes.others.append(" ").append(name).append("=").append(written);
         }
     }
 }
 
 }  // namespace
 
-std::optional<SvgSize> ReadSvgSize(std::string_view svg) {
+std::optional<SvgRoot> ReadSvgRoot(std::string_view svg) {
     const std::optional<RootAttributes> root = ReadRoot(svg);
     if (!root) {
         return std::nullopt;
     }
-    const std::optional<SvgSize> viewBox = root->viewBox ? ViewBoxSize(*root->viewBox) : std::nullopt;
+    const std::optional<SvgViewBox> viewBox = root->viewBox ? ReadViewBox(*root->viewBox) : std::nullopt;
     std::optional<float> width = root->width ? AbsoluteLength(*root->width) : std::nullopt;
     std::optional<float> height = root->height ? AbsoluteLength(*root->height) : std::nullopt;
     if (!width && viewBox) {
@@ -170,7 +180,22 @@ std::optional<SvgSize> ReadSvgSize(std::string_view svg) {
     if (!width || !height) {
         return std::nullopt;
     }
-    return SvgSize{*width, *height};
+    SvgRoot result;
+    result.size = SvgSize{*width, *height};
+    result.viewBox = viewBox;
+    result.tagBegin = root->tagBegin;
+    result.tagEnd = root->tagEnd;
+    result.otherAttributes = root->others;
+    result.selfClosing = root->selfClosing;
+    return result;
+}
+
+std::optional<SvgSize> ReadSvgSize(std::string_view svg) {
+    const std::optional<SvgRoot> root = ReadSvgRoot(svg);
+    if (!root) {
+        return std::nullopt;
+    }
+    return root->size;
 }
 
 }  // namespace Engine::Sdl
