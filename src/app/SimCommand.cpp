@@ -305,7 +305,8 @@ std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::shared_p
     auto game = GameSession::Create(session, errors);
     if (!game) {
         const std::string text = errors.ToString();
-        const bool unknown = text.find("no restaurant") != std::string::npos;
+        const bool unknown =
+            errors.Size() == 1 && errors.All()[0].rule == GameSession::NoRestaurantRule(options.restaurant);
         if (unknownRestaurant != nullptr) {
             *unknownRestaurant = unknown;
         }

@@ -1,6 +1,7 @@
 #include "common/ConfigReader.h"
 
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 namespace Zuzuvidi {
@@ -92,6 +93,24 @@ bool ConfigReader::AtLeast(const std::string& path, int value, int minimum) {
     return true;
 }
 
+bool ConfigReader::AtMost(const std::string& path, double value, double maximum, const char* what) {
+    if (value > maximum) {
+        std::ostringstream text;
+        text << std::setprecision(15) << "must be at most " << maximum << " " << what << ", got " << value;
+        Error(path, text.str());
+        return false;
+    }
+    return true;
+}
+
+bool ConfigReader::ClientCount(const std::string& path, int value) {
+    return AtMost(path, value, ContentLimits::MaxClientsPerLevel, "clients");
+}
+
+bool ConfigReader::Seconds(const std::string& path, double value) {
+    return AtMost(path, value, ContentLimits::MaxSeconds, "seconds");
+}
+
 bool ConfigReader::NotEmpty(const std::string& path, const std::string& text) {
     if (text.empty()) {
         Error(path, "must not be empty");
@@ -101,22 +120,24 @@ bool ConfigReader::NotEmpty(const std::string& path, const std::string& text) {
 }
 
 bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, int& out) {
-    constexpr auto low = std::numeric_limits<std::int32_t>::min();
-    constexpr auto high = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t limit = ContentLimits::MaxWholeNumber;
+    const auto outOfRange = [&] {
+        reader.Error(path, "whole number out of range: " + value.dump() + " (the limit is -" +
+                               std::to_string(limit) + " to " + std::to_string(limit) + ")");
+        return false;
+    };
     if (value.is_number_unsigned()) {
         const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(high)) {
-            reader.Error(path, "whole number out of range: " + value.dump());
-            return false;
+        if (number > static_cast<std::uint64_t>(limit)) {
+            return outOfRange();
         }
         out = static_cast<int>(number);
         return true;
     }
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        if (number < low || number > high) {
-            reader.Error(path, "whole number out of range: " + value.dump());
-            return false;
+        if (number < -limit || number > limit) {
+            return outOfRange();
         }
         out = static_cast<int>(number);
         return true;
@@ -131,8 +152,11 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, 
         return false;
     }
     const double number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-        reader.Error(path, "number out of range: " + value.dump());
+    if (!std::isfinite(number) || std::fabs(number) > ContentLimits::MaxNumber) {
+        std::ostringstream limit;
+        limit << ContentLimits::MaxNumber;
+        reader.Error(path, "number out of range: " + value.dump() + " (the limit is -" + limit.str() +
+                               " to " + limit.str() + ")");
         return false;
     }
     out = static_cast<float>(number);
@@ -151,6 +175,12 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, 
 bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, std::string& out) {
     if (!value.is_string()) {
         reader.Error(path, "expected a text, got " + DescribeJson(value));
+        return false;
+    }
+    if (const auto length = value.get_ref<const std::string&>().size();
+        length > ContentLimits::MaxTextLength) {
+        reader.Error(path, "a text of " + std::to_string(length) + " bytes, more than the limit of " +
+                               std::to_string(ContentLimits::MaxTextLength));
         return false;
     }
     out = value.get<std::string>();

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ContentLimits.h"
 #include "common/EnumTraits.h"
 #include "common/EnumedArray.h"
 #include "common/Optional.h"
@@ -66,6 +67,10 @@ public:
     // Range rules with the value at fault in the message.
     bool NotNegative(const std::string& path, double value);
     bool AtLeast(const std::string& path, int value, int minimum);
+    bool AtMost(const std::string& path, double value, double maximum, const char* what);
+    // A count of clients, or a time in seconds, within the content's limits.
+    bool ClientCount(const std::string& path, int value);
+    bool Seconds(const std::string& path, double value);
     bool NotEmpty(const std::string& path, const std::string& text);
 
 private:
@@ -102,6 +107,11 @@ template <typename T>
 bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, std::vector<T>& out) {
     if (!value.is_array()) {
         reader.Error(path, "expected a list, got " + DescribeJson(value));
+        return false;
+    }
+    if (value.size() > ContentLimits::MaxListEntries) {
+        reader.Error(path, "a list of " + std::to_string(value.size()) + " entries, more than the limit of " +
+                               std::to_string(ContentLimits::MaxListEntries));
         return false;
     }
     out.clear();

@@ -1,6 +1,8 @@
 #include "scenes/GameContent.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "common/EnumTraits.h"
 #include "scenes/GameTextKeys.h"
@@ -210,6 +212,16 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
                                              Engine::ContentErrors& errors) {
     GameContent content;
     const std::size_t before = errors.Size();
+    std::error_code folderError;
+    if (!std::filesystem::is_directory(loader.Root(), folderError)) {
+        const bool exists = std::filesystem::exists(loader.Root(), folderError);
+        errors.Add(loader.Root().string(), "",
+                   "the content folder cannot be opened: " + (exists ? std::string("it is not a folder")
+                                                              : folderError
+                                                                  ? folderError.message()
+                                                                  : std::generic_category().message(ENOENT)));
+        return std::nullopt;
+    }
     const auto numbers = RestaurantNumbers(loader.Root());
     if (numbers.empty()) {
         errors.Add("restaurants/", "",

@@ -64,7 +64,7 @@ std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
         options.contentRoot.empty() ? Engine::ContentLoader::DefaultContentRoot() : options.contentRoot;
     session->_contentLoader = std::make_unique<Engine::ContentLoader>(root);
     if (!session->_content->Restaurant(options.restaurant)) {
-        errors.Add("restaurants/", "", "no restaurant " + std::to_string(options.restaurant));
+        errors.Add("restaurants/", "", NoRestaurantRule(options.restaurant));
         return nullptr;
     }
     if (options.clock) {

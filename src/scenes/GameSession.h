@@ -84,6 +84,10 @@ public:
     // Loads and checks the content and opens the store; nothing (and every error) when the content is broken
     // or a data folder was named whose store cannot be opened for writing (a "Save" error says why).
     static std::unique_ptr<GameSession> Create(const SessionOptions& options, Engine::ContentErrors& errors);
+    // The one error Create gives for content that is sound but lacks the restaurant asked for.
+    static std::string NoRestaurantRule(int restNum) {
+        return "no restaurant " + std::to_string(restNum) + " in the content";
+    }
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;

@@ -83,8 +83,10 @@ bool ReadStation(ConfigReader& reader, const Json& value, const std::string& pat
     ok = reader.Field(value, path, "next", out.next) && ok;
     ok = reader.Field(value, path, "flyable", out.flyable) && ok;
     ok = reader.Field(value, path, "generator", out.generator) && ok;
-    ok = reader.NotNegative(path + ".cookTime", out.cookTime) && ok;
-    ok = reader.NotNegative(path + ".burnTime", out.burnTime) && ok;
+    ok = reader.NotNegative(path + ".cookTime", out.cookTime) &&
+         reader.Seconds(path + ".cookTime", out.cookTime) && ok;
+    ok = reader.NotNegative(path + ".burnTime", out.burnTime) &&
+         reader.Seconds(path + ".burnTime", out.burnTime) && ok;
     if (out.burnable && out.burnTime <= 0.0f) {
         reader.Error(path + ".burnTime", "a burnable station needs a burn time above 0");
         ok = false;
@@ -119,6 +121,7 @@ bool ReadBehaviour(ConfigReader& reader, const Json& value, const std::string& p
         reader.Error(path + ".waitingTime", "patience must be above 0 seconds");
         ok = false;
     }
+    ok = reader.Seconds(path + ".waitingTime", out.waitingTime) && ok;
     return reader.NotNegative(path + ".tips", out.tips) && ok;
 }
 
@@ -220,6 +223,10 @@ std::optional<LevelSceneLayout> LoadLevelSceneLayout(std::string_view text, cons
     }
     if (layout.comboTime <= 0.0f) {
         reader.Error("comboTime", "must be above 0 seconds");
+    }
+    reader.Seconds("comboTime", layout.comboTime);
+    if (reader.NotNegative("flightDuration", layout.flightDuration)) {
+        reader.Seconds("flightDuration", layout.flightDuration);
     }
     for (std::size_t i = 0; i < layout.stations.size(); ++i) {
         const auto& station = layout.stations[i];

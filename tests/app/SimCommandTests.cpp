@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/ContentCopy.h"
 #include "app/SimCommand.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/time/WallClock.h"
@@ -100,6 +101,31 @@ TEST(SimCommand, NumericOptionsOutOfRangeAreRefusedWithTheirRange) {
         const auto run = Zuzuvidi::Testing::RunCommandLine(arguments);
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// The game's own loader refuses what validate-content refuses, so a bad count never reaches an allocation.
+TEST(SimCommand, ContentThatCannotBeUsedIsRefusedWithTheCause) {
+    Zuzuvidi::Testing::ContentCopy copy;
+    copy.Replace("restaurants/1.json", "\"clientNum\": 3,", "\"clientNum\": 2000000000,");
+    struct Case {
+        std::string content;
+        std::string message;
+    };
+    const Case cases[] = {
+        {copy.Root().string(),
+         "Content: [restaurants/1.json] levels[0].clientNum: whole number out of range: "
+         "2000000000 (the limit is -100000000 to 100000000)\n"},
+        {"/no/such/folder",
+         "Content: [/no/such/folder]: the content folder cannot be opened: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        auto options = Levels("1");
+        options.contentRoot = c.content;
+        const auto run = Sim(options);
+        EXPECT_EQ(run.status, 1) << c.content;
+        EXPECT_EQ(run.err, "sim: the game could not start:\n" + c.message);
         EXPECT_EQ(run.out, "");
     }
 }

@@ -2,40 +2,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "app/ContentCopy.h"
 #include "app/ValidateContentCommand.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A copy of the shipped content in a temporary folder, to break on purpose.
-class ContentCopy {
-public:
-    ContentCopy()
-        : _root(fs::temp_directory_path() /
-                ("zz-content-" + std::to_string(::getpid()) + "-" + std::to_string(_counter++))) {
-        fs::remove_all(_root);
-        fs::copy(fs::path(ZZ_SOURCE_DIR) / "content", _root, fs::copy_options::recursive);
-    }
-    ~ContentCopy() { fs::remove_all(_root); }
-    const fs::path& Root() const { return _root; }
-    void Replace(const std::string& address, const std::string& from, const std::string& to) {
-        std::ifstream in(_root / address);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string content = text.str();
-        const auto at = content.find(from);
-        ASSERT_NE(at, std::string::npos) << from << " not in " << address;
-        content.replace(at, from.size(), to);
-        std::ofstream(_root / address) << content;
-    }
-
-private:
-    static inline int _counter = 0;
-    fs::path _root;
-};
+using Zuzuvidi::Testing::ContentCopy;
 
 TEST(ValidateContent, TheShippedContentHasNoErrors) {
     std::ostringstream out;
@@ -44,11 +20,23 @@ TEST(ValidateContent, TheShippedContentHasNoErrors) {
 }
 
 struct BrokenCase {
-    const char* address;
-    const char* from;
-    const char* to;
-    const char* expected;  // part of the message, naming the file and the field
+    std::string address;
+    std::string from;
+    std::string to;
+    std::string expected;  // part of the message, naming the file and the field
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.address << ": " << c.expected.substr(0, 80);
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        all += text;
+    }
+    return all;
+}
 
 class BrokenContent : public ::testing::TestWithParam<BrokenCase> {};
 
@@ -108,5 +96,61 @@ INSTANTIATE_TEST_SUITE_P(
                    "Localization: [locales/German.txt] privacy_main_accept: missing"},
         BrokenCase{"locales/Russian.txt", "privacy_title;", "privacy_title ",
                    "Localization: [locales/Russian.txt] line 1: not a key;value line"}));
+
+// Every count, size, amount and time has an upper bound, so a number from a file never drives an allocation
+// or a loop unchecked; the message gives the limit.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, BrokenContent,
+    ::testing::Values(
+        BrokenCase{
+            "restaurants/1.json", "\"clientNum\": 3,", "\"clientNum\": 2000000000,",
+            "[restaurants/1.json] levels[0].clientNum: whole number out of range: 2000000000 (the limit "
+            "is -100000000 to 100000000)"},
+        BrokenCase{"restaurants/1.json", "\"clientNum\": 3,", "\"clientNum\": 10000000,",
+                   "[restaurants/1.json] levels[0].clientNum: must be at most 1000 clients, got 10000000"},
+        BrokenCase{"restaurants/1.json", "\"levelTime\": 0,", "\"levelTime\": 100000,",
+                   "[restaurants/1.json] levels[0].levelTime: must be at most 3600 seconds, got 100000"},
+        BrokenCase{
+            "restaurants/1.json", "\"levelTime\": 0,", "\"levelTime\": 1e300,",
+            "[restaurants/1.json] levels[0].levelTime: number out of range: 1e+300 (the limit is -1e+06 "
+            "to 1e+06)"},
+        BrokenCase{"restaurants/1.json", "\"name\": \"Level 1: first burgers\"",
+                   "\"name\": \"" + std::string(300, 'n') + "\"",
+                   "[restaurants/1.json] levels[0].name: a text of 300 bytes, more than the limit of 256"},
+        BrokenCase{"levelscenes/1.json", "\"comboTime\": 4.0", "\"comboTime\": 5000",
+                   "[levelscenes/1.json] comboTime: must be at most 3600 seconds, got 5000"},
+        BrokenCase{
+            "restaurants/1.json", "\"dishes\": [", "\"dishes\": [" + Repeated("\"Drink\", ", 1001),
+            "[restaurants/1.json] levels[0].dishes: a list of 1004 entries, more than the limit of 1000"}));
+
+// A file that cannot be read is reported with the real cause, not as malformed JSON.
+TEST(ValidateContent, AFileThatCannotBeReadNamesTheCause) {
+    struct Case {
+        std::function<void(const fs::path&)> breakIt;
+        std::string message;
+        bool needsNonRoot = false;
+    };
+    const std::string file = "Content: [menus/1.json]: ";
+    const Case cases[] = {
+        {[](const fs::path& menu) { fs::remove(menu); }, file + "no such asset (No such file or directory)"},
+        {[](const fs::path& menu) { fs::remove(menu), fs::create_directory(menu); },
+         file + "the address names a folder or a special file, not an asset"},
+        {[](const fs::path& menu) { fs::resize_file(menu, 17'000'000); },
+         file + "the asset cannot be read: is 17000000 bytes, more than the limit of 16777216"},
+        {[](const fs::path& menu) { fs::permissions(menu, fs::perms::none); },
+         file + "the asset cannot be read: Permission denied", true},
+    };
+    for (const Case& c : cases) {
+        if (c.needsNonRoot && ::geteuid() == 0) {
+            continue;  // root reads every file
+        }
+        ContentCopy copy;
+        c.breakIt(copy.Root() / "menus/1.json");
+        std::ostringstream out;
+        EXPECT_EQ(Zuzuvidi::App::RunValidateContent(copy.Root(), out), 1);
+        EXPECT_NE(out.str().find(c.message + "\n"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("malformed JSON"), std::string::npos) << out.str();
+    }
+}
 
 }  // namespace

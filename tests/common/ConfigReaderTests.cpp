@@ -40,7 +40,8 @@ TEST(ConfigReaderTest, ReportsWrongTypesWithTheValueAtFault) {
                                     "Content: [f.json] a: expected a whole number, got 3.5",
                                     "Content: [f.json] b: expected true or false, got 1",
                                     "Content: [f.json] c: expected a number, got \"x\"",
-                                    "Content: [f.json] d: whole number out of range: 4294967296",
+                                    "Content: [f.json] d: whole number out of range: 4294967296 (the limit "
+                                    "is -100000000 to 100000000)",
                                     "Content: [f.json] e: expected a DishEnum name, got 7",
                                     "Content: [f.json] f[1]: expected a DishEnum name, got 3",
                                 }));

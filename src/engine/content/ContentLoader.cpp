@@ -1,8 +1,11 @@
 #include "engine/content/ContentLoader.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 
 #include "engine/Log.h"
+#include "engine/platform/FileText.h"
 
 namespace Engine {
 namespace {
@@ -128,9 +131,16 @@ std::shared_ptr<const ContentLoadHandle> ContentLoader::Load(std::string_view ad
     }
     std::error_code status;
     const auto size = std::filesystem::file_size(*file, status);
+    if (!status && size > MaxAssetBytes) {
+        Fail(*handle, "the asset is " + std::to_string(size) + " bytes, more than the limit of " +
+                          std::to_string(MaxAssetBytes));
+        return handle;
+    }
+    errno = 0;
     handle->_stream.open(*file, std::ios::binary);
     if (status || !handle->_stream) {
-        Fail(*handle, "the asset cannot be read" + (status ? " (" + status.message() + ")" : std::string()));
+        const std::string reason = status ? status.message() : std::generic_category().message(errno);
+        Fail(*handle, "the asset cannot be read: " + reason);
         return handle;
     }
     handle->_totalBytes = static_cast<std::int64_t>(size);
@@ -178,11 +188,9 @@ std::optional<std::string> ContentLoader::LoadTextNow(std::string_view address, 
         errors.Add(std::string(address), "", error);
         return std::nullopt;
     }
-    std::ifstream stream(*file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        errors.Add(std::string(address), "", "reading the asset failed");
-        return std::nullopt;
+    std::optional<std::string> text = ReadFileText(*file, MaxAssetBytes, error);
+    if (!text) {
+        errors.Add(std::string(address), "", "the asset cannot be read: " + error);
     }
     return text;
 }

@@ -58,6 +58,9 @@ private:
 class ContentLoader {
 public:
     static constexpr std::size_t DefaultBytesPerUpdate = 256 * 1024;
+    // The largest asset read: content files are well under a megabyte, and a damaged or wrong file of
+    // gigabytes is refused before any of it is read.
+    static constexpr std::size_t MaxAssetBytes = 16 * 1024 * 1024;
 
     // The content folder the build was configured with (the repository's content/).
     static std::filesystem::path DefaultContentRoot();

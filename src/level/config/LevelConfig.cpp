@@ -63,10 +63,19 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, 
             reader.NotNegative(FieldPath(path, key), field);
         }
     };
-    auto seconds = [&](std::string_view key, float& field) {
+    auto clients = [&](std::string_view key, int& field) {
         const bool present = value.contains(key);
-        if (reader.Field(value, path, key, field) && present) {
-            reader.NotNegative(FieldPath(path, key), field);
+        if (reader.Field(value, path, key, field) && present &&
+            reader.NotNegative(FieldPath(path, key), field)) {
+            reader.ClientCount(FieldPath(path, key), field);
+        }
+    };
+    // Whole or fractional seconds, never above the content's longest time.
+    auto seconds = [&](std::string_view key, auto& field, bool mayBeNegative) {
+        const bool present = value.contains(key);
+        if (reader.Field(value, path, key, field) && present &&
+            (mayBeNegative || reader.NotNegative(FieldPath(path, key), field))) {
+            reader.Seconds(FieldPath(path, key), field);
         }
     };
 
@@ -76,21 +85,23 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, 
                                init.Reward.GetValue(resource));
         }
     }
-    count("clientsForContinue", init.ClientsForContinue, false);
+    clients("clientsForContinue", init.ClientsForContinue);
     const bool clientNumRead = reader.RequiredField(value, path, "clientNum", init.ClientNum) &&
-                               reader.AtLeast(FieldPath(path, "clientNum"), init.ClientNum, 1);
+                               reader.AtLeast(FieldPath(path, "clientNum"), init.ClientNum, 1) &&
+                               reader.ClientCount(FieldPath(path, "clientNum"), init.ClientNum);
     bool clientTypesRead = reader.Field(value, path, "clientTypes", init.ClientTypes);
     if (clientTypesRead) {
         for (ClientType type : AllValues<ClientType>()) {
-            clientTypesRead = reader.NotNegative(FieldPath(FieldPath(path, "clientTypes"), EnumName(type)),
-                                                 init.ClientTypes.GetValue(type)) &&
-                              clientTypesRead;
+            const std::string typePath = FieldPath(FieldPath(path, "clientTypes"), EnumName(type));
+            const int typeCount = init.ClientTypes.GetValue(type);
+            clientTypesRead = reader.NotNegative(typePath, typeCount) &&
+                              reader.ClientCount(typePath, typeCount) && clientTypesRead;
         }
     }
-    count("timeBetweenClients", init.TimeBetweenClients, false);
-    count("addWaitingTime", init.AddWaitingTime, false);
-    reader.Field(value, path, "levelTime", init.LevelTime);
-    seconds("bonusTime", init.BonusTime);
+    seconds("timeBetweenClients", init.TimeBetweenClients, false);
+    seconds("addWaitingTime", init.AddWaitingTime, false);
+    seconds("levelTime", init.LevelTime, true);
+    seconds("bonusTime", init.BonusTime, false);
     count("target", init.LevelTarget, true);
     reader.RequiredField(value, path, "goal", init.LevelGoal);
     reader.Field(value, path, "bonusGoal", init.LevelBonusGoal);

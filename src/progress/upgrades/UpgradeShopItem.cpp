@@ -83,6 +83,11 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, 
         }
         const std::size_t length = table->Value().Grades().size();
         const std::string tablePath = FieldPath(path, key);
+        if (table == &init.Speed) {
+            for (std::size_t i = 0; i < length; ++i) {
+                reader.Seconds(IndexPath(tablePath, i), table->Value().Grades()[i]);
+            }
+        }
         if (length < levels) {
             reader.Error(tablePath, "has " + std::to_string(length) +
                                         " entries; one per upgrade level needs " + std::to_string(levels));
