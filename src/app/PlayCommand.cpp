@@ -11,6 +11,7 @@
 #include "app/LanguageArgument.h"
 #include "app/NumberOptions.h"
 #include "engine/Log.h"
+#include "engine/content/ContentLoader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
 #include "scenes/GameSession.h"
@@ -38,7 +39,7 @@ int RunPlay(const PlayOptions& options) {
         return 2;
     }
     if (!HasDisplay() && !options.headless) {
-        std::cout
+        std::cerr
             << "Zuzuvidi: no display found (DISPLAY and WAYLAND_DISPLAY are unset), so no window can open.\n"
                "  Play in a window: run `make play` from a desktop session, or under a virtual display:\n"
                "    xvfb-run -s '-screen 0 1280x720x24' build/release/src/app/zuzuvidi play\n"
@@ -46,7 +47,7 @@ int RunPlay(const PlayOptions& options) {
                "  with a bot, and `zuzuvidi screenshot --scene level --restaurant 1 --level 1 --size "
                "1280x720\n"
                "  --out level.png` draws one to a PNG file.\n";
-        return 0;
+        return 1;
     }
 #if ZZ_HAVE_SDL
     std::filesystem::path dataDir = options.dataDir;
@@ -60,21 +61,27 @@ int RunPlay(const PlayOptions& options) {
     }
     SessionOptions sessionOptions;
     sessionOptions.dataDir = dataDir;
+    sessionOptions.contentRoot = options.contentRoot;
+    const std::filesystem::path contentRoot = options.contentRoot.empty()
+                                                  ? Engine::ContentLoader::DefaultContentRoot()
+                                                  : std::filesystem::path(options.contentRoot);
     sessionOptions.seed = options.seed != 0 ? options.seed : static_cast<std::uint64_t>(std::time(nullptr));
     sessionOptions.debugKeys = options.debugKeys;
     sessionOptions.language = *language;
     Engine::DesktopBrowserOpener browser;
     sessionOptions.browser = &browser;
     Engine::Sdl::WindowOptions windowOptions;
+    windowOptions.drawer.artRoot = contentRoot / "art";
+    windowOptions.drawer.fontsFolder = contentRoot / "fonts";
     windowOptions.drawer.artCacheFolder = Engine::ArtCacheFolder(dataDir);
     Engine::Sdl::SdlWindow window(std::move(windowOptions));
     if (!window.Ok()) {
         std::cerr << "play: the window could not open: " << window.Error() << "\n";
         return 1;
     }
-    Engine::Sdl::SdlAudio audio;
+    Engine::Sdl::SdlAudio audio(contentRoot / "audio");
     Engine::AudioClipCatalogue clips;
-    Engine::Sdl::SdlAudio::FillClipCatalogue(clips);
+    Engine::Sdl::SdlAudio::FillClipCatalogue(clips, contentRoot / "audio");
     sessionOptions.audio = &audio;
     sessionOptions.clips = &clips;
     sessionOptions.screenWidth = static_cast<int>(window.ScreenSize().x);
@@ -108,6 +115,7 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("play", "Start the game in a window (the default)");
     auto options = std::make_shared<PlayOptions>();
     command->add_option("--data-dir", options->dataDir, "Folder of the player's data");
+    command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
     AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed,
                          "Seed of the run's random source (0: from the clock)");
     command->add_flag("--debug-keys", options->debugKeys, "W wins, L loses, T speeds time up");

@@ -10,8 +10,9 @@ class App;
 namespace Zuzuvidi::App {
 
 struct PlayOptions {
-    std::string dataDir;     // empty: the default data folder
-    std::uint64_t seed = 0;  // 0: from the clock
+    std::string dataDir;      // empty: the default data folder
+    std::string contentRoot;  // empty: the default content folder
+    std::uint64_t seed = 0;   // 0: from the clock
     bool debugKeys = false;
     bool headless = false;
     int quitAfterFrames = 0;  // 0: play until the window closes

@@ -88,6 +88,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
     session.screenWidth = width;
     session.screenHeight = height;
     session.dataDir = options.dataDir;
+    session.contentRoot = options.contentRoot;
     session.seed = options.seed;
     session.restaurant = options.restaurant;
     Engine::ContentErrors errors;
@@ -139,6 +140,10 @@ int RunScreenshot(const ScreenshotOptions& options) {
                                               ? Engine::DefaultDataFolder(Engine::ProcessEnvironment())
                                               : std::filesystem::path(options.dataDir);
     Engine::Sdl::DrawerOptions drawer;
+    if (!options.contentRoot.empty()) {
+        drawer.artRoot = std::filesystem::path(options.contentRoot) / "art";
+        drawer.fontsFolder = std::filesystem::path(options.contentRoot) / "fonts";
+    }
     std::error_code folderError;
     if (!dataDir.empty() && std::filesystem::is_directory(dataDir, folderError)) {
         drawer.artCacheFolder = Engine::ArtCacheFolder(dataDir);
@@ -163,6 +168,7 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_option("--size", options->size, "WIDTHxHEIGHT in pixels");
     command->add_option("--out", options->out, "PNG file to write")->required();
     command->add_option("--data-dir", options->dataDir, "Folder of the player's data");
+    command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
     AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed, "Seed of the run's random source");
     command->add_option("--bot", options->bot, "A bot plays during --at (perfect, good, casual)");
     command->add_option("--lang", options->language, "Language of the texts (English, German, Russian, ...)");

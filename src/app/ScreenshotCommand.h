@@ -18,6 +18,7 @@ struct ScreenshotOptions {
     std::string size = "1280x720";
     std::filesystem::path out;
     std::string dataDir;
+    std::string contentRoot;  // empty: the default content folder
     std::uint64_t seed = 1;
     std::string bot;  // a bot plays during --at (good, casual, ...); empty: nobody taps
     // Stop before --at once the kitchen shows this: "burning" (a dish burning while another cooks and clients

@@ -5,7 +5,10 @@
 #include <system_error>
 
 #include "common/EnumTraits.h"
+#include "engine/settings/Settings.h"
+#include "scenes/ArtChecks.h"
 #include "scenes/GameTextKeys.h"
+#include "scenes/views/LevelSounds.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "services/localization/TextTablesCheck.h"
 
@@ -24,8 +27,10 @@ void CheckLevelSceneArt(const LevelSceneLayout& layout, const FoodMenuScriptable
                         Engine::ContentErrors& errors) {
     const auto& art = layout.art;
     const auto check = [&](const std::string& field, const std::string& sprite) {
-        if (!ArtExists(root, sprite)) {
-            errors.Add(address, "art." + field, "no art named \"" + sprite + "\"");
+        if (sprite.empty()) {
+            errors.Add(address, "art." + field, "no art named \"\"");
+        } else {
+            CheckArtFile(root, sprite, address, "art." + field, errors);
         }
     };
     check("sourceTray", art.sourceTray);
@@ -86,6 +91,9 @@ std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loa
     if (config && menu) {
         CheckDishesOnMenu(*config, restaurantAddress, *menu, menuAddress, errors);
     }
+    if (menu) {
+        CheckMenuArt(loader.Root(), *menu, menuAddress, errors);
+    }
     std::optional<LevelSceneLayout> layout;
     if (auto text = loader.LoadTextNow(layoutAddress, errors)) {
         layout = LoadLevelSceneLayout(*text, layoutAddress, errors);
@@ -101,6 +109,9 @@ std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loa
     }
     if (layout && menu) {
         CheckLevelSceneArt(*layout, *menu, loader.Root(), layoutAddress, errors);
+    }
+    if (layout) {
+        CheckLayoutArt(loader.Root(), *layout, layoutAddress, errors);
     }
     if (errors.Size() != before || !config || !menu || !upgrades || !layout) {
         return std::nullopt;
@@ -147,14 +158,10 @@ void CheckSkeletonArt(const Engine::SkeletonData& data, const std::filesystem::p
     for (const auto& skinName : data.SkinNames()) {
         const Engine::Skin* skin = data.FindSkin(skinName);
         for (const auto& [key, attachment] : skin->Entries()) {
-            const auto& sprite = attachment.sprite;
-            if (!ArtExists(root, sprite)) {
-                errors.Add(address,
-                           "skins." + skinName + "." +
-                               data.Slots()[static_cast<std::size_t>(key.first)].name + "." +
-                               attachment.name + ".sprite",
-                           "no art named \"" + sprite + "\"");
-            }
+            CheckArtFile(root, attachment.sprite, address,
+                         "skins." + skinName + "." + data.Slots()[static_cast<std::size_t>(key.first)].name +
+                             "." + attachment.name + ".sprite",
+                         errors);
         }
     }
 }
@@ -223,6 +230,11 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
         return std::nullopt;
     }
     const auto numbers = RestaurantNumbers(loader.Root());
+    // The settings' own layer: the game adds the data folder's file and the environment when it starts.
+    Engine::LoadSettings({loader.Root() / "settings.json", {}, {}}, errors);
+    for (const char* clip : Views::LevelSounds::Clips) {
+        CheckSoundFile(loader.Root(), clip, errors);
+    }
     if (numbers.empty()) {
         errors.Add("restaurants/", "",
                    "no restaurant files (restaurants/<n>.json) in " + loader.Root().string());

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "app/ContentCopy.h"
 #include "engine/store/TempFolder.h"
 
 namespace {
@@ -69,6 +70,22 @@ TEST(ScreenshotCommand, AFailedWriteSaysWhyAndIsNotReportedAsWritten) {
     }
     EXPECT_TRUE(fs::is_empty(temp / "shot.png"));
     EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), fs::directory_iterator()), 1);
+}
+
+// The content folder is an option like the data folder: a broken one is refused with its errors.
+TEST(ScreenshotCommand, TakesItsContentFromTheContentOption) {
+    Zuzuvidi::Testing::ContentCopy copy;
+    copy.Replace("restaurants/1.json", "\"clientNum\": 3,", "\"clientNum\": 10000000,");
+    TempFolder temp;
+    const auto run = RunCommandLine({"screenshot", "--content", copy.Root().string(), "--size", "64x36",
+                                     "--out", (temp / "shot.png").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(
+        run.err.find("Content: [restaurants/1.json] levels[0].clientNum: must be at most 1000 clients, got "
+                     "10000000"),
+        std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::is_empty(temp.Path()));
 }
 
 }  // namespace

@@ -123,6 +123,54 @@ INSTANTIATE_TEST_SUITE_P(
             "restaurants/1.json", "\"dishes\": [", "\"dishes\": [" + Repeated("\"Drink\", ", 1001),
             "[restaurants/1.json] levels[0].dishes: a list of 1004 entries, more than the limit of 1000"}));
 
+// Every art file the content names, every sound the game plays and the content's settings are checked, so a
+// missing or damaged file is a content error rather than a checker pattern or silence in play.
+TEST(ValidateContent, MissingOrDamagedArtSoundsAndSettingsAreReported) {
+    struct Case {
+        std::function<void(const fs::path&)> breakIt;
+        std::string message;
+    };
+    const Case cases[] = {
+        {[](const fs::path& root) { fs::remove(root / "art/r1/dish/MainDish_cooked.svg"); },
+         "Content: [menus/1.json] dishes.MainDish.cookedSprite: no art named \"r1/dish/MainDish_cooked\" "
+         "(neither "
+         "art/r1/dish/MainDish_cooked.svg nor .png)"},
+        {[](const fs::path& root) {
+             std::ofstream(root / "art/r1/kitchen/truck_back.svg") << "not an image";
+         },
+         "Content: [levelscenes/1.json] background: the art art/r1/kitchen/truck_back.svg is not an SVG "
+         "image "
+         "(it has no <svg> element)"},
+        {[](const fs::path& root) {
+             fs::remove(root / "art/r1/kitchen/truck_back.svg");
+             fs::create_directory(root / "art/r1/kitchen/truck_back.svg");
+         },
+         "Content: [levelscenes/1.json] background: the art art/r1/kitchen/truck_back.svg cannot be read: is "
+         "a "
+         "folder, not a file"},
+        {[](const fs::path& root) { fs::remove(root / "audio/ding.wav"); },
+         "Content: [audio/ding.wav]: the sound cannot be read: No such file or directory"},
+        {[](const fs::path& root) { fs::resize_file(root / "audio/tap.wav", 0); },
+         "Content: [audio/tap.wav]: the sound is not a WAV file"},
+        {[](const fs::path& root) { fs::remove(root / "settings.json"); }, "the settings file is missing"},
+    };
+    for (const Case& c : cases) {
+        ContentCopy copy;
+        c.breakIt(copy.Root());
+        std::ostringstream out;
+        EXPECT_EQ(Zuzuvidi::App::RunValidateContent(copy.Root(), out), 1) << c.message;
+        EXPECT_NE(out.str().find(c.message + "\n"), std::string::npos) << out.str();
+    }
+}
+
+TEST(ValidateContent, ABadSettingInTheContentIsReported) {
+    ContentCopy copy;
+    copy.Replace("settings.json", "\"ad_fill_rate\": 1.0", "\"ad_fill_rate\": 7");
+    std::ostringstream out;
+    EXPECT_EQ(Zuzuvidi::App::RunValidateContent(copy.Root(), out), 1);
+    EXPECT_NE(out.str().find("ad_fill_rate"), std::string::npos) << out.str();
+}
+
 // A file that cannot be read is reported with the real cause, not as malformed JSON.
 TEST(ValidateContent, AFileThatCannotBeReadNamesTheCause) {
     struct Case {

@@ -71,6 +71,17 @@ std::optional<Json> ContentLoadHandle::ParseJson(ContentErrors& errors) const {
 }
 
 std::filesystem::path ContentLoader::DefaultContentRoot() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path folder = program.parent_path();
+        for (const auto& candidate :
+             {folder / "content", folder.parent_path() / "share" / "zuzuvidi" / "content"}) {
+            if (std::filesystem::is_directory(candidate, error)) {
+                return candidate;
+            }
+        }
+    }
 #ifdef ZZ_CONTENT_DIR
     return std::filesystem::path(ZZ_CONTENT_DIR);
 #else

@@ -62,7 +62,8 @@ public:
     // gigabytes is refused before any of it is read.
     static constexpr std::size_t MaxAssetBytes = 16 * 1024 * 1024;
 
-    // The content folder the build was configured with (the repository's content/).
+    // The content folder when none is named: "content" beside the program, then "../share/zuzuvidi/content"
+    // from the program's folder (an installed layout), then the source tree the program was built from.
     static std::filesystem::path DefaultContentRoot();
 
     explicit ContentLoader(std::filesystem::path root = DefaultContentRoot(),

@@ -15,6 +15,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCatalogue.h"
+#include "engine/content/ContentLoader.h"
 
 typedef struct Mix_Chunk Mix_Chunk;
 
@@ -26,7 +27,7 @@ class SdlAudio : public AudioBackend {
 public:
     // Voice ids are never reused, so a stale id cannot touch a newer sound on the same channel.
 
-    explicit SdlAudio(std::filesystem::path audioRoot = std::filesystem::path(ZZ_CONTENT_DIR) / "audio",
+    explicit SdlAudio(std::filesystem::path audioRoot = ContentLoader::DefaultContentRoot() / "audio",
                       int channels = 32);
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -57,7 +58,7 @@ public:
     // sources know when a clip played once has ended. Needs no sound device. Unreadable files are reported.
     static void FillClipCatalogue(
         AudioClipCatalogue& catalogue,
-        const std::filesystem::path& audioRoot = std::filesystem::path(ZZ_CONTENT_DIR) / "audio");
+        const std::filesystem::path& audioRoot = ContentLoader::DefaultContentRoot() / "audio");
 
 private:
     // Waits for the opening thread, then falls back to the dummy driver when no device opened and sets up

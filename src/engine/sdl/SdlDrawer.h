@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/content/ContentLoader.h"
 #include "engine/display/DrawList.h"
 #include "engine/sdl/SdlArt.h"
 #include "engine/sdl/SdlText.h"
@@ -17,8 +18,8 @@ struct SDL_Texture;
 namespace Engine::Sdl {
 
 struct DrawerOptions {
-    std::filesystem::path artRoot = std::filesystem::path(ZZ_CONTENT_DIR) / "art";
-    std::filesystem::path fontsFolder = std::filesystem::path(ZZ_CONTENT_DIR) / "fonts";
+    std::filesystem::path artRoot = ContentLoader::DefaultContentRoot() / "art";
+    std::filesystem::path fontsFolder = ContentLoader::DefaultContentRoot() / "fonts";
     // Where rasterised art is kept between runs (the data folder's cache); empty: nowhere.
     std::filesystem::path artCacheFolder;
 };

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/json/Json.h"
+#include "engine/platform/FileText.h"
 
 namespace Engine {
 namespace {
@@ -142,6 +143,9 @@ struct Applier {
     }
 };
 
+// A settings file holds a dozen short values.
+constexpr std::size_t MaxSettingsBytes = 64 * 1024;
+
 void ApplyFile(const std::filesystem::path& file, const std::string& layer, bool required, Settings& settings,
                ContentErrors& errors) {
     std::error_code status;
@@ -151,12 +155,13 @@ void ApplyFile(const std::filesystem::path& file, const std::string& layer, bool
         }
         return;
     }
-    std::ifstream stream(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (!stream.good() && !stream.eof()) {
-        errors.Add(layer, "", "the settings file cannot be read");
+    std::string readError;
+    const std::optional<std::string> read = ReadFileText(file, MaxSettingsBytes, readError);
+    if (!read) {
+        errors.Add(layer, "", "the settings file cannot be read: " + readError);
         return;
     }
+    const std::string& text = *read;
     // The parser's message may quote the text near the fault, which can be part of a key: quote nothing.
     const std::optional<Json> parsed = ParseJson(text, layer, errors, JsonParseQuoting::Hide);
     if (!parsed) {

@@ -24,20 +24,21 @@ void LevelSounds::Start() {
     _ui = &MakeSource("UISounds", "UI");
     _kitchen = &MakeSource("KitchenSounds", "Kitchen");
     _music = &MakeSource("Music", "Music");
-    _music->SetClip("music_loop");
+    _music->SetClip(MusicClip);
     _music->SetLoop(true);
     _music->SetVolume(0.5f);
     _music->Play();
+    _subscriptions += _events->AddComponentHandler.Subscribe(
+        [this](FoodComponentEnum) { _ui->PlayOneShot(TapClip, 0.7f); });
     _subscriptions +=
-        _events->AddComponentHandler.Subscribe([this](FoodComponentEnum) { _ui->PlayOneShot("tap", 0.7f); });
+        _events->AcceptByClientHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot(ServedClip); });
     _subscriptions +=
-        _events->AcceptByClientHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot("ding"); });
-    _subscriptions += _events->BurntHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot("burn"); });
+        _events->BurntHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot(BurntClip); });
     _subscriptions +=
-        _events->MoneyChangeByClientHandler.Subscribe([this](Client&) { _ui->PlayOneShot("coin", 0.8f); });
+        _events->MoneyChangeByClientHandler.Subscribe([this](Client&) { _ui->PlayOneShot(PaidClip, 0.8f); });
     _subscriptions += _events->WinLoseHandler.Subscribe([this](bool isWin) {
         _music->Stop();
-        _ui->PlayOneShot(isWin ? "win" : "lose");
+        _ui->PlayOneShot(isWin ? WinClip : LoseClip);
     });
 }
 

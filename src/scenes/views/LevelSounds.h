@@ -2,6 +2,8 @@
 // The level's sounds: a tap on a source, a dish served, a bill paid, a dish burnt, the win and lose jingles,
 // and the music loop. Sounds go through the project's mixer groups ("Music", "UI", "Kitchen").
 
+#include <array>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 
@@ -18,6 +20,17 @@ namespace Zuzuvidi::Views {
 
 class LevelSounds : public Engine::Component {
 public:
+    // The clips played, by name under content/audio (validate-content checks each file).
+    static constexpr const char* MusicClip = "music_loop";
+    static constexpr const char* TapClip = "tap";
+    static constexpr const char* ServedClip = "ding";
+    static constexpr const char* BurntClip = "burn";
+    static constexpr const char* PaidClip = "coin";
+    static constexpr const char* WinClip = "win";
+    static constexpr const char* LoseClip = "lose";
+    static constexpr std::array<const char*, 7> Clips{MusicClip, TapClip, ServedClip, BurntClip,
+                                                      PaidClip,  WinClip, LoseClip};
+
     void Construct(Engine::Container& container) override;
     void Start() override;
     void OnDestroy() override { _subscriptions.Clear(); }
