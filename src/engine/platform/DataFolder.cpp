@@ -1,5 +1,7 @@
 #include "engine/platform/DataFolder.h"
 
+#include "engine/platform/FileText.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -74,18 +76,11 @@ bool WriteOwnerOnlyFile(const std::filesystem::path& file, std::string_view text
         return false;
     }
     // A temporary file left by an earlier attempt keeps its mode through O_CREAT: set it.
-    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-    std::size_t written = 0;
-    while (ok && written < text.size()) {
-        const ssize_t count = ::write(fd, text.data() + written, text.size() - written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        ok = count > 0;
-        written += ok ? static_cast<std::size_t>(count) : 0;
+    int cause = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? WriteAll(fd, text) : errno;
+    if (cause == 0 && ::fsync(fd) != 0) {
+        cause = errno;
     }
-    ok = ok && ::fsync(fd) == 0;
-    const int cause = errno;
+    const bool ok = cause == 0;
     ::close(fd);
     if (!ok) {
         error = "cannot write " + temporary.string() + ": " + std::strerror(cause);

@@ -39,25 +39,6 @@ private:
     int _fd;
 };
 
-// Writes every byte; 0, or the errno of the write that failed.
-int WriteAll(int fd, std::string_view bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (count == 0) {
-            return EIO;
-        }
-        written += static_cast<std::size_t>(count);
-    }
-    return 0;
-}
-
 bool WriteThrough(const std::filesystem::path& file, std::string_view bytes, std::string& error) {
     Descriptor fd(::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
     if (!fd.Valid()) {
@@ -76,6 +57,24 @@ bool WriteThrough(const std::filesystem::path& file, std::string_view bytes, std
 }
 
 }  // namespace
+
+int WriteAll(int fd, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (count == 0) {
+            return EIO;
+        }
+        written += static_cast<std::size_t>(count);
+    }
+    return 0;
+}
 
 std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::size_t maxBytes,
                                         std::string& error) {

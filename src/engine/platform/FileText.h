@@ -16,6 +16,10 @@ namespace Engine {
 std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::size_t maxBytes,
                                         std::string& error);
 
+// Writes every byte to an open descriptor, retrying interrupted writes; 0, or the errno of the write
+// that failed.
+int WriteAll(int fd, std::string_view bytes);
+
 // Writes the bytes as the whole file. A regular file (or a missing one) is written through a temporary file
 // beside it, flushed to disk and renamed over it, so a failure leaves what was there; a symbolic link is
 // followed. A device or a pipe (/dev/stdout) is written through as it is. Every write and the close are
