@@ -22,6 +22,7 @@
 #include "engine/World.h"
 #include "engine/platform/FileText.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
 #include "level/Level.h"
 #include "level/LevelEvents.h"
 #include "level/LevelFlowEvents.h"
@@ -31,6 +32,8 @@
 #include "level/cooking/FoodSlot.h"
 #include "level/outcome/ComboHandler.h"
 #include "level/outcome/WinLose.h"
+#include "meta/windows/BaseWindow.h"
+#include "meta/windows/WindowQueries.h"
 #include "progress/ProgressManager.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
@@ -133,9 +136,10 @@ std::string QuotedPrefix(const std::string& text) {
 
 // The names `expect` and `wait` read: one word, or a word with an object name and a field.
 bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
-    static const std::vector<std::string> plain{
-        "money", "clients-served", "clients-left", "clients-total", "dishes", "dishes-left", "goal", "target",
-        "likes", "state",          "result",       "time",          "level",  "lives",       "combo"};
+    static const std::vector<std::string> plain{"money",  "clients-served", "clients-left", "clients-total",
+                                                "dishes", "dishes-left",    "goal",         "target",
+                                                "likes",  "state",          "result",       "time",
+                                                "level",  "lives",          "combo",        "window"};
     if (name.size() == 1 && std::find(plain.begin(), plain.end(), name[0]) != plain.end()) {
         return true;
     }
@@ -151,7 +155,8 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     }
     error = "unknown value " + QuotedPrefix(Join(name, 0, name.size())) +
             " (known: money, clients-served, clients-left, clients-total, dishes, dishes-left, goal, target, "
-            "likes, state, result, time, level, lives, combo, slot NAME phase|dish|components, order CLIENT, "
+            "likes, state, result, time, level, lives, combo, window, slot NAME phase|dish|components, order "
+            "CLIENT, "
             "patience CLIENT, waiting CLIENT, source NAME shown)";
     return false;
 }
@@ -321,13 +326,16 @@ private:
         if (!started) {
             error = command + " needs the level to be started first (a start line)";
             if (command == "tap" || command == "double-tap" || command == "tap-screen" ||
-                command == "advance" || command == "frames" || command == "bot" || command == "expect" ||
-                command == "expect-log" || command == "wait") {
+                command == "press" || command == "advance" || command == "frames" || command == "bot" ||
+                command == "expect" || command == "expect-log" || command == "wait") {
                 return false;
             }
         }
         if (command == "tap" || command == "double-tap") {
             return needs(2, (command + " OBJECT").c_str());
+        }
+        if (command == "press") {
+            return needs(3, "press WINDOW BUTTON");
         }
         if (command == "tap-screen") {
             if (!needs(3, "tap-screen X Y")) {
@@ -374,7 +382,8 @@ private:
             return needs(2, "expect-log \"TEXT\"");
         }
         error = "unknown command " + QuotedPrefix(command) +
-                " (known: restaurant, level, seed, start, tap, double-tap, tap-screen, advance, frames, bot, "
+                " (known: restaurant, level, seed, start, tap, double-tap, tap-screen, press, advance, "
+                "frames, bot, "
                 "expect, wait, expect-log)";
         return false;
     }
@@ -409,6 +418,8 @@ private:
                 TapOnScreen(*point, QuotedPrefix(w[1]), message);
                 _session->Tick();
             }
+        } else if (command == "press") {
+            return Press(w[1], w[2], message);
         } else if (command == "tap-screen") {
             Trace("tap-screen " + w[1] + " " + w[2]);
             if (!TapOnScreen({static_cast<float>(*Number(w[1])), static_cast<float>(*Number(w[2]))},
@@ -569,6 +580,31 @@ private:
         return false;
     }
 
+    // Taps a button of an open window where a finger would, as a player presses it.
+    int Press(const std::string& windowName, const std::string& buttonName, std::string& message) {
+        auto& scene = _session->World().ActiveScene();
+        UI::BaseWindow* window = UI::OpenWindowNamed(scene, windowName);
+        if (window == nullptr) {
+            message = "no open window named " + QuotedPrefix(windowName) + " (the topmost open window is " +
+                      UI::TopWindowName(scene) + ")";
+            return 2;
+        }
+        Engine::Button* button = UI::WindowButton(*window, buttonName);
+        const auto point =
+            button != nullptr ? Bot::ScreenPointOf(_session->World(), button->GetGameObject()) : std::nullopt;
+        if (!point) {
+            message = "the window " + windowName + " has no button named " + QuotedPrefix(buttonName);
+            return 2;
+        }
+        Trace("press " + windowName + " " + buttonName +
+              (button->GetGameObject().ActiveInHierarchy() ? "" : " (not shown)"));
+        if (!TapOnScreen(*point, QuotedPrefix(buttonName), message)) {
+            return 2;
+        }
+        _session->Tick();
+        return 0;
+    }
+
     bool PlayBot(const std::string& name, double seconds, std::string& message) {
         Trace("bot " + name + " plays for " + Fixed(seconds, 1) + " s");
         Bot::LevelBot bot(*Bot::ProfileNamed(name), _seed * 0x9E3779B97F4A7C15ull + 12345u);
@@ -598,6 +634,8 @@ private:
         Level* level = Bot::CurrentLevel(*_session);
         auto* group = scene.FindObjectOfType<ClientsGroup>(true);
         const std::string& key = name[0];
+        if (key == "window")
+            return UI::TopWindowName(scene);
         if (level == nullptr || group == nullptr) {
             error = "the level scene is not there";
             return std::nullopt;

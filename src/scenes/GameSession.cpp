@@ -15,6 +15,7 @@
 #include "level/boosters/BoostHandler.h"
 #include "level/cooking/CookingEffects.h"
 #include "level/outcome/DebugKeys.h"
+#include "meta/windows/WindowEvents.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
@@ -120,6 +121,7 @@ void GameSession::BuildProjectContext() {
     // The run's events and the hand-off between its scenes.
     project.BindNew<LevelFlowEvents>();
     project.BindNew<MapHandOff>();
+    project.BindNew<UI::WindowEvents>();
     project.Bind(*_contentLoader);
     project.Bind(_settings);
     project.Bind<Engine::BrowserOpener>(_options.browser ? *_options.browser : _recordingBrowser);
