@@ -8,6 +8,7 @@
 #include "engine/settings/Settings.h"
 #include "scenes/ArtChecks.h"
 #include "scenes/GameTextKeys.h"
+#include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "services/localization/TextTablesCheck.h"
@@ -188,7 +189,8 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     }
     const NeededLayout needed[] = {{"hud", Views::HudLayoutNeeds()},
                                    {"start", Views::StartLayoutNeeds()},
-                                   {"result", Views::ResultLayoutNeeds()}};
+                                   {"result", Views::ResultLayoutNeeds()},
+                                   {"map", MapLayoutNeeds()}};
     const auto artExists = [&](const std::string& sprite) { return ArtExists(loader.Root(), sprite); };
     const std::vector<UiWidgetNeed> nothing;  // a layout no view reaches into yet
     for (const auto& name : JsonNames(loader.Root() / "layouts")) {
@@ -210,7 +212,7 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     for (const auto& layoutNeeds : needed) {
         if (!_layouts.contains(layoutNeeds.name)) {
             errors.Add("layouts/" + std::string(layoutNeeds.name) + ".json", "",
-                       "missing: the level scene is built from it");
+                       "missing: a scene is built from it");
         }
     }
 }

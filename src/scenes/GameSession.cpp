@@ -20,6 +20,7 @@
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/LevelSceneBuilder.h"
+#include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/SaveNoticeView.h"
 #include "services/ads/KorvaneAdsController.h"
 #include "services/analytics/AnalyticsController.h"
@@ -27,22 +28,6 @@
 #include "services/scenes/SceneLoader.h"
 
 namespace Zuzuvidi {
-namespace {
-
-// Until the map exists, the map scene sends the player straight to the next level of the restaurant just
-// left (or the session's restaurant at first).
-class MapRouter : public Engine::Component {
-public:
-    explicit MapRouter(std::string levelScene) : _scene(std::move(levelScene)) {}
-    void Construct(Engine::Container& container) override { _loader = &container.Get<SceneLoader>(); }
-    void Start() override { _loader->Load(_scene); }
-
-private:
-    std::string _scene;
-    SceneLoader* _loader = nullptr;
-};
-
-}  // namespace
 
 GameSession::~GameSession() {
     // Components hold references to the store and the clock: end the world first.
@@ -184,14 +169,11 @@ void GameSession::LoadSettings(const std::filesystem::path& contentRoot) {
 }
 
 void GameSession::RegisterScenes() {
-    _world->RegisterScene(SceneLoader::MapScene, [this](Engine::Scene& scene) {
-        const auto& handOff = _world->ProjectContainer().Get<const MapHandOff>();
-        const int restaurant = handOff.LastRest > 0 ? handOff.LastRest : _options.restaurant;
-        scene.CreateObject("Map").AddComponent<MapRouter>(LevelSceneName(restaurant));
-    });
+    _mapBuilder = MakePlaceholderMapSceneBuilder(*_content, _options.restaurant);
+    _world->RegisterScene(SceneLoader::MapScene, [this](Engine::Scene& scene) { _mapBuilder->Build(scene); });
     for (const auto& [restNum, restaurant] : _content->Restaurants()) {
         const RestaurantContent* content = &restaurant;
-        _world->RegisterScene(LevelSceneName(restNum), [this, content](Engine::Scene& scene) {
+        _world->RegisterScene(restaurant.config.SceneName(), [this, content](Engine::Scene& scene) {
             const LevelSceneOptions options{_options.debugKeys, _options.startScreen,
                                             _options.audio != nullptr, _content->Skeleton("walker"),
                                             _content->Animator("walker")};
@@ -200,12 +182,21 @@ void GameSession::RegisterScenes() {
     }
 }
 
+void GameSession::SetMapSceneBuilder(std::unique_ptr<IMapSceneBuilder> builder) {
+    _mapBuilder = std::move(builder);
+}
+
 void GameSession::Start() {
-    _world->LoadSceneNow(SceneLoader::MapScene);
+    LoadLevel(_options.restaurant);
 }
 
 void GameSession::LoadLevel(int restNum) {
     _world->LoadSceneNow(LevelSceneName(restNum));
+}
+
+std::string GameSession::LevelSceneName(int restNum) const {
+    const RestaurantContent* restaurant = _content->Restaurant(restNum);
+    return restaurant ? restaurant->config.SceneName() : std::string();
 }
 
 void GameSession::Advance(double seconds) {

@@ -1,7 +1,7 @@
 #pragma once
 // One run of the game, in a window or headless: the world with its screen and input, the player's store and
-// clock, the checked content, the project-wide services, and the scenes (a map that routes to the player's
-// next level, and one level scene per restaurant). The window build, the simulator, scripts, screenshots and
+// clock, the checked content, the project-wide services, and the scenes (the map, and one level scene per
+// restaurant, named by its configuration). The window build, the simulator, scripts, screenshots and
 // tests all start the game through this.
 
 #include <cstdint>
@@ -37,6 +37,7 @@ class LocalizationManager;
 namespace Zuzuvidi {
 
 class AssistEffectHandler;
+class IMapSceneBuilder;
 class BoostHandler;
 class LevelLoader;
 class ProgressManager;
@@ -106,14 +107,18 @@ public:
     // the start screen shows the same text.
     const std::string& StartupNotice() const { return _startupNotice; }
 
-    // Loads the map, which opens the player's next level of the session's restaurant.
+    // Loads the level scene of the session's restaurant at once, skipping the scenes before it (the
+    // simulator, scripts' `start`, screenshots of a level).
     void Start();
     // Loads the level scene of a restaurant at once (its level number comes from the progress).
     void LoadLevel(int restNum);
+    // Replaces what builds the map scene (the map game brings its own).
+    void SetMapSceneBuilder(std::unique_ptr<IMapSceneBuilder> builder);
     void Tick() { _world->Tick(_options.frameStep); }
     void Advance(double seconds);
 
-    static std::string LevelSceneName(int restNum) { return "Restaurant" + std::to_string(restNum); }
+    // The level scene's name from the restaurant's configuration; empty for a restaurant the content lacks.
+    std::string LevelSceneName(int restNum) const;
 
 private:
     GameSession() = default;
@@ -139,6 +144,7 @@ private:
     Nixa::Localization::LocalizationManager* _localization = nullptr;
     ProgressManager* _progress = nullptr;
     Profile::ProfileManager* _profiles = nullptr;
+    std::unique_ptr<IMapSceneBuilder> _mapBuilder;
     std::filesystem::path _storeKeptAs;
     std::string _startupNotice;
 };

@@ -21,6 +21,8 @@
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/LevelRun.h"
+#include "scenes/bot/ScreenPoints.h"
+#include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/UiViews.h"
 
 namespace {
@@ -42,7 +44,7 @@ void StartPlaying(GameSession& session) {
     session.Advance(0.5);
 }
 
-TEST(LevelScene, TheMapOpensTheFirstLevelOfTheFirstTruckWithItsStartScreen) {
+TEST(LevelScene, StartOpensTheFirstLevelOfTheFirstTruckWithItsStartScreen) {
     auto session = NewSession();
     ASSERT_TRUE(session);
     session->Start();
@@ -230,7 +232,7 @@ TEST(LevelScene, TheHudFollowsTheCountersAsTheyChange) {
 
 namespace {
 
-TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheNextLevelFollows) {
+TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheMapOffersTheNextLevel) {
     auto session = NewSession();
     StartPlaying(*session);
     auto& scene = session->World().ActiveScene();
@@ -246,6 +248,13 @@ TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheNextLevelFollows) {
     auto* result = scene.FindObject("ResultScreen");
     ASSERT_TRUE(result && result->ActiveSelf());
     session->Input().InjectTap({640, 360 + 110});  // the result panel's button
+    session->Advance(0.5);
+    EXPECT_EQ(session->World().ActiveScene().Name(), "MapScene");
+    auto* play = Bot::FindSceneObject(session->World(), MapPlayNextObject);
+    ASSERT_NE(play, nullptr);
+    const auto point = Bot::ScreenPointOf(session->World(), *play);
+    ASSERT_TRUE(point);
+    session->Input().InjectTap(*point);
     session->Advance(0.5);
     auto* next = session->World().ActiveScene().FindObjectOfType<Level>();
     ASSERT_NE(next, nullptr);

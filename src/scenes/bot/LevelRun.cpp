@@ -12,7 +12,9 @@
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/ScreenPoints.h"
+#include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/UiViews.h"
+#include "services/scenes/SceneLoader.h"
 
 namespace Zuzuvidi::Bot {
 namespace {
@@ -191,11 +193,25 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
             result.error = "the result panel's button was not shown";
             return result;
         }
-        // The button leaves the level scene; wait until the next level's scene is there.
+        // The button leaves the level scene for the map (a win) or back to the level (a restart); on the
+        // map, the player plays the next level from it.
+        Engine::GameObject* playNext = nullptr;
         TickUntil(session, ScreenWait, [&] {
             Level* next = CurrentLevel(session);
-            return next != nullptr && next->State() != LevelState::Finished;
+            playNext = session.World().ActiveScene().Name() == SceneLoader::MapScene
+                           ? FindSceneObject(session.World(), MapPlayNextObject)
+                           : nullptr;
+            return (next != nullptr && next->State() != LevelState::Finished) ||
+                   (playNext != nullptr && playNext->ActiveInHierarchy());
         });
+        if (playNext != nullptr) {
+            session.Advance(ResultReadingTime);
+            if (!TapObject(session, *playNext)) {
+                result.error = "the map's button for the next level could not be tapped";
+                return result;
+            }
+            TickUntil(session, ScreenWait, [&] { return CurrentLevel(session) != nullptr; });
+        }
     }
     return result;
 }
