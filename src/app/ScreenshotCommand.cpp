@@ -27,17 +27,18 @@ bool MomentReached(Engine::World& world, const std::string& until) {
         const auto* result = scene.FindObject("ResultScreen");
         return result && result->ActiveSelf();
     }
+    // A dish well into burning (so its darkening and smoke show) beside a cooked one, with clients waiting.
     bool burning = false;
-    bool cooking = false;
+    bool cooked = false;
     for (auto* slot : scene.FindObjectsOfType<FoodSlot>()) {
-        burning = burning || slot->IsBurning() || slot->IsBurnt();
-        cooking = cooking || slot->IsCooking();
+        burning = burning || (slot->IsBurning() && slot->Progress() >= 0.5f);
+        cooked = cooked || (!slot->isEmpty() && !slot->IsCooking() && !slot->IsBurning() && !slot->IsBurnt());
     }
     int waiting = 0;
     for (auto* client : scene.FindObjectsOfType<Client>()) {
         waiting += client->IsWaiting() ? 1 : 0;
     }
-    return burning && cooking && waiting >= 2;
+    return burning && cooked && waiting >= 2;
 }
 // "WIDTHxHEIGHT" with both sides in the range a frame may have; the message gives the whole range.
 bool ParseScreenSize(const std::string& text, int& width, int& height, std::string& error) {

@@ -286,6 +286,7 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelScene
         view.bar = &bar;
         view.like = &likeObject;
         view.orderPrefix = layout.art.OrderFolder();
+        view.componentPrefix = layout.art.ComponentFolder();
         view.SetSortingOrder(Clients);
         clients.push_back(&client);
     }

@@ -143,6 +143,8 @@ def run():
         ang.append("</g>")
     save_icon("ui/client/angry", ang, 64, 64)
     save_icon("ui/client/check", [circ(32, 32, 28, "#ffffff", 4)] + check_mark(32, 33, 0.95), 64, 64)
+    # The disc behind each topping icon under an ordered dish.
+    save_icon("ui/client/topping_badge", [circ(32, 32, 29, "#fff6e0", 3)], 64, 64)
 
     # ---- HUD goals
     save_icon("ui/hud/goal_Clients", head(48, 52, 34, "#5fa8e8"))

@@ -1,6 +1,8 @@
 #include "scenes/views/WorldViews.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
@@ -12,6 +14,8 @@
 #include "level/clients/ClientTimeBar.h"
 #include "level/clients/Glimble.h"
 #include "level/clients/OrderView.h"
+#include "level/config/FoodMenu.h"
+#include "level/config/FoodMenuScriptable.h"
 #include "level/cooking/ComponentSource.h"
 #include "level/cooking/FoodSlot.h"
 #include "level/dish/SlotTimer.h"
@@ -41,12 +45,43 @@ void DrawSprite(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawLi
     list.Add(image);
 }
 
+namespace {
+
+// The food level the kitchen has reached for a component (0 before the player has a profile).
+int FoodLevel(ProgressManager& progress, const Level& level, FoodComponentEnum component) {
+    if (progress.ProfileIsNull()) {
+        return 0;
+    }
+    return std::clamp(progress.GetFoodLevel(level.Restaraunt(), component), 0, 2);
+}
+
+// The part a dish is built on; everything else on it is a topping.
+bool IsBase(FoodComponentEnum component) {
+    switch (component) {
+        case FoodComponentEnum::RawMainDish:
+        case FoodComponentEnum::MainDish:
+        case FoodComponentEnum::Drink:
+        case FoodComponentEnum::RawSecondDish:
+        case FoodComponentEnum::SecondDish:
+            return true;
+        default:
+            return false;
+    }
+}
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+}  // namespace
+
 void SlotView::LateUpdate() {
     _dishSprite.clear();
     if (!slot || slot->isEmpty()) {
         return;
     }
     const Dish& dish = slot->GetDish();
+    _burnClock = slot->IsBurning() ? _burnClock + GetTime().DeltaTime() : 0.0f;
     if (slot->IsBurnt()) {
         _dishSprite = dish.BurntSprite();
     } else if (slot->IsCooking()) {
@@ -63,20 +98,50 @@ void SlotView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::Dr
     }
     const Vector3 at = GetTransform().Position();
     DrawSprite(camera, screenSize, list, plateSprite, at, plateSize);
+    if (slot->IsBurning()) {
+        DrawBurning(camera, screenSize, list, at);
+        return;
+    }
     DrawSprite(camera, screenSize, list, _dishSprite, at + Vector3{0.0f, 0.08f, 0.0f}, dishSize);
     if (timer && timer->IsShown()) {
         const Vector3 ring = at + Vector3{plateSize.x * 0.42f, plateSize.y * 0.45f, 0.0f};
         const Color back{0.15f, 0.1f, 0.08f, 0.55f * timer->Alpha()};
         DrawSprite(camera, screenSize, list, "ui/hud/timer_ring", ring, {0.5f, 0.5f}, back);
-        // Green while cooking, red while it burns.
-        const Color fill = slot->IsBurning() ? Color::FromHex(0xE8463C, timer->Alpha())
-                                             : Color::FromHex(0x6CC04A, timer->Alpha());
-        DrawSprite(camera, screenSize, list, "ui/hud/timer_ring", ring, {0.5f, 0.5f}, fill,
-                   Engine::FillMethod::Radial360, timer->Fill());
+        DrawSprite(camera, screenSize, list, "ui/hud/timer_ring", ring, {0.5f, 0.5f},
+                   Color::FromHex(0x6CC04A, timer->Alpha()), Engine::FillMethod::Radial360, timer->Fill());
     }
     if (slot->IsBurnt()) {
         DrawSprite(camera, screenSize, list, smokeSprite, at + Vector3{0.0f, 0.6f, 0.0f}, {0.7f, 0.7f},
                    Color{1, 1, 1, 0.8f});
+    }
+}
+
+// A cooked dish that is burning must read as "take it now" without looking at the ring: it darkens towards
+// charcoal, smoke rises and thickens, and a larger red ring flashes faster as the end nears.
+void SlotView::DrawBurning(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list,
+                           Vector3 at) const {
+    const float burnt = std::clamp(slot->Progress(), 0.0f, 1.0f);
+    const Color char_{0.45f, 0.33f, 0.27f, 1.0f};
+    DrawSprite(camera, screenSize, list, _dishSprite, at + Vector3{0.0f, 0.08f, 0.0f}, dishSize,
+               Mix(Color{1, 1, 1, 1}, char_, burnt));
+    // Two wisps that rise and fade in turn, offset by half a cycle.
+    for (int wisp = 0; wisp < 2; ++wisp) {
+        const float cycle = std::fmod(_burnClock * 0.9f + 0.5f * static_cast<float>(wisp), 1.0f);
+        const float side = wisp == 0 ? -0.18f : 0.2f;
+        const float size = 0.45f + 0.4f * burnt + 0.25f * cycle;
+        const float alpha = (0.35f + 0.55f * burnt) * (1.0f - cycle);
+        DrawSprite(camera, screenSize, list, smokeSprite, at + Vector3{side, 0.35f + 0.55f * cycle, 0.0f},
+                   {size, size}, Color{1, 1, 1, alpha});
+    }
+    if (timer && timer->IsShown()) {
+        const Vector3 ring = at + Vector3{plateSize.x * 0.42f, plateSize.y * 0.45f, 0.0f};
+        const float pace = 2.0f + 4.0f * burnt;  // flashes a second
+        const float flash = 0.5f + 0.5f * std::fabs(std::cos(_burnClock * pace * 3.14159265f));
+        const Color back{0.15f, 0.1f, 0.08f, 0.6f * timer->Alpha()};
+        DrawSprite(camera, screenSize, list, "ui/hud/timer_ring", ring, {0.62f, 0.62f}, back);
+        DrawSprite(camera, screenSize, list, "ui/hud/timer_ring", ring, {0.62f, 0.62f},
+                   Color::FromHex(0xE8463C, timer->Alpha() * flash), Engine::FillMethod::Radial360,
+                   timer->Fill());
     }
 }
 
@@ -97,13 +162,40 @@ void SourceView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::
     }
     const Vector3 at = GetTransform().Position();
     DrawSprite(camera, screenSize, list, traySprite, at, {1.2f, 1.0f});
-    int level = 0;
-    if (!_progress->ProfileIsNull()) {
-        level = std::clamp(_progress->GetFoodLevel(_level->Restaraunt(), source->_foodComponent), 0, 2);
-    }
+    const int level = FoodLevel(*_progress, *_level, source->_foodComponent);
     const std::string icon =
         iconPrefix + std::string(EnumName(source->_foodComponent)) + "_" + std::to_string(level);
     DrawSprite(camera, screenSize, list, icon, at + Vector3{0.0f, 0.12f, 0.0f}, {0.85f, 0.85f});
+}
+
+void ClientView::Construct(Engine::Container& container) {
+    _menu = &container.Get<FoodMenu>();
+    _progress = &container.Get<ProgressManager>();
+    _level = &container.Get<Level>();
+}
+
+void ClientView::DrawToppings(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list,
+                              DishEnum dish, Vector3 under) const {
+    if (!_menu || !_menu->Menu || componentPrefix.empty()) {
+        return;
+    }
+    std::vector<FoodComponentEnum> toppings;
+    for (FoodComponentEnum component : _menu->Menu->GetDish(dish).FoodComponents) {
+        if (!IsBase(component)) {
+            toppings.push_back(component);
+        }
+    }
+    const float badge = 0.48f;
+    float x = -0.5f * badge * static_cast<float>(toppings.size() - (toppings.empty() ? 0 : 1));
+    for (FoodComponentEnum topping : toppings) {
+        const Vector3 at = under + Vector3{x, 0.0f, 0.0f};
+        DrawSprite(camera, screenSize, list, "ui/client/topping_badge", at, {badge, badge});
+        DrawSprite(camera, screenSize, list,
+                   componentPrefix + std::string(EnumName(topping)) + "_" +
+                       std::to_string(FoodLevel(*_progress, *_level, topping)),
+                   at, {badge * 0.8f, badge * 0.8f});
+        x += badge;
+    }
 }
 
 void ClientView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list) const {
@@ -111,19 +203,23 @@ void ClientView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::
         return;
     }
     const Vector3 at = GetTransform().Position();
-    const Vector3 bubble = at + Vector3{0.0f, 2.05f, 0.0f};
+    // The bubble's top stays under the HUD panels on the widest screens, where the camera shows the least
+    // height.
+    const Vector3 bubble = at + Vector3{0.0f, 2.1f, 0.0f};
     const auto& dishes = client->Order();
     if (dishes.empty() && !client->AnyOrder()) {
         return;
     }
+    // Sized for a phone held at arm's length: each dish about a finger wide, its toppings under it.
+    const float step = 1.15f;
     const float width =
-        std::max(1.5f, 0.75f * static_cast<float>(std::max<std::size_t>(dishes.size(), 1)) + 0.5f);
-    DrawSprite(camera, screenSize, list, "ui/client/bubble", bubble, {width, 1.3f});
-    const float step = 0.75f;
+        std::max(1.7f, step * static_cast<float>(std::max<std::size_t>(dishes.size(), 1)) + 0.5f);
+    DrawSprite(camera, screenSize, list, "ui/client/bubble", bubble, {width, 1.5f});
     float x = -step * 0.5f * static_cast<float>(dishes.size() - (dishes.empty() ? 0 : 1));
     for (DishEnum dish : dishes) {
         DrawSprite(camera, screenSize, list, orderPrefix + std::string(EnumName(dish)),
-                   bubble + Vector3{x, 0.12f, 0.0f}, {0.72f, 0.72f});
+                   bubble + Vector3{x, 0.2f, 0.0f}, {1.05f, 1.05f});
+        DrawToppings(camera, screenSize, list, dish, bubble + Vector3{x, -0.33f, 0.0f});
         x += step;
     }
     if (client->AnyOrder() && dishes.empty()) {

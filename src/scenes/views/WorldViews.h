@@ -13,6 +13,7 @@ class Client;
 class ClientTimeBar;
 class ComponentSource;
 class FoodSlot;
+class FoodMenu;
 class Glimble;
 class OrderView;
 class SlotTimer;
@@ -39,8 +40,12 @@ public:
     const std::string& LastDishSprite() const { return _lastDishSprite; }
 
 private:
+    void DrawBurning(const Engine::Camera& camera, Engine::Vector2 screenSize, Engine::DrawList& list,
+                     Engine::Vector3 at) const;
+
     std::string _dishSprite;
     std::string _lastDishSprite;
+    float _burnClock = 0.0f;  // game seconds this dish has been burning: drives the smoke and the flashing
 };
 
 // The dish in the air between a slot and its receiver: the sprite its slot last showed.
@@ -67,16 +72,27 @@ private:
     Level* _level = nullptr;
 };
 
-// A client position: the order bubble with its dish icons, the patience bar and the like heart.
+// A client position: the order bubble with its dish icons, a badge per topping under each dish (so dishes
+// that differ only by a topping tell apart at a glance), the patience bar and the like heart.
 class ClientView : public Engine::WorldRenderer {
 public:
     Client* client = nullptr;
     OrderView* order = nullptr;
     ClientTimeBar* bar = nullptr;
     Engine::GameObject* like = nullptr;
-    std::string orderPrefix;  // a folder of icons named after the dishes, with its trailing slash
+    std::string orderPrefix;      // a folder of icons named after the dishes, with its trailing slash
+    std::string componentPrefix;  // the food sources' icons ("<component>_<food level>"), with its slash
+    void Construct(Engine::Container& container) override;
     void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
               Engine::DrawList& list) const override;
+
+private:
+    void DrawToppings(const Engine::Camera& camera, Engine::Vector2 screenSize, Engine::DrawList& list,
+                      DishEnum dish, Engine::Vector3 under) const;
+
+    const FoodMenu* _menu = nullptr;
+    ProgressManager* _progress = nullptr;
+    Level* _level = nullptr;
 };
 
 // A walking client: its look, with a second frame while it walks.
