@@ -33,7 +33,8 @@ Engine::Button* WindowButton(const BaseWindow& window, const std::string& nameOr
         std::size_t start = 0;
         while (current != nullptr) {
             const auto end = nameOrPath.find('/', start);
-            current = current->FindChild(nameOrPath.substr(start, end == std::string::npos ? end : end - start));
+            current =
+                current->FindChild(nameOrPath.substr(start, end == std::string::npos ? end : end - start));
             if (end == std::string::npos) {
                 break;
             }
