@@ -6,6 +6,34 @@
 
 namespace Zuzuvidi::Analytics {
 
+const char* ProgressionStatusName(ProgressionStatus status) {
+    switch (status) {
+        case ProgressionStatus::Start:
+            return "start";
+        case ProgressionStatus::Complete:
+            return "complete";
+        case ProgressionStatus::Fail:
+            return "fail";
+    }
+    return "?";
+}
+
+void AnalyticsController::LogEvent(const std::string& message) {
+    if (!message.empty()) {
+        Emit({"log", message, {}});
+    }
+}
+
+void AnalyticsController::SendProgressionEvent(ProgressionStatus status, const std::string& progression1,
+                                               const std::string& progression2,
+                                               const std::string& progression3) {
+    Emit({"progression",
+          progression1,
+          {{"status", ProgressionStatusName(status)},
+           {"progression2", progression2},
+           {"progression3", progression3}}});
+}
+
 void AnalyticsController::SendDesignEvent(const std::string& eventName) {
     Emit({"design", eventName, {}});
 }

@@ -21,6 +21,10 @@ public:
     virtual void Write(const AnalyticsEvent& event) = 0;
 };
 
+// The status of a progression event: a level (or an unlock) started, completed or failed.
+enum class ProgressionStatus { Start, Complete, Fail };
+const char* ProgressionStatusName(ProgressionStatus status);
+
 // One per run, bound in the project container.
 class AnalyticsController : public Engine::Component {
 public:
@@ -29,6 +33,10 @@ public:
 
     void SendDesignEvent(const std::string& eventName);
     void SendDesignEvent(const std::string& eventName, float value);
+    // A screen or button log line; an empty message is not sent.
+    void LogEvent(const std::string& message);
+    void SendProgressionEvent(ProgressionStatus status, const std::string& progression1,
+                              const std::string& progression2, const std::string& progression3);
     void LogEquip(const std::string& equippedItem, const std::string& equippedTo, bool isInLevel);
 
     void AddSink(AnalyticsSink& sink) { _sinks.push_back(&sink); }
