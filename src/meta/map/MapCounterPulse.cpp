@@ -12,7 +12,11 @@ void MapCounterPulse::Pulse() {
     GetWorld().Tweens().KillOwner(this);
     GetWorld()
         .Tweens()
-        .To([&transform](float s) { transform.SetLocalScale({s, s}); }, 1.3f, 1.0f, 0.3f)
+        .To(
+            [&transform](float s) {
+                transform.SetLocalScale({s, s});
+            },
+            1.3f, 1.0f, 0.3f)
         .SetEase(Engine::Ease::OutQuad)
         .SetOwner(this);
 }

@@ -53,7 +53,8 @@ Engine::Routine Fly(Engine::Component& owner, MapFlight flight) {
     float elapsed = 0.0f;
     while (true) {
         const float t = flight.duration > 0.0f ? Engine::Mathf::Clamp01(elapsed / flight.duration) : 1.0f;
-        const auto p = MovingPatterns::Parabola(start, Point(flight.target->CanvasPosition()), flight.height, t);
+        const auto p =
+            MovingPatterns::Parabola(start, Point(flight.target->CanvasPosition()), flight.height, t);
         rect.SetCanvasPosition({p.x, p.y});
         if (t >= 1.0f) {
             break;

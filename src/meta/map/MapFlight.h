@@ -20,14 +20,15 @@ namespace Zuzuvidi {
 struct MapFlight {
     const Engine::GameObject* itemTemplate = nullptr;  // its image's sprite and its size are copied
     Engine::GameObject* parentCanvas = nullptr;
-    Engine::Vector2 start;                           // canvas point
+    Engine::Vector2 start;                          // canvas point
     const Engine::RectTransform* target = nullptr;  // followed while the object flies
-    float height = 0.0f;                             // arc height in canvas units
+    float height = 0.0f;                            // arc height in canvas units
     float duration = 0.0f;
     std::function<void()> landed;
 };
 
-// A routine of `owner` (start it on the owner): it ends, with the copy left where it was, when the owner stops.
+// A routine of `owner` (start it on the owner): it ends, with the copy left where it was, when the owner
+// stops.
 Engine::Routine Fly(Engine::Component& owner, MapFlight flight);
 
 // The canvas that encloses an object (its root canvas's object), or null.

@@ -43,10 +43,6 @@ void MapFoodTruck::Awake() {
     }
 }
 
-int MapFoodTruck::RestNum() const {
-    return _restarauntConfig != nullptr ? _restarauntConfig->RestNum() : 0;
-}
-
 int MapFoodTruck::RegularLevels() const {
     return _restarauntConfig != nullptr ? static_cast<int>(_restarauntConfig->Levels().size()) : 0;
 }
@@ -77,14 +73,15 @@ void MapFoodTruck::OpenBriefing() {
 void MapFoodTruck::CheckLock() {
     const int restNum = RestNum();
     // Restaurant 1 reads restaurant 0, which never has levels: it is open when its threshold is 0.
-    _isLocked = _progress->GetLevelNum(restNum - 1) < _levelsInPrevToUnlockSelf;
+    _isLocked =
+        _restarauntConfig == nullptr || _progress->GetLevelNum(restNum - 1) < _levelsInPrevToUnlockSelf;
     auto& store = _progress->Store();
     const std::string key = UnlockKey(restNum);
     _isRestaurantUnlocked = store.GetInt(key, 0) == 1;
     if (!_isLocked && !_isRestaurantUnlocked) {
-        const std::string truckName = _restarauntConfig != nullptr ? _restarauntConfig->FoodTruckName() : "";
         _analytics->SendProgressionEvent(Analytics::ProgressionStatus::Complete, "unlock",
-                                         "0" + std::to_string(restNum) + truckName, "unlock_truck");
+                                         "0" + std::to_string(restNum) + _restarauntConfig->FoodTruckName(),
+                                         "unlock_truck");
         _isRestaurantUnlocked = true;
         store.SetInt(key, 1);
     }

@@ -33,12 +33,16 @@ class AnalyticsController;
 class MapFoodTruck : public Engine::Component {
 public:
     // The key under which the first unlock of a truck is remembered (so its event is sent once).
-    static std::string UnlockKey(int restNum) { return "Restaurant_" + std::to_string(restNum) + "_Unlocked"; }
+    static std::string UnlockKey(int restNum) {
+        return "Restaurant_" + std::to_string(restNum) + "_Unlocked";
+    }
     // Seconds from the last star to the badge's "Unlock", and from there until it is switched off.
     static constexpr double HideLockDelay = 1.5;
     static constexpr double HideLockDuration = 1.04;
 
-    // Set by the scene builder. Only the configuration is required; every view may be absent.
+    // Set by the scene builder; every view may be absent. A truck whose restaurant has no content yet has
+    // no configuration: it stays locked.
+    int _restNum = 1;
     const RestarauntConfig* _restarauntConfig = nullptr;
     int _levelsToUnlockNext = 0;
     int _levelsInPrevToUnlockSelf = 0;
@@ -68,7 +72,7 @@ public:
 
     bool IsRestaurantUnlocked() const { return _isRestaurantUnlocked; }
     bool IsLocked() const { return _isLocked; }
-    int RestNum() const;
+    int RestNum() const { return _restNum; }
 
 private:
     void UpdateLockTextAfterWin(bool isWin);

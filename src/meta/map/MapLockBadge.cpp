@@ -18,11 +18,19 @@ void MapLockBadge::Play(const std::string& state) {
     auto& tweens = GetWorld().Tweens();
     tweens.KillOwner(this);
     if (state == Star) {
-        tweens.To([&transform](float s) { transform.SetLocalScale({s, s}); }, 1.25f, 1.0f, PopSeconds)
+        tweens.To(
+                  [&transform](float s) {
+                      transform.SetLocalScale({s, s});
+                  },
+                  1.25f, 1.0f, PopSeconds)
             .SetEase(Engine::Ease::OutBack)
             .SetOwner(this);
     } else if (state == Unlock) {
-        tweens.To([&transform](float s) { transform.SetLocalScale({s, s}); }, 1.0f, 0.0f, ShrinkSeconds)
+        tweens.To(
+                  [&transform](float s) {
+                      transform.SetLocalScale({s, s});
+                  },
+                  1.0f, 0.0f, ShrinkSeconds)
             .SetEase(Engine::Ease::InBack)
             .SetOwner(this);
     } else {

@@ -18,8 +18,13 @@ Engine::Routine MapStarEmitter::Flight(std::function<void()> callback) {
         co_return;
     }
     const Engine::Vector2 start = _startTransform->CanvasPosition() + Engine::Vector2{0.0f, RiseAtStart};
-    co_await Fly(*this, MapFlight{_starTemplate, EnclosingCanvas(GetGameObject()), start, _target,
-                                  _height * 100.0f, _duration, {}});
+    co_await Fly(*this, MapFlight{_starTemplate,
+                                  EnclosingCanvas(GetGameObject()),
+                                  start,
+                                  _target,
+                                  _height * 100.0f,
+                                  _duration,
+                                  {}});
     _flying = false;
     if (callback) {
         callback();

@@ -9,8 +9,7 @@ NextLevelChoice ChooseNextLevel(const RestarauntConfig& restaurant, int levelsCo
     const auto picked = restaurant.GetLevel(levelsCompleted);
     choice.level = picked.Level;
     choice.isBonusLevel = picked.IsInfinite;
-    choice.levelNum =
-        picked.IsInfinite ? static_cast<int>(restaurant.Levels().size()) - 1 : levelsCompleted;
+    choice.levelNum = picked.IsInfinite ? static_cast<int>(restaurant.Levels().size()) - 1 : levelsCompleted;
     return choice;
 }
 

@@ -35,8 +35,8 @@ struct FakeBriefing : Zuzuvidi::IBriefingWindow {
         const Zuzuvidi::LevelConfig* level = nullptr;
         bool isBonus = false;
     };
-    void SetInfo(const Zuzuvidi::RestarauntConfig& restaurant, int levelNum, const Zuzuvidi::LevelConfig& level,
-                 bool isBonusLevel) override {
+    void SetInfo(const Zuzuvidi::RestarauntConfig& restaurant, int levelNum,
+                 const Zuzuvidi::LevelConfig& level, bool isBonusLevel) override {
         info = Info{restaurant.RestNum(), levelNum, &level, isBonusLevel};
     }
     void Show() override { ++shown; }
@@ -150,6 +150,7 @@ public:
             TruckParts parts;
             parts.truck = &truckObject.AddComponent<Zuzuvidi::MapFoodTruck>();
             auto& truck = *parts.truck;
+            truck._restNum = restNum;
             truck._restarauntConfig = restaurants[restNum - 1].get();
             truck._levelsToUnlockNext = ToUnlockNext;
             truck._levelsInPrevToUnlockSelf = restNum == 1 ? 0 : 2;

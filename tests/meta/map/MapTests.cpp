@@ -25,9 +25,9 @@ struct NextLevelCase {
 TEST(NextLevel, RegularLevelsInOrderThenTheInfinitePoolByTheCounterItself) {
     const auto restaurant = MapTest::Restaurant(1);
     // 3 regular levels (targets 1, 2, 3), infinite pool of 2 (targets 10, 11).
-    for (const auto& c : {NextLevelCase{0, 1, 0, false}, NextLevelCase{2, 3, 2, false},
-                          NextLevelCase{3, 11, 2, true}, NextLevelCase{4, 10, 2, true},
-                          NextLevelCase{5, 11, 2, true}}) {
+    for (const auto& c :
+         {NextLevelCase{0, 1, 0, false}, NextLevelCase{2, 3, 2, false}, NextLevelCase{3, 11, 2, true},
+          NextLevelCase{4, 10, 2, true}, NextLevelCase{5, 11, 2, true}}) {
         const NextLevelChoice next = ChooseNextLevel(restaurant, c.completed);
         ASSERT_NE(next.level, nullptr) << c.completed;
         EXPECT_EQ(next.level->LevelTarget(), c.expectedTarget) << c.completed;
@@ -71,7 +71,8 @@ TEST(Map, TheUnlockEventNamesTheTruck) {
     map.Build();
     map.fixture.world.Frames(2);
     const auto& sent = map.fixture.analytics->Sent();
-    const auto event = std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.name == "unlock"; });
+    const auto event =
+        std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.name == "unlock"; });
     ASSERT_NE(event, sent.end());
     const std::vector<std::pair<std::string, std::string>> expected{
         {"status", "complete"}, {"progression2", "01Truck1"}, {"progression3", "unlock_truck"}};
@@ -227,4 +228,16 @@ TEST(Map, NothingOfTheLastLevelHappensAfterAnAdventureLevel) {
     for (const auto& truck : map.trucks) {
         EXPECT_EQ(truck.shower->Started(), 0);
     }
+}
+
+TEST(Map, ATruckWithoutContentStaysLockedWhateverTheCounters) {
+    MapFixture map;
+    map.SetLevels(1, 100);
+    map.Build();
+    map.trucks[1].truck->_restarauntConfig = nullptr;
+    map.fixture.world.Frames(2);
+    EXPECT_TRUE(map.trucks[1].truck->IsLocked());
+    EXPECT_FALSE(map.trucks[1].play->GetGameObject().ActiveSelf());
+    EXPECT_EQ(map.fixture.store.GetInt(MapFoodTruck::UnlockKey(2), 0), 0);
+    EXPECT_EQ(map.Sent("progression", "unlock"), 1);  // restaurant 1's only
 }
