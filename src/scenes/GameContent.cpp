@@ -37,6 +37,7 @@ void CheckLevelSceneArt(const LevelSceneLayout& layout, const FoodMenuScriptable
     check("sourceTray", art.sourceTray);
     check("trash", art.trash);
     check("smoke", art.smoke);
+    check("ground", art.ground);
     std::vector<std::string> looks;
     for (auto skin : AllValues<ZuzuvidIkin>()) {
         looks.emplace_back(EnumName(skin));

@@ -514,6 +514,11 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     }
     auto& background = scene.CreateObject("Background");
     AddSprite(background, layout.background, {26.0f, 14.6f}, Background);
+    // The pavement below the truck, so a tall screen that shows more than the kitchen's height shows ground
+    // under the floor rather than sky.
+    auto& ground = scene.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0.0f, -7.3f - 15.0f, 0.0f});
+    AddSprite(ground, layout.art.ground, {26.0f, 30.0f}, Background);
     auto& counter = scene.CreateObject("Counter");
     counter.GetTransform().SetPosition(layout.counter.ToVector());
     AddSprite(counter, layout.counterSprite, {26.0f, 2.4f}, Counter);

@@ -127,14 +127,14 @@ bool ReadBehaviour(ConfigReader& reader, const Json& value, const std::string& p
 
 bool ReadArt(ConfigReader& reader, const Json& value, const std::string& path, LevelSceneArt& out) {
     if (!reader.ExpectObject(value, path,
-                             {"walkers", "orders", "components", "sourceTray", "trash", "smoke"})) {
+                             {"walkers", "orders", "components", "sourceTray", "trash", "smoke", "ground"})) {
         return false;
     }
     bool ok = true;
     for (auto [key, field] :
          {std::pair{"walkers", &out.walkers}, std::pair{"orders", &out.orders},
           std::pair{"components", &out.components}, std::pair{"sourceTray", &out.sourceTray},
-          std::pair{"trash", &out.trash}, std::pair{"smoke", &out.smoke}}) {
+          std::pair{"trash", &out.trash}, std::pair{"smoke", &out.smoke}, std::pair{"ground", &out.ground}}) {
         if (!reader.RequiredField(value, path, key, *field)) {
             ok = false;
         } else if (field->empty() || field->back() == '/') {

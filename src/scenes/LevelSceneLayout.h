@@ -63,7 +63,8 @@ struct LevelSceneArt {
     std::string components;  // "<components>/<component>_<food level 0-2>", a food source's icon
     std::string sourceTray;
     std::string trash;
-    std::string smoke;  // over a burning dish
+    std::string smoke;   // over a burning dish
+    std::string ground;  // under the truck, seen on tall screens
 
     std::string Walker(const std::string& look) const { return walkers + "/" + look; }
     std::string OrderFolder() const { return orders + "/"; }

@@ -10,6 +10,21 @@ using Zuzuvidi::OrthographicCameraSize;
 
 namespace {
 
+// A camera with the fitting component on a screen the test resizes.
+struct FittedCamera {
+    explicit FittedCamera(int width, int height) : screen(width, height) {
+        world.World().ProjectContainer().Bind<Engine::Screen>(screen);
+        auto& object = world.Create("Main Camera");
+        camera = &object.AddComponent<Engine::Camera>();
+        fit = &object.AddComponent<OrthographicCameraSize>();
+        world.Frames(1);
+    }
+    TestWorld world;
+    Engine::Screen screen;
+    Engine::Camera* camera = nullptr;
+    OrthographicCameraSize* fit = nullptr;
+};
+
 TEST(OrthographicCameraSize, AspectIsTakenToTwoDecimalsWithHalvesToEven) {
     struct Case {
         float width;
@@ -31,13 +46,11 @@ TEST(OrthographicCameraSize, AspectIsTakenToTwoDecimalsWithHalvesToEven) {
 }
 
 TEST(OrthographicCameraSize, StartAppliesAnyAspectAndLaterFramesOnlyTheSupportedRange) {
-    TestWorld world;
-    Engine::Screen screen(1800, 1600);
-    world.World().ProjectContainer().Bind<Engine::Screen>(screen);
-    auto& object = world.Create("Main Camera");
-    auto& camera = object.AddComponent<Engine::Camera>();
-    auto& fit = object.AddComponent<OrthographicCameraSize>();
-    world.Frames(1);
+    FittedCamera fitted(1800, 1600);
+    auto& world = fitted.world;
+    auto& screen = fitted.screen;
+    auto& camera = *fitted.camera;
+    auto& fit = *fitted.fit;
     EXPECT_FLOAT_EQ(fit.CurrentAspect(), 1.12f);  // below 1.34: applied at start only
     EXPECT_NEAR(camera.OrthographicSize(), 7.3932f, 1e-4f);
 
@@ -56,6 +69,31 @@ TEST(OrthographicCameraSize, StartAppliesAnyAspectAndLaterFramesOnlyTheSupported
             << step.width << "x" << step.height;
     }
     EXPECT_NEAR(camera.OrthographicSize(), 5.3142f, 1e-4f);
+}
+
+TEST(OrthographicCameraSize, APortraitScreenShowsTheWidthOfTheNarrowestLandscapeOne) {
+    FittedCamera fitted(1920, 1080);
+    auto& camera = *fitted.camera;
+    const float narrowest = 2.0f * 1.34f * OrthographicCameraSize::SizeFor(1.34f);
+    // Turned upright, then resized while upright, then back to landscape.
+    struct Step {
+        int width;
+        int height;
+        float shownWidth;
+    };
+    for (const Step& step :
+         {Step{1080, 2400, narrowest}, Step{720, 1280, narrowest}, Step{1920, 1080, 0.0f}}) {
+        fitted.screen.SetSize(step.width, step.height);
+        fitted.world.Frames(1);
+        const float aspect = static_cast<float>(step.width) / static_cast<float>(step.height);
+        const float shown = 2.0f * camera.OrthographicSize() * aspect;
+        if (step.shownWidth > 0.0f) {
+            // Within what taking the aspect to two decimals moves it.
+            EXPECT_NEAR(shown, step.shownWidth, 0.1f) << step.width << "x" << step.height;
+        } else {
+            EXPECT_NEAR(camera.OrthographicSize(), OrthographicCameraSize::SizeFor(1.78f), 1e-6f);
+        }
+    }
 }
 
 }  // namespace

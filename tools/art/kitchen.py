@@ -67,6 +67,19 @@ def truck_back():
     d.add(rect(0, 700, 1920, 12, "#ffffff", opacity=0.35))
     d.save("r1/kitchen/truck_back")
 
+def ground():
+    # The pavement under the truck: only seen on tall (portrait) screens, below the kitchen floor.
+    d = Doc(1920, 2216, 6)
+    d.add(rect(0, 0, 1920, 2216, "#d9cfbf"))
+    d.add(rect(0, 0, 1920, 40, "#8a6a4a"))
+    d.add(rect(0, 40, 1920, 18, "#b8ab97"))
+    for row, y in enumerate(range(58, 2216, 160)):
+        d.add(line([(0, y), (1920, y)], "#c7bba8", 5))
+        offset = 0 if row % 2 == 0 else 120
+        for x in range(offset, 1921, 240):
+            d.add(line([(x, y), (x, y + 160)], "#c7bba8", 5))
+    d.save("r1/kitchen/ground")
+
 def counter():
     d = Doc(1920, 180, 5)
     wood = d.lin([(0, "#f0bd7c"), (1, "#d9985a")])
@@ -195,7 +208,7 @@ def locked():
     d.save("r1/kitchen/locked")
 
 def run():
-    truck_back(); counter(); grill(); grill_slot(); table(); table_slot(); drink_machine(); drink_slot()
+    truck_back(); ground(); counter(); grill(); grill_slot(); table(); table_slot(); drink_machine(); drink_slot()
     source_tray(); trash(); locked()
     puff("r1/kitchen/steam", "#ffffff", 0.9, "#c9d3dc")
     puff("r1/kitchen/smoke", "#5a524e", 0.9, "#3b2a20")

@@ -19,6 +19,7 @@ def drink_desc(name):
     return "purple berry soda in a clear cup with a straw" + (" + " + DRINK_PARTS[name] if name in DRINK_PARTS else "")
 
 KITCHEN = {
+    "ground": ("1920x2216", "pavement under the truck, seen below the kitchen floor on tall (portrait) screens"),
     "truck_back": ("1920x1080", "background: truck interior with the serving window onto a sunny forest clearing (window y 40-640, red/cream awning at the top); worktop area from y 640 to the bottom"),
     "counter": ("1920x180", "counter strip clients stand behind: wooden ledge (y 6-50) over a red truck panel"),
     "grill": ("520x200", "grill station: dark grate top (y 10-120) holding up to 4 grill_slot plates side by side, knobs on the front"),

@@ -49,7 +49,11 @@ float Canvas::ScaleFactorFor(Vector2 screenSize) const {
     }
     const float logWidth = std::log2(screenSize.x / _referenceResolution.x);
     const float logHeight = std::log2(screenSize.y / _referenceResolution.y);
-    return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, _match));
+    // A layout drawn for a landscape reference keeps its whole width on a portrait screen; blending in the
+    // height there would make it wider than the screen and push its corners into each other.
+    const bool portraitOnLandscape =
+        screenSize.y > screenSize.x && _referenceResolution.x > _referenceResolution.y;
+    return std::exp2(Mathf::LerpUnclamped(logWidth, logHeight, portraitOnLandscape ? 0.0f : _match));
 }
 
 Vector2 Canvas::CanvasSizeFor(Vector2 screenSize) const {

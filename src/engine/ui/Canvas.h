@@ -2,7 +2,8 @@
 // A screen-space overlay canvas: the root of a UI tree drawn over the world. Its rectangle is the whole
 // screen in canvas units; with ScaleWithScreenSize the scale factor follows the screen against a reference
 // resolution, blending the width and height ratios logarithmically by MatchWidthOrHeight (0: width, 1:
-// height). Canvases draw and take taps by sorting order (higher on top). A canvas under another canvas is
+// height); a portrait screen under a landscape reference matches the width. Canvases draw and take taps by
+// sorting order (higher on top). A canvas under another canvas is
 // part of its parent's tree, unless it overrides sorting: then its subtree is drawn and hit-tested on its own
 // at its own sorting order (a tutorial raising one button above the shading), laid out as before.
 //

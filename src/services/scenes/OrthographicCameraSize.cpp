@@ -33,14 +33,26 @@ float OrthographicCameraSize::SizeFor(float aspect) {
     return 9.51f - 1.89f * aspect;
 }
 
+float OrthographicCameraSize::PortraitSizeFor(float aspect) {
+    const float width = 2.0f * MinAppliedAspect * SizeFor(MinAppliedAspect);
+    return aspect > 0.0f ? width / (2.0f * aspect) : SizeFor(MinAppliedAspect);
+}
+
+float OrthographicCameraSize::AppliedSizeFor(float aspect) {
+    return aspect > 0.0f && aspect < 1.0f ? PortraitSizeFor(aspect) : SizeFor(aspect);
+}
+
 bool OrthographicCameraSize::AppliesAfterStart(float aspect, float currentAspect) {
-    return aspect >= MinAppliedAspect && aspect <= MaxAppliedAspect && aspect != currentAspect;
+    if (aspect == currentAspect) {
+        return false;
+    }
+    return (aspect > 0.0f && aspect < 1.0f) || (aspect >= MinAppliedAspect && aspect <= MaxAppliedAspect);
 }
 
 void OrthographicCameraSize::Apply(float aspect) {
     _currentAspect = aspect;
     if (_camera != nullptr) {
-        _camera->SetOrthographicSize(SizeFor(aspect));
+        _camera->SetOrthographicSize(AppliedSizeFor(aspect));
     }
 }
 

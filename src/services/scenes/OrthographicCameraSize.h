@@ -5,6 +5,10 @@
 // aspect; after that only aspects in [1.34, 2.5] that differ from the last applied one are, so outside that
 // range the size last applied stays.
 //
+// A portrait screen (aspect below 1) is not one of those phones held sideways: there the size is chosen so
+// the camera shows as much width as the narrowest supported landscape screen, so no station or client is cut
+// off, and it is re-applied whenever a portrait aspect changes.
+//
 // The size rules are pure functions, and the component reads the screen through its camera.
 
 #include "engine/Component.h"
@@ -25,6 +29,10 @@ public:
     static float AspectOf(float width, float height);
     // The orthographic size for an aspect: 9.51 − 1.89 × aspect.
     static float SizeFor(float aspect);
+    // The size on a portrait screen: the width the narrowest supported landscape aspect shows.
+    static float PortraitSizeFor(float aspect);
+    // The size applied for an aspect: the portrait fit below 1, else the linear fit.
+    static float AppliedSizeFor(float aspect);
     // Whether a frame after the start re-applies the size for this aspect.
     static bool AppliesAfterStart(float aspect, float currentAspect);
 

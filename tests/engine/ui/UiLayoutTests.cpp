@@ -95,6 +95,13 @@ TEST(Canvas, TheScaleFactorBlendsWidthAndHeight) {
     EXPECT_FLOAT_EQ(canvas.CanvasSize().x, 1200.0f);
 }
 
+TEST(Canvas, APortraitScreenKeepsTheWholeWidthOfALandscapeLayout) {
+    UiWorld ui(1080, 2400);
+    auto& canvas = ui.MakeCanvas("Canvas");
+    canvas.SetMatchWidthOrHeight(0.5f);
+    EXPECT_NEAR(canvas.CanvasSize().x, 1920.0f, 1e-2);
+}
+
 TEST(RichText, SpriteTagsAndLineBreaksBecomeRuns) {
     using K = TextRun::Kind;
     struct Case {

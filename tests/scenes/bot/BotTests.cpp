@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
 #include "engine/time/WallClock.h"
@@ -25,7 +29,7 @@ struct Played {
 };
 
 Played Play(const std::string& profile, int levelNum, std::uint64_t seed, int screenWidth = 1280,
-            int screenHeight = 720) {
+            int screenHeight = 720, const std::function<void(GameSession&)>& afterStart = {}) {
     static const Engine::FakeWallClock clock;
     SessionOptions options;
     options.seed = seed;
@@ -41,6 +45,9 @@ Played Play(const std::string& profile, int levelNum, std::uint64_t seed, int sc
     }
     session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), levelNum - 1);
     session->Start();
+    if (afterStart) {
+        afterStart(*session);
+    }
     Engine::Subscription taps = session->Input().TapDispatched.Subscribe([&](const Engine::TapResult& tap) {
         ++played.dispatched;
         played.onTouchAreas += tap.touchArea != nullptr ? 1 : 0;
@@ -98,12 +105,22 @@ TEST(Bot, LevelsThatForbidTheTrashOrBurntFoodAreWonWithoutBreakingThem) {
 }
 
 TEST(Bot, ATapAimedOffTheScreenStopsTheRunWithAnError) {
-    // A screen so narrow that the stations at the sides of the kitchen are drawn beyond its edges.
-    const Played played = Play("good", 1, 3, 240, 720);
+    // Every screen shape shows the whole kitchen, so the camera is pushed aside: the grill is now beyond the
+    // left edge of the screen, where the bot still aims.
+    const Played played = Play("good", 1, 3, 1280, 720, [](GameSession& session) {
+        auto* camera = session.World().ActiveScene().FindObject("Main Camera");
+        ASSERT_NE(camera, nullptr);
+        camera->GetTransform().SetPosition({6.0f, 0.0f, -10.0f});
+    });
     EXPECT_EQ(played.result.outcome, RunOutcome::Error);
-    EXPECT_NE(played.result.error.find("outside the 240x720 screen"), std::string::npos)
+    EXPECT_NE(played.result.error.find("outside the 1280x720 screen"), std::string::npos)
         << played.result.error;
     EXPECT_EQ(played.result.taps, played.onTouchAreas);  // the refused tap never reached the kitchen
+}
+
+TEST(Bot, AnUprightPhoneShowsTheWholeKitchenSoTheBotWinsThere) {
+    const Played played = Play("good", 1, 3, 1080, 2400);
+    EXPECT_EQ(played.result.outcome, RunOutcome::Win) << played.result.error;
 }
 
 TEST(Bot, ALostLevelNamesWhatRanOut) {
