@@ -439,6 +439,7 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     auto& clientsCount = hud.clockPanel->AddComponent<ClientsCountView>();
     hud.clientsLeft = &clientsCount;
     built.ui.push_back(&clientsCount);
+    hud.moneyPanel = &hudWidgets.Object("MoneyPanel");
     hud.moneyText = &hudWidgets.Text("MoneyPanel/Text");
     hud.comboPanel = &hudWidgets.Object("ComboPanel");
     hud.comboText = &hudWidgets.Text("ComboPanel/Text");

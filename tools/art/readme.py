@@ -50,7 +50,7 @@ UI = {
     "client/heart_like": ("64x64", "pink heart: a like"), "client/tip_coin": ("64x64", "gold coin with a star: a tip"),
     "client/angry": ("64x64", "red anger mark"), "client/check": ("64x64", "green tick on a white disc: served"),
     "client/topping_badge": ("64x64", "pale disc behind a topping icon under an ordered dish"),
-    "hud/goal_Clients": ("96x96", "goal: clients served (a folk face)"), "hud/goal_Money": ("96x96", "goal: money (coin stack)"),
+    "hud/goal_Clients": ("96x96", "goal: clients served (a folk face with a green tick)"), "hud/goal_Money": ("96x96", "goal: money (coin stack)"),
     "hud/goal_Dishes": ("96x96", "goal: dishes (a burger)"), "hud/goal_Likes": ("96x96", "goal: likes (a heart)"),
     "hud/bonus_NoBurntFood": ("96x96", "bonus goal: no burnt food (charred patty, crossed out)"),
     "hud/bonus_NoTrash": ("96x96", "bonus goal: nothing thrown away (trash can, crossed out)"),

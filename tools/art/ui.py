@@ -147,7 +147,9 @@ def run():
     save_icon("ui/client/topping_badge", [circ(32, 32, 29, "#fff6e0", 3)], 64, 64)
 
     # ---- HUD goals
-    save_icon("ui/hud/goal_Clients", head(48, 52, 34, "#5fa8e8"))
+    # Clients served: one head with a tick, so it never reads as the three heads of the clients still to come.
+    save_icon("ui/hud/goal_Clients", head(42, 48, 32, "#5fa8e8") + [circ(70, 70, 20, "#ffffff", 4)]
+              + check_mark(70, 71, 0.55))
     stack = []
     for y in (74, 62, 50, 38):
         stack += [ell(36, y + 6, 26, 10, GOLD_D, 4), ell(36, y, 26, 10, GOLD, 4)]

@@ -8,14 +8,14 @@ using Part = UiWidgetNeed::Part;
 
 const std::vector<UiWidgetNeed>& HudLayoutNeeds() {
     static const std::vector<UiWidgetNeed> needs{
-        {"GoalPanel/Icon", Part::Image}, {"GoalPanel/Bar/Fill", Part::Image},
-        {"GoalPanel/Count", Part::Text}, {"BonusGoal", Part::Object},
-        {"BonusGoal/Icon", Part::Image}, {"TimePanel", Part::Object},
-        {"TimePanel/Icon", Part::Image}, {"TimePanel/Text", Part::Text},
-        {"MoneyPanel/Text", Part::Text}, {"ComboPanel", Part::Object},
-        {"ComboPanel/Text", Part::Text}, {"ComboPanel/Timer", Part::Image},
-        {"CakeButton", Part::Button},    {"CakeButton", Part::Image},
-        {"CakeButton/Count", Part::Text}};
+        {"GoalPanel/Icon", Part::Image},   {"GoalPanel/Bar/Fill", Part::Image},
+        {"GoalPanel/Count", Part::Text},   {"BonusGoal", Part::Object},
+        {"BonusGoal/Icon", Part::Image},   {"TimePanel", Part::Object},
+        {"TimePanel/Icon", Part::Image},   {"TimePanel/Text", Part::Text},
+        {"MoneyPanel", Part::Object},      {"MoneyPanel/Text", Part::Text},
+        {"ComboPanel", Part::Object},      {"ComboPanel/Text", Part::Text},
+        {"ComboPanel/Timer", Part::Image}, {"CakeButton", Part::Button},
+        {"CakeButton", Part::Image},       {"CakeButton/Count", Part::Text}};
     return needs;
 }
 

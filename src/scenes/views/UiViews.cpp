@@ -49,6 +49,12 @@ void HudView::LateUpdate() {
     const auto& config = level->Config();
     ShowGoal(config);
     ShowClock(config);
+    if (moneyPanel) {
+        const bool shown = config.LevelGoal() != LevelGoals::Money;
+        if (moneyPanel->ActiveSelf() != shown) {
+            moneyPanel->SetActive(shown);
+        }
+    }
     if (moneyText && money && money->Money() != _shownMoney) {
         _shownMoney = money->Money();
         moneyText->SetText(std::to_string(_shownMoney));

@@ -58,6 +58,8 @@ public:
     Engine::GameObject* clockPanel = nullptr;
     Engine::Image* timeIcon = nullptr;
     Engine::Text* timeText = nullptr;
+    // The money earned so far; hidden where the goal panel already counts it (a money goal).
+    Engine::GameObject* moneyPanel = nullptr;
     Engine::Text* moneyText = nullptr;
     Engine::GameObject* comboPanel = nullptr;
     Engine::Text* comboText = nullptr;
