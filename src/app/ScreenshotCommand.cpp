@@ -13,8 +13,10 @@
 #include "engine/platform/Environment.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlScreenshot.h"
+#include "engine/ui/Canvas.h"
 #include "level/clients/Client.h"
 #include "level/cooking/FoodSlot.h"
+#include "meta/windows/WindowQueries.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 
@@ -24,8 +26,11 @@ namespace {
 bool MomentReached(Engine::World& world, const std::string& until) {
     auto& scene = world.ActiveScene();
     if (until == "result") {
-        const auto* result = scene.FindObject("ResultScreen");
-        return result && result->ActiveSelf();
+        // The win or lose window, once it has faded in.
+        const std::string top = UI::TopWindowName(scene);
+        const auto* window = scene.FindObject(top);
+        const auto* group = window != nullptr ? window->GetComponent<Engine::CanvasGroup>() : nullptr;
+        return (top == "WinWindow" || top == "LoseWindow") && group != nullptr && group->Alpha() >= 1.0f;
     }
     // A dish well into burning (so its darkening and smoke show) beside a cooked one, with clients waiting.
     bool burning = false;

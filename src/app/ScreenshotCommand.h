@@ -22,7 +22,7 @@ struct ScreenshotOptions {
     std::uint64_t seed = 1;
     std::string bot;  // a bot plays during --at (good, casual, ...); empty: nobody taps
     // Stop before --at once the kitchen shows this: "burning" (a dish burning while another cooks and clients
-    // wait) or "result" (the result panel is open).
+    // wait) or "result" (the win or the lose window is open).
     std::string until;
     std::string language;  // --lang; empty: the stored choice, else the device language
 };

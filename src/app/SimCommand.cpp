@@ -423,8 +423,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             }
         }
     } else {
-        // The player's own progress: each run plays the player's next level and the result panel's button
-        // is pressed afterwards, so the level counter, lives and currencies move as they would in play.
+        // The player's own progress: each run plays the player's next level and the win or lose window's
+        // button is pressed afterwards, so the level counter, lives and currencies move as they would in
+        // play.
         bool unknownRestaurant = false;
         auto game = NewSession(options, content, GameSeed(options.seed, options.restaurant, 0, 0),
                                options.clock, err, &unknownRestaurant);

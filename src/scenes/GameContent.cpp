@@ -11,6 +11,7 @@
 #include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/LevelUiNeeds.h"
+#include "scenes/views/WindowLayoutNeeds.h"
 #include "services/localization/TextTablesCheck.h"
 
 namespace Zuzuvidi {
@@ -183,15 +184,20 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
             _texts = std::move(*table);
         }
     }
-    for (const auto& key : Views::LevelTextKeys()) {
+    auto shownKeys = Views::LevelTextKeys();
+    for (const auto& key : Views::WindowTextKeys()) {
+        shownKeys.push_back(key);
+    }
+    for (const auto& key : shownKeys) {
         if (!_texts.Has(key)) {
             errors.Add(textsAddress, key, "the game shows this text and the table has no line for it");
         }
     }
-    const NeededLayout needed[] = {{"hud", Views::HudLayoutNeeds()},
-                                   {"start", Views::StartLayoutNeeds()},
-                                   {"result", Views::ResultLayoutNeeds()},
-                                   {"map", MapLayoutNeeds()}};
+    std::vector<NeededLayout> needed{
+        {"hud", Views::HudLayoutNeeds()}, {"start", Views::StartLayoutNeeds()}, {"map", MapLayoutNeeds()}};
+    for (const auto& [name, needs] : Views::WindowLayoutNeeds()) {
+        needed.push_back({name, needs});
+    }
     const auto artExists = [&](const std::string& sprite) { return ArtExists(loader.Root(), sprite); };
     const std::vector<UiWidgetNeed> nothing;  // a layout no view reaches into yet
     for (const auto& name : JsonNames(loader.Root() / "layouts")) {

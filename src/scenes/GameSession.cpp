@@ -15,6 +15,9 @@
 #include "level/boosters/BoostHandler.h"
 #include "level/cooking/CookingEffects.h"
 #include "level/outcome/DebugKeys.h"
+#include "meta/windows/ControllerAdapters.h"
+#include "meta/windows/LevelWindowEvents.h"
+#include "meta/windows/UISounds.h"
 #include "meta/windows/WindowEvents.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
@@ -107,6 +110,7 @@ void GameSession::BuildProjectContext() {
     project.BindNew<LevelFlowEvents>();
     project.BindNew<MapHandOff>();
     project.BindNew<UI::WindowEvents>();
+    project.BindNew<UI::LevelWindowEvents>();
     project.Bind(*_contentLoader);
     project.Bind(_settings);
     project.Bind<Engine::BrowserOpener>(_options.browser ? *_options.browser : _recordingBrowser);
@@ -135,6 +139,13 @@ void GameSession::BuildProjectContext() {
                      .AddComponent<Analytics::AnalyticsController>());
     project.Bind(
         _world->ProjectScene().CreateObject("KorvaneAdsController").AddComponent<KorvaneAdsController>());
+    auto& rewardedAds =
+        project.BindNew<UI::ControllerRewardedAds>(project.Get<KorvaneAdsController>(), _settings);
+    project.Bind<UI::IRewardedAds>(rewardedAds);
+    auto& windowAnalytics =
+        project.BindNew<UI::ControllerWindowAnalytics>(project.Get<Analytics::AnalyticsController>());
+    project.Bind<UI::IWindowAnalytics>(windowAnalytics);
+    project.Bind(context.AddComponent<UI::UISounds>());
     _localization =
         &_world->ProjectScene()
              .CreateObject("LocalizationManager")

@@ -1,6 +1,7 @@
 #include "scenes/GameTextKeys.h"
 
 #include "scenes/views/LevelUiNeeds.h"
+#include "scenes/views/WindowLayoutNeeds.h"
 #include "services/consent/ConsentTexts.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -13,6 +14,9 @@ std::vector<Nixa::Localization::RequiredTextKey> GameTextKeys(
         keys.push_back({std::string(key), false});
     }
     for (const std::string& key : Views::LevelTextKeys()) {
+        keys.push_back({key, false});
+    }
+    for (const std::string& key : Views::WindowTextKeys()) {
         keys.push_back({key, false});
     }
     for (const std::string& key : Views::LevelCountedTextKeys()) {

@@ -55,6 +55,8 @@
 #include "level/outcome/GoalViews.h"
 #include "level/outcome/MoneyCounter.h"
 #include "level/outcome/WinLose.h"
+#include "meta/windows/StartScreen.h"
+#include "scenes/LevelWindowsBuilder.h"
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/SaveNoticeView.h"
 #include "scenes/views/UiViews.h"
@@ -412,8 +414,8 @@ const UiLayout& RequiredLayout(const GameContent& content, const std::string& na
     return *layout;
 }
 
-// The HUD, the start screen and the result panel, each built from its layout; the views reach the widgets
-// by name.
+// The HUD, the start screen and the level's windows, each built from its layout; the views reach the
+// widgets by name.
 void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& options, Built& built) {
     auto& canvasObject = scene.CreateObject("GameUI");
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
@@ -455,6 +457,7 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     const auto startWidgets = BuildUiLayout(scene, canvasObject, RequiredLayout(content, "start"), texts);
     auto& start = startWidgets.Object("StartScreen");
     auto& startView = start.AddComponent<Views::StartScreenView>();
+    startView.screen = &start.AddComponent<UI::StartScreen>();
     startView.playButton = &startWidgets.Button("StartScreen");
     startView.title = &startWidgets.Text("StartScreen/Panel/Title");
     startView.goalIcon = &startWidgets.Image("StartScreen/Panel/GoalIcon");
@@ -469,19 +472,8 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
         start.SetActive(false);
     }
 
-    // The result panel, shown by the win and lose windows.
-    const auto resultWidgets = BuildUiLayout(scene, canvasObject, RequiredLayout(content, "result"), texts);
-    auto& panel = resultWidgets.Object("ResultScreen").AddComponent<Views::ResultPanel>();
-    panel.title = &resultWidgets.Text("ResultScreen/Panel/Title");
-    panel.details = &resultWidgets.Text("ResultScreen/Panel/Details");
-    panel.button = &resultWidgets.Button("ResultScreen/Panel/Button");
-    panel.buttonText = &resultWidgets.Text("ResultScreen/Panel/Button/Label");
-    auto& winWindow = canvasObject.AddComponent<Views::ResultWinWindow>();
-    winWindow.panel = &panel;
-    auto& loseWindow = canvasObject.AddComponent<Views::ResultLoseWindow>();
-    loseWindow.panel = &panel;
-    scene.GetContainer().Bind<WinWindow>(winWindow);
-    scene.GetContainer().Bind<LoseWindow>(loseWindow);
+    // The win, lose, pause and confirmation windows, over the HUD and the start screen.
+    BuildLevelWindows(scene, canvasObject, content, hudWidgets);
 
     if (options.debugKeys) {
         canvasObject.AddComponent<DebugKeys>();

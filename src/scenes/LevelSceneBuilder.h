@@ -1,8 +1,8 @@
 #pragma once
 // Assembles one restaurant's level scene from content: the level and its clock, the client positions and the
 // walkers, the kitchen's stations, slots, sources, generators and trash can, the outcome judge with its
-// counters, and the UI (HUD, start screen, result panel). This is the scene's wiring: every service the
-// scene's components ask for is bound in the scene container before they are constructed.
+// counters, and the UI (HUD, start screen, the level's windows). This is the scene's wiring: every service
+// the scene's components ask for is bound in the scene container before they are constructed.
 
 #include <memory>
 
@@ -22,7 +22,7 @@ struct LevelSceneOptions {
     std::shared_ptr<const Engine::AnimatorController> walkerAnimator;
 };
 
-// The UI comes from the content's layouts hud, start and result and its text table.
+// The UI comes from the content's layouts (hud, start and the windows') and its text table.
 void BuildLevelScene(Engine::Scene& scene, const GameContent& content, const RestaurantContent& restaurant,
                      const LevelSceneOptions& options);
 

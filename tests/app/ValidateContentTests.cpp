@@ -84,11 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
             "layouts/start.json", "\"start_tap_to_play\"", "\"start_tap\"",
             "[layouts/start.json] widgets[0].children[0].children[5].children[0].text: no text with the key "
             "\"start_tap\""},
-        BrokenCase{"layouts/result.json", "ui/common/button_green", "ui/common/button_blue",
-                   "[layouts/result.json] widgets[0].children[0].children[2].image: no art named "
+        BrokenCase{"layouts/win.json", "ui/common/button_green", "ui/common/button_blue",
+                   "[layouts/win.json] widgets[0].children[0].children[5].image: no art named "
                    "\"ui/common/button_blue\""},
-        BrokenCase{"locales/English.txt", "result_retry;", "result_again;",
-                   "[locales/English.txt] result_retry: the game shows this text"},
+        BrokenCase{
+            "layouts/pause.json", "\"name\": \"Map\"", "\"name\": \"ToMap\"",
+            "[layouts/pause.json] PausePopup/Panel/Map: the game needs a widget with \"button\": true"},
+        BrokenCase{"locales/English.txt", "ui_free;", "ui_gratis;",
+                   "[locales/English.txt] ui_free: the game shows this text"},
         BrokenCase{"locales/English.txt", "level_title;", "level_title ",
                    "[locales/English.txt] line 2: expected key;value"},
 

@@ -10,6 +10,7 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/LevelEvents.h"
@@ -17,6 +18,8 @@
 #include "level/clients/ClientsGroup.h"
 #include "level/cooking/FoodSlot.h"
 #include "level/outcome/ComboHandler.h"
+#include "meta/windows/BaseWindow.h"
+#include "meta/windows/WindowQueries.h"
 #include "progress/ProgressManager.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
@@ -120,9 +123,7 @@ TEST(LevelScene, LosingOnTheClockFreezesTimeAndAContinueAddsNoClientsWhileSomeAr
     EXPECT_TRUE(level->TimeIsOver());
     EXPECT_EQ(level->State(), LevelState::Finished);
     EXPECT_EQ(session->World().GetTime().TimeScale(), 0.0f);
-    auto* result = scene.FindObject("ResultScreen");
-    ASSERT_NE(result, nullptr);
-    EXPECT_TRUE(result->ActiveSelf());
+    EXPECT_NE(UI::OpenWindowNamed(scene, "LoseWindow"), nullptr);
     const int clientsLeft = group->ClientsLeft();
     ASSERT_GT(clientsLeft, 0);
     level->Continue();
@@ -245,9 +246,12 @@ TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheMapOffersTheNextLevel) {
     session->Advance(2.5);
     EXPECT_EQ(storage->GetResource(Resource::Glimbleberry), before + level->Money() + reward);
     EXPECT_EQ(session->Progress().GetLevelNum(1), 1);
-    auto* result = scene.FindObject("ResultScreen");
-    ASSERT_TRUE(result && result->ActiveSelf());
-    session->Input().InjectTap({640, 360 + 110});  // the result panel's button
+    auto* win = UI::OpenWindowNamed(scene, "WinWindow");
+    ASSERT_NE(win, nullptr);
+    const auto continuePoint =
+        Bot::ScreenPointOf(session->World(), UI::WindowButton(*win, "Continue")->GetGameObject());
+    ASSERT_TRUE(continuePoint);
+    session->Input().InjectTap(*continuePoint);
     session->Advance(0.5);
     EXPECT_EQ(session->World().ActiveScene().Name(), "MapScene");
     auto* play = Bot::FindSceneObject(session->World(), MapPlayNextObject);

@@ -226,6 +226,21 @@ def run():
     d = Doc(240, 90); d.add(candy_button(d, 240, 90, "#ffc46b", "#f28a1e", "#b85f0e")); d.save("ui/common/button_orange")
     d = Doc(110, 110); d.add(candy_button(d, 110, 110, "#9be36a", "#4fae36", "#357a24", True)); d.save("ui/common/button_round")
 
+    # ---- window icons: close, sound, music, the "off" slash, a lock, the ad (film) and the buy badge
+    save_icon("ui/common/close", badge(48, 46, 40, RED) +
+              outlined_stroke("M32,30 L64,62 M64,30 L32,62", "#ffffff", 10, 4))
+    save_icon("ui/common/sound", [path("M18,38 L34,38 L54,20 L54,76 L34,58 L18,58 Z", "#ffffff", 4)] +
+              [stroke_path("M64,34 Q72,48 64,62", OL, 5), stroke_path("M72,26 Q86,48 72,70", OL, 5)])
+    save_icon("ui/common/music", [stroke_path("M38,66 L38,22 L74,14 L74,58", OL, 6), ell(30, 68, 11, 8, "#ffffff", 4),
+                                   ell(66, 60, 11, 8, "#ffffff", 4), line([(38, 30), (74, 22)], OL, 8)])
+    save_icon("ui/common/off_mark", outlined_stroke("M20,76 L76,20", RED, 10, 4))
+    save_icon("ui/common/lock", [stroke_path("M32,44 L32,32 Q32,16 48,16 Q64,16 64,32 L64,44", OL, 8),
+                                  stroke_path("M32,44 L32,32 Q32,16 48,16 Q64,16 64,32 L64,44", "#c9ced3", 4),
+                                  rect(22, 42, 52, 40, GOLD, 4, rx=8), circ(48, 58, 6, OL), rect(45, 58, 6, 12, OL)])
+    save_icon("ui/common/ad", [rect(14, 24, 68, 48, "#5fa8e8", 4, rx=10),
+                                poly([(40, 36), (40, 60), (60, 48)], "#ffffff", 4)])
+    save_icon("ui/common/buy", badge(48, 48, 34, GREEN) + plus(48, 48, 1.2, "#ffffff"))
+
     # ---- start screen
     d = Doc(640, 400)
     d.add(ell(320, 372, 260, 18, OL, opacity=0.18))

@@ -5,21 +5,21 @@
 
 namespace Zuzuvidi {
 
-void WinWindow::Construct(Engine::Container& container) {
+void RecordingWinWindow::Construct(Engine::Container& container) {
     _level = &container.Get<Level>();
 }
 
-void WinWindow::Show() {
+void RecordingWinWindow::Show() {
     _isOpened = true;
     ++_showCount;
     _shownMoney = _level->Money();
 }
 
-void LoseWindow::Construct(Engine::Container& container) {
+void RecordingLoseWindow::Construct(Engine::Container& container) {
     _level = &container.Get<Level>();
 }
 
-void LoseWindow::Show() {
+void RecordingLoseWindow::Show() {
     _isOpened = true;
     ++_showCount;
     _shownCounts.push_back(_count);

@@ -1,6 +1,7 @@
 #pragma once
-// The win and lose windows as the outcome judge sees them: what it tells them and a record of what they were
-// told. The full windows (rewards, continues, analytics) build on these operations.
+// The win and lose windows as the outcome judge sees them (the windows themselves, with their rewards,
+// continues and analytics, live with the meta game), and windows that only record what they were told, for
+// scenes and tests that need no real windows.
 
 #include <vector>
 
@@ -10,10 +11,23 @@ namespace Zuzuvidi {
 
 class Level;
 
-class WinWindow : public Engine::Component {
+class IWinWindow {
+public:
+    virtual ~IWinWindow() = default;
+    virtual void Show() = 0;
+};
+
+class ILoseWindow {
+public:
+    virtual ~ILoseWindow() = default;
+    virtual void SetCurrentGoalCount(int count) = 0;
+    virtual void Show() = 0;
+};
+
+class RecordingWinWindow : public Engine::Component, public IWinWindow {
 public:
     void Construct(Engine::Container& container) override;
-    virtual void Show();
+    void Show() override;
 
     bool IsOpened() const { return _isOpened; }
     int ShowCount() const { return _showCount; }
@@ -29,11 +43,11 @@ private:
     int _shownMoney = 0;
 };
 
-class LoseWindow : public Engine::Component {
+class RecordingLoseWindow : public Engine::Component, public ILoseWindow {
 public:
     void Construct(Engine::Container& container) override;
-    virtual void SetCurrentGoalCount(int count) { _count = static_cast<float>(count); }
-    virtual void Show();
+    void SetCurrentGoalCount(int count) override { _count = static_cast<float>(count); }
+    void Show() override;
 
     bool IsOpened() const { return _isOpened; }
     int ShowCount() const { return _showCount; }

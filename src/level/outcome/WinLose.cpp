@@ -20,8 +20,8 @@ void WinLose::Construct(Engine::Container& container) {
     _events = &container.Get<LevelEvents>();
     _level = &container.Get<Level>();
     _clientsGroup = &container.Get<ClientsGroup>();
-    _winWindow = &container.Get<WinWindow>();
-    _loseWindow = &container.Get<LoseWindow>();
+    _winWindow = &container.Get<IWinWindow>();
+    _loseWindow = &container.Get<ILoseWindow>();
     _progressManager = &container.Get<ProgressManager>();
 }
 

@@ -17,9 +17,9 @@ class Client;
 class ClientsGroup;
 class FoodSlot;
 class Level;
-class LoseWindow;
+class ILoseWindow;
 class ProgressManager;
-class WinWindow;
+class IWinWindow;
 
 class WinLose : public Engine::Component, public IInitializable {
 public:
@@ -47,8 +47,8 @@ protected:
 
     Level* _level = nullptr;
     ClientsGroup* _clientsGroup = nullptr;
-    WinWindow* _winWindow = nullptr;
-    LoseWindow* _loseWindow = nullptr;
+    IWinWindow* _winWindow = nullptr;
+    ILoseWindow* _loseWindow = nullptr;
     ProgressManager* _progressManager = nullptr;
 
 private:

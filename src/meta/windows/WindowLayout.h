@@ -1,7 +1,8 @@
 #pragma once
 // A window built from its content layout: the layout's top-level widget is the window's object (a full-screen
 // backdrop that takes taps, so nothing below reacts while the window is open), its children the window's
-// parts. Widgets named "HideButton" and "SecondHideButton" become the window's hide buttons.
+// parts. Widgets named "HideButton" and "SecondHideButton", on the window or on its "Panel", become the
+// window's hide buttons.
 
 #include <string>
 #include <utility>
@@ -14,11 +15,13 @@ namespace Zuzuvidi::UI {
 template <typename T, typename... Args>
 T& MakeWindow(const UiWidgets& widgets, const std::string& root, Args&&... args) {
     auto& window = AddWindow<T>(widgets.Object(root), std::forward<Args>(args)...);
-    if (widgets.Has(root + "/HideButton")) {
-        window._hideButton = &widgets.Button(root + "/HideButton");
-    }
-    if (widgets.Has(root + "/SecondHideButton")) {
-        window._secondHideButton = &widgets.Button(root + "/SecondHideButton");
+    for (const std::string& place : {root + "/", root + "/Panel/"}) {
+        if (widgets.Has(place + "HideButton")) {
+            window._hideButton = &widgets.Button(place + "HideButton");
+        }
+        if (widgets.Has(place + "SecondHideButton")) {
+            window._secondHideButton = &widgets.Button(place + "SecondHideButton");
+        }
     }
     return window;
 }

@@ -9,11 +9,12 @@
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
 #include "level/outcome/WinLose.h"
+#include "meta/windows/BaseWindow.h"
+#include "meta/windows/WindowQueries.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/ScreenPoints.h"
 #include "scenes/map/MapSceneBuilder.h"
-#include "scenes/views/UiViews.h"
 #include "services/scenes/SceneLoader.h"
 
 namespace Zuzuvidi::Bot {
@@ -21,7 +22,7 @@ namespace {
 
 // Real seconds the harness waits for a screen (a scene to load, a window to open) before giving up.
 constexpr double ScreenWait = 10.0;
-// Real seconds a player looks at the result panel before pressing its button.
+// Real seconds a player looks at a window before pressing its button.
 constexpr double ResultReadingTime = 0.5;
 
 bool TapObject(GameSession& session, const Engine::GameObject& object) {
@@ -181,16 +182,20 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
     }
 
     if (decided && limits.pressResultButton) {
-        auto* panel = session.World().ActiveScene().FindObjectOfType<Views::ResultPanel>(true);
+        // Next after a win, try again after a loss, as a player would.
+        const char* windowName = won ? "WinWindow" : "LoseWindow";
+        const char* buttonName = won ? "Continue" : "Retry";
+        UI::BaseWindow* window = nullptr;
         const bool open = TickUntil(session, ScreenWait, [&] {
-            return panel != nullptr && panel->button != nullptr &&
-                   panel->button->GetGameObject().ActiveInHierarchy();
+            window = UI::OpenWindowNamed(session.World().ActiveScene(), windowName);
+            return window != nullptr;
         });
-        // A player reads the panel before pressing; the button also listens only from the panel's first
-        // frame on, so a tap in the frame it opens would be lost.
+        // A player reads the window before pressing (it fades in meanwhile).
         session.Advance(ResultReadingTime);
-        if (!open || !TapObject(session, panel->button->GetGameObject())) {
-            result.error = "the result panel's button was not shown";
+        Engine::Button* button = open ? UI::WindowButton(*window, buttonName) : nullptr;
+        if (button == nullptr || !TapObject(session, button->GetGameObject())) {
+            result.error =
+                std::string("the ") + windowName + " did not open with its " + buttonName + " button";
             return result;
         }
         // The button leaves the level scene for the map (a win) or back to the level (a restart); on the

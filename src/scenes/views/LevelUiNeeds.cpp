@@ -15,7 +15,7 @@ const std::vector<UiWidgetNeed>& HudLayoutNeeds() {
         {"MoneyPanel", Part::Object},      {"MoneyPanel/Text", Part::Text},
         {"ComboPanel", Part::Object},      {"ComboPanel/Text", Part::Text},
         {"ComboPanel/Timer", Part::Image}, {"CakeButton", Part::Button},
-        {"CakeButton", Part::Image},       {"CakeButton/Count", Part::Text}};
+        {"CakeButton", Part::Image},       {"CakeButton/Count", Part::Text}, {"PauseButton", Part::Button}};
     return needs;
 }
 
@@ -28,15 +28,6 @@ const std::vector<UiWidgetNeed>& StartLayoutNeeds() {
     return needs;
 }
 
-const std::vector<UiWidgetNeed>& ResultLayoutNeeds() {
-    static const std::vector<UiWidgetNeed> needs{{"ResultScreen", Part::Object},
-                                                 {"ResultScreen/Panel/Title", Part::Text},
-                                                 {"ResultScreen/Panel/Details", Part::Text},
-                                                 {"ResultScreen/Panel/Button", Part::Button},
-                                                 {"ResultScreen/Panel/Button/Label", Part::Text}};
-    return needs;
-}
-
 std::string GoalKey(LevelGoals goal) {
     return "goal_" + std::string(EnumName(goal));
 }
@@ -45,17 +36,8 @@ std::string BonusKey(LevelBonusGoals bonus) {
     return bonus == LevelBonusGoals::None ? std::string() : "bonus_" + std::string(EnumName(bonus));
 }
 
-std::string ResultGoalKey(LevelGoals goal) {
-    return "result_goal_" + std::string(EnumName(goal));
-}
-
 std::vector<std::string> LevelTextKeys() {
-    std::vector<std::string> keys{"level_title",  "result_won",     "result_lost",
-                                  "result_money", "result_berries", "result_sugar",
-                                  "result_next",  "result_retry",   TimedGoalKey};
-    for (auto goal : AllValues<LevelGoals>()) {
-        keys.push_back(ResultGoalKey(goal));
-    }
+    std::vector<std::string> keys{"level_title", TimedGoalKey};
     for (auto bonus : AllValues<LevelBonusGoals>()) {
         if (bonus != LevelBonusGoals::None) {
             keys.push_back(BonusKey(bonus));

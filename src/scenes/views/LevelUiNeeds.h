@@ -1,5 +1,5 @@
 #pragma once
-// What the level's UI views need from content: the widgets they reach in the layouts hud, start and result,
+// What the level's UI views need from content: the widgets they reach in the layouts hud and start,
 // and the text keys they look up. Content validation checks the shipped layouts and text table against these.
 
 #include <string>
@@ -12,7 +12,6 @@ namespace Zuzuvidi::Views {
 
 const std::vector<UiWidgetNeed>& HudLayoutNeeds();
 const std::vector<UiWidgetNeed>& StartLayoutNeeds();
-const std::vector<UiWidgetNeed>& ResultLayoutNeeds();
 
 // The counted key of a goal: "goal_Clients" ("#one": "Serve {n} client", "#other": "Serve {n} clients").
 std::string GoalKey(LevelGoals goal);
@@ -21,8 +20,6 @@ inline constexpr const char* TimedGoalKey = "goal_timed";
 inline constexpr const char* TimeLimitKey = "goal_time_limit";
 // The rule of a bonus goal; empty for none.
 std::string BonusKey(LevelBonusGoals bonus);
-// "Clients served: {0} / {1}".
-std::string ResultGoalKey(LevelGoals goal);
 // Every plain key the level's views look up.
 std::vector<std::string> LevelTextKeys();
 // Every counted key they look up (with its plural forms in the tables).

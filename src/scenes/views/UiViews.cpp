@@ -10,16 +10,14 @@
 #include "level/Level.h"
 #include "level/LevelEvents.h"
 #include "level/LevelTime.h"
-#include "level/boosters/AssistEffectHandler.h"
 #include "level/clients/ClientsCountView.h"
 #include "level/outcome/CakeButton.h"
 #include "level/outcome/ComboHandler.h"
 #include "level/outcome/GoalCounter.h"
 #include "level/outcome/GoalViews.h"
 #include "level/outcome/MoneyCounter.h"
+#include "meta/windows/StartScreen.h"
 #include "progress/ProgressManager.h"
-#include "progress/resources/ResourceStorage.h"
-#include "progress/resources/WinPayout.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -133,9 +131,8 @@ void HudView::ShowClock(const LevelConfig& config) {
 void StartScreenView::Awake() {
     if (playButton) {
         _click = playButton->AddListener([this] {
-            if (_level && _level->State() == LevelState::Paused && !_level->TimeIsOver()) {
+            if (screen != nullptr && screen->OnTapToPlayClick()) {
                 GetGameObject().SetActive(false);
-                _level->StartGame();
             }
         });
     }
@@ -148,6 +145,9 @@ void StartScreenView::Construct(Engine::Container& container) {
 
 void StartScreenView::Show(Level& level) {
     _level = &level;
+    if (screen != nullptr) {
+        screen->Show(level);
+    }
     GetGameObject().SetActive(true);
     if (goalIcon && level.HasConfig()) {
         goalIcon->SetSprite(GoalSprite(level.Config().LevelGoal()));
@@ -175,116 +175,6 @@ void StartScreenView::ShowTexts() {
     if (bonusLine) {
         const std::string key = BonusKey(config.LevelBonusGoal());
         bonusLine->SetText(key.empty() ? std::string() : _localization->GetString(key));
-    }
-}
-
-void ResultPanel::Awake() {
-    if (button) {
-        _click = button->AddListener([this] {
-            if (!_level) {
-                return;
-            }
-            GetGameObject().SetActive(false);
-            if (_won) {
-                _level->ToMapAfterWin();
-            } else {
-                _level->Restart();
-            }
-        });
-    }
-}
-
-void ResultPanel::Construct(Engine::Container& container) {
-    _localization = &container.Get<Nixa::Localization::LocalizationManager>();
-    _languageSwitch = _localization->LanguageSwitchHandler.Subscribe([this] {
-        if (_level) {
-            ShowTexts();
-        }
-    });
-}
-
-void ResultPanel::ShowResult(Level& level, bool won, int goalCount, int berries, int sugar) {
-    _level = &level;
-    _won = won;
-    _goalCount = goalCount;
-    _berries = berries;
-    _sugar = sugar;
-    GetGameObject().SetActive(true);
-    ShowTexts();
-}
-
-void ResultPanel::ShowTexts() {
-    Level& level = *_level;
-    const bool won = _won;
-    const int goalCount = _goalCount;
-    const int berries = _berries;
-    const int sugar = _sugar;
-    const auto* texts = _localization;
-    if (title) {
-        title->SetText(texts->GetString(won ? "result_won" : "result_lost"));
-    }
-    if (details && level.HasConfig()) {
-        const auto& config = level.Config();
-        std::string text = texts->Format(ResultGoalKey(config.LevelGoal()),
-                                         {std::to_string(goalCount), std::to_string(config.LevelTarget())}) +
-                           "<BR>" + texts->Format("result_money", {std::to_string(level.Money())});
-        if (won) {
-            text += "<BR>" + texts->Format("result_berries", {std::to_string(berries)});
-            if (sugar > 0) {
-                text += "   " + texts->Format("result_sugar", {std::to_string(sugar)});
-            }
-        }
-        // Lost with the target in reach of the clients still to come and the clock running: the bonus goal
-        // ended it.
-        if (!won && config.LevelBonusGoal() != LevelBonusGoals::None && level.Clients() > 0 &&
-            !level.TimeIsOver()) {
-            text += "<BR>" + texts->GetString(BonusKey(config.LevelBonusGoal()));
-        }
-        details->SetText(text);
-    }
-    if (buttonText) {
-        buttonText->SetText(texts->GetString(won ? "result_next" : "result_retry"));
-    }
-}
-
-void ResultWinWindow::Construct(Engine::Container& container) {
-    WinWindow::Construct(container);
-    _storage = &container.Get<ResourceStorage>();
-    _events = &container.Get<LevelEvents>();
-    _assist = &container.Get<AssistEffectHandler>();
-    _progress = &container.Get<ProgressManager>();
-}
-
-void ResultWinWindow::Start() {
-    _goalSubscription =
-        _events->CountChangeHandler.Subscribe([this](int current, int) { _goalCount = current; });
-}
-
-void ResultWinWindow::Show() {
-    WinWindow::Show();
-    if (!_level || !_level->HasConfig()) {
-        return;
-    }
-    const auto& config = _level->Config();
-    const int berries = WinBerries(_level->Money(), config.Reward().GetValue(Resource::Glimbleberry),
-                                   _assist->GetBonusGlimbleberryReward(), _progress->MastersHelpEnabled());
-    const int sugar = config.Reward().GetValue(Resource::Sugar);
-    _storage->AddResource(Resource::Glimbleberry, berries);
-    if (sugar > 0) {
-        _storage->AddResource(Resource::Sugar, sugar);
-    }
-    // The payout is committed with the window that shows it.
-    _progress->Store().Save();
-    _paidBerries = berries;
-    if (panel) {
-        panel->ShowResult(*_level, true, _goalCount, berries, sugar);
-    }
-}
-
-void ResultLoseWindow::Show() {
-    LoseWindow::Show();
-    if (panel && _level) {
-        panel->ShowResult(*_level, false, static_cast<int>(_count));
     }
 }
 

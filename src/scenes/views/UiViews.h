@@ -1,6 +1,6 @@
 #pragma once
-// The level's screen-space UI as the player sees it: the HUD bound to the game's counters, the start screen
-// (tap to play) and the result panel shown by the win and lose windows.
+// The level's screen-space UI as the player sees it: the HUD bound to the game's counters and the start
+// screen (tap to play).
 
 #include <optional>
 #include <string>
@@ -8,7 +8,6 @@
 #include "common/Enums.h"
 #include "engine/Event.h"
 #include "level/outcome/GameUI.h"
-#include "level/outcome/LevelWindows.h"
 
 namespace Engine {
 class Button;
@@ -37,7 +36,8 @@ class MoneyCounter;
 class GoalCounterView;
 namespace UI {
 class CakeButton;
-}
+class StartScreen;
+}  // namespace UI
 
 namespace Views {
 
@@ -86,9 +86,11 @@ private:
     int _shownCombo = -1;
 };
 
-// The start screen: the level's goal, its bonus goal and "Tap to play"; a tap anywhere starts the level.
+// The start screen: the level's goal, its bonus goal and "Tap to play"; a tap anywhere starts the level
+// (through the start screen's game part) and hides the screen.
 class StartScreenView : public Engine::Component, public IStartScreen {
 public:
+    UI::StartScreen* screen = nullptr;
     Engine::Text* title = nullptr;
     Engine::Text* goalLine = nullptr;
     Engine::Image* goalIcon = nullptr;
@@ -108,60 +110,6 @@ private:
     Nixa::Localization::LocalizationManager* _localization = nullptr;
     Engine::Subscription _click;
     Engine::Subscription _languageSwitch;
-};
-
-// The result panel: won or lost, the money earned, the goal reached, and one button (next level or retry).
-class ResultPanel : public Engine::Component {
-public:
-    Engine::Text* title = nullptr;
-    Engine::Text* details = nullptr;
-    Engine::Text* buttonText = nullptr;
-    Engine::Button* button = nullptr;
-
-    void Construct(Engine::Container& container) override;
-    void Awake() override;
-    void ShowResult(Level& level, bool won, int goalCount, int berries = 0, int sugar = 0);
-    bool Won() const { return _won; }
-
-private:
-    void ShowTexts();
-
-    Level* _level = nullptr;
-    Nixa::Localization::LocalizationManager* _localization = nullptr;
-    bool _won = false;
-    int _goalCount = 0;
-    int _berries = 0;
-    int _sugar = 0;
-    Engine::Subscription _click;
-    Engine::Subscription _languageSwitch;
-};
-
-// The win and lose windows of this build: they record what the judge told them and show the result panel.
-// Pays the level's berries when shown: the money earned, the level's reward and the assistant's bonus
-// (doubled while the masters' help offer runs), and the level's Sugar reward.
-class ResultWinWindow : public WinWindow {
-public:
-    ResultPanel* panel = nullptr;
-    void Construct(Engine::Container& container) override;
-    void Start() override;
-    void OnDestroy() override { _goalSubscription.Reset(); }
-    void Show() override;
-    int PaidBerries() const { return _paidBerries; }
-
-private:
-    int _goalCount = 0;
-    Engine::Subscription _goalSubscription;
-    ResourceStorage* _storage = nullptr;
-    LevelEvents* _events = nullptr;
-    AssistEffectHandler* _assist = nullptr;
-    ProgressManager* _progress = nullptr;
-    int _paidBerries = 0;
-};
-
-class ResultLoseWindow : public LoseWindow {
-public:
-    ResultPanel* panel = nullptr;
-    void Show() override;
 };
 
 }  // namespace Views

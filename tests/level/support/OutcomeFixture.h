@@ -155,10 +155,10 @@ public:
         level->SetGoalCounter(LevelGoals::Likes, *likes);
 
         auto& windows = world.Create("Windows");
-        winWindow = &windows.AddComponent<WinWindow>();
-        container.Bind(*winWindow);
-        loseWindow = &windows.AddComponent<LoseWindow>();
-        container.Bind(*loseWindow);
+        winWindow = &windows.AddComponent<RecordingWinWindow>();
+        container.Bind<IWinWindow>(*winWindow);
+        loseWindow = &windows.AddComponent<RecordingLoseWindow>();
+        container.Bind<ILoseWindow>(*loseWindow);
 
         auto& clockObject = world.Create("Clock");
         clockObject.SetActive(false);  // the clock shows itself when the level has one
@@ -222,8 +222,8 @@ public:
     Zuzuvidi::ComboHandler* combo = nullptr;
     Zuzuvidi::MoneyCounter* money = nullptr;
     Zuzuvidi::LikesGoalCounter* likes = nullptr;
-    Zuzuvidi::WinWindow* winWindow = nullptr;
-    Zuzuvidi::LoseWindow* loseWindow = nullptr;
+    Zuzuvidi::RecordingWinWindow* winWindow = nullptr;
+    Zuzuvidi::RecordingLoseWindow* loseWindow = nullptr;
     Zuzuvidi::LevelTime* clock = nullptr;
     Zuzuvidi::WinLose* winLose = nullptr;
     // Clients show their orders as soon as they are ready (set false when walkers bring them).

@@ -1,0 +1,42 @@
+#include "meta/windows/ControllerAdapters.h"
+
+#include "engine/Log.h"
+#include "engine/settings/Settings.h"
+#include "services/analytics/AnalyticsController.h"
+
+namespace Zuzuvidi::UI {
+
+bool ControllerRewardedAds::IsInternetReachable() const {
+    return !_settings.Offline;
+}
+
+void ControllerWindowAnalytics::Keep(const std::string& kind, const std::string& text) {
+    Engine::Log::Debug(Engine::Log::Cat("Analytics ", kind, ": ", text));
+    _sent.emplace_back(kind, text);
+}
+
+void ControllerWindowAnalytics::LogLevelFailed(const std::string& level, float score) {
+    Keep("level failed", level + " score " + std::to_string(score));
+}
+
+void ControllerWindowAnalytics::LogAttributionLevelAchieved(int restNum, int levelNum, int berries) {
+    Keep("attribution level", Engine::Log::Cat(restNum, " ", levelNum, " ", berries));
+}
+
+void ControllerWindowAnalytics::SendProgressionEvent(ProgressionStatus status, const std::string& part1,
+                                                     const std::string& part2, const std::string& part3,
+                                                     std::optional<int> score) {
+    const char* names[] = {"start", "complete", "fail"};
+    std::string text = Engine::Log::Cat(names[static_cast<int>(status)], " ", part1, " ", part2, " ", part3);
+    if (score) {
+        text += " score " + std::to_string(*score);
+    }
+    Keep("progression", text);
+}
+
+void ControllerWindowAnalytics::SendDesignEvent(const std::string& text) {
+    _sent.emplace_back("design", text);
+    _analytics.SendDesignEvent(text);
+}
+
+}  // namespace Zuzuvidi::UI

@@ -1,0 +1,65 @@
+#pragma once
+// The run's rewarded ads and analytics as the windows use them, over the ads and analytics controllers.
+// Rewarded ads: the network is reachable unless the settings say the run is offline; the controller has no
+// rewarded ads yet, so none is ever ready (every watch-an-ad button stays off) until it does.
+// Analytics: design events go to the controller; the other kinds are logged and kept here until the
+// controller has operations for them.
+
+#include <string>
+#include <vector>
+
+#include "meta/windows/RewardedAds.h"
+#include "meta/windows/WindowAnalytics.h"
+
+namespace Engine {
+struct Settings;
+}
+
+namespace Zuzuvidi {
+class KorvaneAdsController;
+namespace Analytics {
+class AnalyticsController;
+}
+}  // namespace Zuzuvidi
+
+namespace Zuzuvidi::UI {
+
+class ControllerRewardedAds : public IRewardedAds {
+public:
+    ControllerRewardedAds(KorvaneAdsController& ads, const Engine::Settings& settings)
+        : _ads(ads), _settings(settings) {}
+    bool IsRewardedAdReady() const override { return false; }
+    bool IsInternetReachable() const override;
+    void ShowRewarded(std::function<void(bool)> /*callback*/) override {}
+    Engine::Event<>& RewardedLoadedHandler() override { return _loaded; }
+
+private:
+    [[maybe_unused]] KorvaneAdsController& _ads;
+    const Engine::Settings& _settings;
+    Engine::Event<> _loaded;
+};
+
+class ControllerWindowAnalytics : public IWindowAnalytics {
+public:
+    explicit ControllerWindowAnalytics(Analytics::AnalyticsController& analytics) : _analytics(analytics) {}
+    void LogEvent(const std::string& name) override { Keep("event", name); }
+    void LogLevelStart(const std::string& level) override { Keep("level start", level); }
+    void LogLevelCompleted(const std::string& level) override { Keep("level completed", level); }
+    void LogLevelFailed(const std::string& level, float score) override;
+    void LogMilestoneAchieved(const std::string& milestone) override { Keep("milestone", milestone); }
+    void LogAttributionLevelAchieved(int restNum, int levelNum, int berries) override;
+    void SendProgressionEvent(ProgressionStatus status, const std::string& part1, const std::string& part2,
+                              const std::string& part3, std::optional<int> score) override;
+    void SendDesignEvent(const std::string& text) override;
+
+    // Kind and text of everything sent, oldest first.
+    const std::vector<std::pair<std::string, std::string>>& Sent() const { return _sent; }
+
+private:
+    void Keep(const std::string& kind, const std::string& text);
+
+    Analytics::AnalyticsController& _analytics;
+    std::vector<std::pair<std::string, std::string>> _sent;
+};
+
+}  // namespace Zuzuvidi::UI

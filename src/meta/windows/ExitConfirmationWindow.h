@@ -1,0 +1,35 @@
+#pragma once
+// Asked before leaving or restarting a level that costs a life: the confirming button hides the window and
+// then exits or restarts; the hide button (and the back key) closes it, back in the pause menu.
+
+#include "engine/Event.h"
+#include "meta/windows/BaseWindow.h"
+
+namespace Engine {
+class Button;
+}
+
+namespace Zuzuvidi {
+class Level;
+}
+
+namespace Zuzuvidi::UI {
+
+class ExitConfirmationWindow : public BaseWindow {
+public:
+    Engine::Button* _exitButton = nullptr;
+
+    void Construct(Engine::Container& container) override;
+    void OnDisable() override { _confirm.Clear(); }
+
+    void ShowExit();
+    void ShowRestart();
+
+private:
+    void ShowWith(void (Level::*action)());
+
+    Level* _level = nullptr;
+    Engine::Subscriptions _confirm;
+};
+
+}  // namespace Zuzuvidi::UI

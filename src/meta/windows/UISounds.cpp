@@ -1,0 +1,59 @@
+#include "meta/windows/UISounds.h"
+
+#include "engine/Container.h"
+#include "engine/audio/AudioMixer.h"
+#include "progress/profile/ProfileManager.h"
+
+namespace Zuzuvidi::UI {
+namespace {
+
+void SetGroup(Engine::AudioMixer& mixer, const char* parameter, bool isOn) {
+    if (isOn) {
+        mixer.ClearFloat(parameter);
+    } else {
+        mixer.SetFloat(parameter, Engine::AudioMixer::SilenceDb);
+    }
+}
+
+}  // namespace
+
+void UISounds::Construct(Engine::Container& container) {
+    _profiles = &container.Get<Profile::ProfileManager>();
+    _mixer = &container.Get<Engine::AudioMixer>();
+}
+
+bool UISounds::IsSound() const {
+    const auto* profile = _profiles->ActiveProfile();
+    return profile == nullptr || profile->IsSound;
+}
+
+bool UISounds::IsMusic() const {
+    const auto* profile = _profiles->ActiveProfile();
+    return profile == nullptr || profile->IsMusic;
+}
+
+void UISounds::SwitchSound(bool isOn) {
+    if (auto* profile = _profiles->ActiveProfile()) {
+        profile->IsSound = isOn;
+        _profiles->Save();
+    }
+    Apply();
+}
+
+void UISounds::SwitchMusic(bool isOn) {
+    if (auto* profile = _profiles->ActiveProfile()) {
+        profile->IsMusic = isOn;
+        _profiles->Save();
+    }
+    Apply();
+}
+
+void UISounds::Apply() {
+    const bool sound = IsSound();
+    SetGroup(*_mixer, "UIVol", sound);
+    SetGroup(*_mixer, "KitchenVol", sound);
+    SetGroup(*_mixer, "AmbientVol", sound);
+    SetGroup(*_mixer, "MusicVol", IsMusic());
+}
+
+}  // namespace Zuzuvidi::UI
