@@ -15,7 +15,8 @@ const std::vector<UiWidgetNeed>& HudLayoutNeeds() {
         {"MoneyPanel", Part::Object},      {"MoneyPanel/Text", Part::Text},
         {"ComboPanel", Part::Object},      {"ComboPanel/Text", Part::Text},
         {"ComboPanel/Timer", Part::Image}, {"CakeButton", Part::Button},
-        {"CakeButton", Part::Image},       {"CakeButton/Count", Part::Text}, {"PauseButton", Part::Button}};
+        {"CakeButton", Part::Image},       {"CakeButton/Count", Part::Text},
+        {"PauseButton", Part::Button}};
     return needs;
 }
 
