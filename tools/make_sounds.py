@@ -157,6 +157,19 @@ def music_loop():
     return mix(bass, melody)
 
 
+def map_music_loop():
+    # The map's calmer tune: two bars of a slow waltz (three beats a bar at 90 a minute, 4 seconds), soft bass
+    # on the first beat and a gentle melody in quarter notes, ending on a rest so the loop has no seam.
+    beat = 60.0 / 90.0
+    bar_bass = [(196.0, beat), (0, beat * 2), (146.83, beat), (0, beat * 2)]
+    melody_notes = [659.25, 587.33, 523.25, 587.33, 659.25, 0]
+    bass = concat(*[silence(d) if f == 0 else tone(f, d, volume=0.28, release=d * 0.6, harmonics=(1.0, 0.4))
+                    for f, d in bar_bass])
+    melody = concat(*[silence(beat) if f == 0 else tone(f, beat, volume=0.16, release=beat * 0.5, harmonics=(1.0, 0.3, 0.1))
+                      for f in melody_notes])
+    return mix(bass, melody)
+
+
 def write(folder, name, samples):
     peak = max(1e-9, max(abs(s) for s in samples))
     scale = 0.9 / peak if peak > 0.9 else 1.0
@@ -178,6 +191,7 @@ SOUNDS = {
     "win": win,
     "lose": lose,
     "music_loop": music_loop,
+    "map_music_loop": map_music_loop,
 }
 
 

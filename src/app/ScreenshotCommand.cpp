@@ -1,6 +1,7 @@
 #include "app/ScreenshotCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -62,6 +63,9 @@ bool ParseScreenSize(const std::string& text, int& width, int& height, std::stri
     height = static_cast<int>(h);
     return true;
 }
+// Seconds after the map opens when its panels are in place.
+constexpr double MapSettleSeconds = 1.0;
+
 }  // namespace
 
 int RunScreenshot(const ScreenshotOptions& options) {
@@ -71,8 +75,9 @@ int RunScreenshot(const ScreenshotOptions& options) {
         std::cerr << "screenshot: --size " << error << "\n";
         return 2;
     }
-    if (options.scene != "level") {
-        std::cerr << "screenshot: unknown scene \"" << options.scene << "\" (known: level)\n";
+    const bool map = options.scene == "map";
+    if (options.scene != "level" && !map) {
+        std::cerr << "screenshot: unknown scene \"" << options.scene << "\" (known: level, map)\n";
         return 2;
     }
     if (!options.until.empty() && options.until != "burning" && options.until != "result") {
@@ -104,8 +109,14 @@ int RunScreenshot(const ScreenshotOptions& options) {
         return 1;
     }
     game->Store().SetInt("LevelNum" + std::to_string(options.restaurant), options.level - 1);
-    game->Start();
-    game->Advance(0.5);
+    if (map) {
+        // The map with the restaurant's next level at --level, once its panels have slid in.
+        game->LoadMap();
+        game->Advance(std::max(options.at, MapSettleSeconds));
+    } else {
+        game->Start();
+        game->Advance(0.5);
+    }
     std::optional<Bot::LevelBot> bot;
     if (!options.bot.empty()) {
         auto profile = Bot::ProfileNamed(options.bot);
@@ -115,7 +126,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
         }
         bot.emplace(*profile, options.seed);
     }
-    if (options.at > 0.0) {
+    if (!map && options.at > 0.0) {
         game->Input().InjectTap({static_cast<float>(session.screenWidth) / 2.0f,
                                  static_cast<float>(session.screenHeight) / 2.0f});
         game->Advance(0.1);
@@ -166,7 +177,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
 void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("screenshot", "Draw a scene state to a PNG file (no display needed)");
     auto options = std::make_shared<ScreenshotOptions>();
-    command->add_option("--scene", options->scene, "Scene to draw (level)");
+    command->add_option("--scene", options->scene,
+                        "Scene to draw: level, or map (the map with --level next)");
     AddWholeNumberOption(*command, "--restaurant", options->restaurant, 1, 4, "Restaurant number");
     AddWholeNumberOption(*command, "--level", options->level, 1, MaxLevelNumber, "Level number, from 1");
     AddNumberOption(*command, "--at", options->at, 0.0, MaxScreenshotSeconds,

@@ -253,6 +253,12 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
             content._limits = *limits;
         }
     }
+    CheckSoundFile(loader.Root(), MapMusicClip, errors);
+    if (auto text = loader.LoadTextNow(MapConfig::Address, errors)) {
+        if (auto map = MapConfig::Load(*text, MapConfig::Address, errors)) {
+            content._map = std::move(*map);
+        }
+    }
     if (auto text = loader.LoadTextNow("assistants.json", errors)) {
         if (auto assistants = LoadAssistantsConfig(*text, "assistants.json", errors)) {
             content._assistants = *assistants;

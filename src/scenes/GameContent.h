@@ -17,6 +17,7 @@
 #include "level/config/FoodMenu.h"
 #include "level/config/FoodMenuScriptable.h"
 #include "level/config/RestarauntConfig.h"
+#include "meta/map/MapConfig.h"
 #include "progress/resources/ResourceLimits.h"
 #include "progress/upgrades/UpgradeShopItem.h"
 #include "scenes/LevelSceneLayout.h"
@@ -24,6 +25,9 @@
 #include "services/ui/UiLayout.h"
 
 namespace Zuzuvidi {
+
+// The map's music (audio/<name>.wav).
+inline constexpr const char* MapMusicClip = "map_music_loop";
 
 struct RestaurantContent {
     std::string address;  // "restaurants/1.json"
@@ -47,6 +51,8 @@ public:
     const std::map<int, RestaurantContent>& Restaurants() const { return _restaurants; }
     const ResourceLimits& Limits() const { return _limits; }
     const AssistantsConfig& Assistants() const { return _assistants; }
+    // map.json: the trucks' thresholds and the map's effect timings.
+    const MapConfig& Map() const { return _map; }
     // skeletons/<name>.json and animators/<name>.json by name; null when there is none.
     std::shared_ptr<const Engine::SkeletonData> Skeleton(const std::string& name) const;
     std::shared_ptr<const Engine::AnimatorController> Animator(const std::string& name) const;
@@ -61,6 +67,7 @@ private:
     std::map<int, RestaurantContent> _restaurants;
     ResourceLimits _limits;
     AssistantsConfig _assistants;
+    MapConfig _map;
     std::map<std::string, std::shared_ptr<const Engine::SkeletonData>> _skeletons;
     std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> _animators;
     std::map<std::string, UiLayout> _layouts;

@@ -180,7 +180,7 @@ void GameSession::LoadSettings(const std::filesystem::path& contentRoot) {
 }
 
 void GameSession::RegisterScenes() {
-    _mapBuilder = MakePlaceholderMapSceneBuilder(*_content, _options.restaurant);
+    _mapBuilder = MakeMapSceneBuilder(*_content, MapSceneOptions{_options.audio != nullptr});
     _world->RegisterScene(SceneLoader::MapScene, [this](Engine::Scene& scene) { _mapBuilder->Build(scene); });
     for (const auto& [restNum, restaurant] : _content->Restaurants()) {
         const RestaurantContent* content = &restaurant;
@@ -199,6 +199,10 @@ void GameSession::SetMapSceneBuilder(std::unique_ptr<IMapSceneBuilder> builder) 
 
 void GameSession::Start() {
     LoadLevel(_options.restaurant);
+}
+
+void GameSession::LoadMap() {
+    _world->LoadSceneNow(SceneLoader::MapScene);
 }
 
 void GameSession::LoadLevel(int restNum) {

@@ -110,6 +110,8 @@ public:
     // Loads the level scene of the session's restaurant at once, skipping the scenes before it (the
     // simulator, scripts' `start`, screenshots of a level).
     void Start();
+    // Loads the map scene at once.
+    void LoadMap();
     // Loads the level scene of a restaurant at once (its level number comes from the progress).
     void LoadLevel(int restNum);
     // Replaces what builds the map scene (the map game brings its own).

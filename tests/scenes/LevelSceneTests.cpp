@@ -254,7 +254,7 @@ TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheMapOffersTheNextLevel) {
     session->Input().InjectTap(*continuePoint);
     session->Advance(0.5);
     EXPECT_EQ(session->World().ActiveScene().Name(), "MapScene");
-    auto* play = Bot::FindSceneObject(session->World(), MapPlayNextObject);
+    auto* play = Bot::FindSceneObject(session->World(), MapTruckPlayObject(1));
     ASSERT_NE(play, nullptr);
     const auto point = Bot::ScreenPointOf(session->World(), *play);
     ASSERT_TRUE(point);

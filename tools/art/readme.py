@@ -84,6 +84,16 @@ UI = {
     "start/start_panel": ("720x480", "start panel: cream board with a red ribbon header (y 10-70) and berries in the corners"),
 }
 
+MAP = {
+    "background": ("2640x1080", "the map: sky, hills and a meadow with a sandy road linking three parking patches 600 px apart (centres x 720/1320/1920, y 720/630/720); wider than 16:9 so screens up to 2.4:1 show no edge"),
+    "truck_1": ("440x300", "teal food truck with a red/cream awning over the serving window and a burger-and-berry sign on the roof"),
+    "truck_2": ("440x300", "orange food truck with a green/cream awning and a noodle-bowl sign on the roof"),
+    "truck_3": ("440x300", "pink food truck with a purple/cream awning and an ice-cream sign on the roof"),
+    "truck_locked": ("440x300", "a truck under a grey tarp tied with a rope, a golden padlock in front: not open yet"),
+    "badge": ("220x84", "cream pill with a wooden rim: the badge that counts levels towards the next truck"),
+    "infinity": ("120x64", "golden infinity sign: the bonus levels past the regular ones"),
+}
+
 rows = []
 def add(section, name, size, desc):
     rows.append((section, name, size, desc))
@@ -110,11 +120,13 @@ for k, (size, desc) in KITCHEN.items():
 for k, desc in WALKER.items():
     add("Walkers (r1/walker), facing the counter", f"r1/walker/{k}", "220x300 (show ~150x205)", desc + "; standing")
     add("Walkers (r1/walker), facing the counter", f"r1/walker/{k}_walk", "220x300", desc + "; walking frame (legs apart), alternate with the standing one")
+for k, (size, desc) in MAP.items():
+    add("Map (map)", f"map/{k}", size, desc)
 for k, (size, desc) in UI.items():
     add({"client": "Client UI (ui/client)", "hud": "HUD (ui/hud)", "common": "Common UI (ui/common)", "start": "Start screen (ui/start)"}[k.split("/")[0]], f"ui/{k}", size, desc)
 
 names = {r[1] for r in rows}
-files = {os.path.relpath(f, ROOT)[:-4] for f in glob.glob(ROOT + "/r1/**/*.svg", recursive=True) + glob.glob(ROOT + "/ui/**/*.svg", recursive=True)}
+files = {os.path.relpath(f, ROOT)[:-4] for f in glob.glob(ROOT + "/r1/**/*.svg", recursive=True) + glob.glob(ROOT + "/ui/**/*.svg", recursive=True) + glob.glob(ROOT + "/map/*.svg")}
 assert names == files, (names ^ files)
 
 out = ["# Art", "",
@@ -123,8 +135,8 @@ out = ["# Art", "",
        "`width`/`height`; the size listed is the authored size, which is also the intended display size on a 1920x1080",
        "layout unless a smaller size is noted (scale by 2/3 for 1280x720). No sprite contains text: labels and numbers",
        "are drawn by the game.", "",
-       "`r1/` holds restaurant 1 (\"Berry Burger Truck\"); `ui/` holds art shared by all restaurants. `test/` holds",
-       "fixtures for the art cache tests.", "",
+       "`r1/` holds restaurant 1 (\"Berry Burger Truck\"); `ui/` holds art shared by all restaurants; `map/` the map",
+       "scene's landscape, trucks and badges. `test/` holds fixtures for the art cache tests.", "",
        "## Rules for new art", "",
        "- Flat cartoon style: bold rounded shapes, dark outline `#3b2a20` about 4 px at the authored size (5-6 px on",
        "  backgrounds), one soft white highlight per object (white, opacity 0.3-0.6), warm saturated colours.",

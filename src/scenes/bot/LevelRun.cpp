@@ -203,9 +203,10 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
         Engine::GameObject* playNext = nullptr;
         TickUntil(session, ScreenWait, [&] {
             Level* next = CurrentLevel(session);
-            playNext = session.World().ActiveScene().Name() == SceneLoader::MapScene
-                           ? FindSceneObject(session.World(), MapPlayNextObject)
-                           : nullptr;
+            playNext =
+                session.World().ActiveScene().Name() == SceneLoader::MapScene
+                    ? FindSceneObject(session.World(), MapTruckPlayObject(session.Options().restaurant))
+                    : nullptr;
             return (next != nullptr && next->State() != LevelState::Finished) ||
                    (playNext != nullptr && playNext->ActiveInHierarchy());
         });

@@ -1,8 +1,9 @@
 #pragma once
 // What builds the map scene ("MapScene"). The session holds one builder and calls it each time the map is
-// loaded; the map game replaces the placeholder below with the real map.
+// loaded.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "services/ui/UiLayout.h"
@@ -23,14 +24,19 @@ public:
     virtual void Build(Engine::Scene& scene) = 0;
 };
 
-// The map until the real one exists: a title and a button that plays the player's next level, in the
-// restaurant last played (else `restaurant`). A restart asked for in a level goes straight back to it.
-// The map's button that plays the player's next level: its widget in the layout, and its object's path in
-// the scene (what a bot taps on the map).
-inline constexpr const char* MapPlayNextButton = "Map/PlayNext";
-inline constexpr const char* MapPlayNextObject = "MapUI/Map/PlayNext";
-// The widgets the placeholder reaches in layouts/map.json.
+struct MapSceneOptions {
+    bool music = false;  // only with a sound device
+};
+
+// The map of layouts/map.json: the three trucks with their play buttons, badges and reward effects, the
+// lives, the two currencies and the panel slide.
+std::unique_ptr<IMapSceneBuilder> MakeMapSceneBuilder(const GameContent& content, MapSceneOptions options);
+
+// A truck's widget in the layout ("Map/Trucks/Truck1"), and the object a player taps to play its next level
+// (what a bot or a script taps on the map).
+std::string MapTruckWidget(int restNum);
+std::string MapTruckPlayObject(int restNum);
+// The widgets the map reaches in layouts/map.json.
 const std::vector<UiWidgetNeed>& MapLayoutNeeds();
-std::unique_ptr<IMapSceneBuilder> MakePlaceholderMapSceneBuilder(const GameContent& content, int restaurant);
 
 }  // namespace Zuzuvidi

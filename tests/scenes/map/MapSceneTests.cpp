@@ -1,0 +1,138 @@
+// The map scene as the game builds it from content: what a fresh player sees, a truck's play button
+// starting its level, the reward shower after a win and the refusal at no lives.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
+#include "level/Level.h"
+#include "level/MapHandOff.h"
+#include "meta/map/MapFoodTruck.h"
+#include "meta/map/MapResourcesEmitter.h"
+#include "meta/map/MapUIAnimation.h"
+#include "progress/ProgressManager.h"
+#include "scenes/GameSession.h"
+#include "scenes/bot/Bot.h"
+#include "scenes/bot/ScreenPoints.h"
+#include "scenes/map/MapSceneBuilder.h"
+#include "scenes/map/MapStandIns.h"
+#include "services/scenes/SceneLoader.h"
+
+namespace {
+
+using namespace Zuzuvidi;
+
+std::unique_ptr<GameSession> OpenMap(int levelsDone = 0, int lives = -1) {
+    Engine::ContentErrors errors;
+    auto session = GameSession::Create({}, errors);
+    EXPECT_TRUE(session) << errors.ToString();
+    if (!session) {
+        return nullptr;
+    }
+    session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), levelsDone);
+    if (lives >= 0) {
+        while (session->Progress().GetLives() > lives) {
+            session->Progress().SubtractLife();
+        }
+    }
+    session->LoadMap();
+    session->Advance(1.0);
+    return session;
+}
+
+std::string Text(GameSession& session, const std::string& path) {
+    auto* object = Bot::FindSceneObject(session.World(), path);
+    auto* text = object != nullptr ? object->GetComponent<Engine::Text>() : nullptr;
+    return text != nullptr ? text->GetText() : "<none>";
+}
+
+bool Shown(GameSession& session, const std::string& path) {
+    auto* object = Bot::FindSceneObject(session.World(), path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+bool TapTruck(GameSession& session, int restNum) {
+    auto* play = Bot::FindSceneObject(session.World(), MapTruckPlayObject(restNum));
+    const auto point = play != nullptr ? Bot::ScreenPointOf(session.World(), *play) : std::nullopt;
+    if (!point) {
+        return false;
+    }
+    session.Input().InjectTap(*point);
+    session.Advance(0.5);
+    return true;
+}
+
+TEST(MapScene, AFreshPlayerSeesTheFirstTruckOpenAtLevelOneAndTheOthersComingSoon) {
+    auto session = OpenMap();
+    ASSERT_TRUE(session);
+    EXPECT_EQ(session->World().ActiveScene().Name(), SceneLoader::MapScene);
+    EXPECT_EQ(Text(*session, "MapUI/Map/Trucks/Truck1/Play/Disc/Level"), "1");
+    EXPECT_EQ(Text(*session, "MapUI/Map/Trucks/Truck1/Lock/Text"), "0/30");
+    EXPECT_TRUE(Shown(*session, "MapUI/Map/Trucks/Truck1/Unlocked"));
+    for (int restNum : {2, 3}) {
+        const std::string truck = "MapUI/" + MapTruckWidget(restNum);
+        EXPECT_FALSE(Shown(*session, truck + "/Play")) << restNum;
+        EXPECT_TRUE(Shown(*session, truck + "/Locked/Soon")) << restNum;
+        EXPECT_FALSE(Shown(*session, truck + "/Lock")) << restNum;
+    }
+    EXPECT_EQ(Text(*session, "MapUI/Map/TopPanel/Lives/Heart/Count"), "5");
+    EXPECT_EQ(Text(*session, "MapUI/Map/MoneyPanel/Berries/Text"), "0");
+    // The buttons of windows still to come are not on the screen.
+    for (const char* hidden : {"Shop", "Quests", "Assistants", "Offers"}) {
+        EXPECT_FALSE(Shown(*session, std::string("MapUI/Map/BottomPanel/") + hidden)) << hidden;
+    }
+    EXPECT_FALSE(Shown(*session, "MapUI/Map/TopPanel/Settings"));
+    EXPECT_FALSE(Shown(*session, "MapUI/Map/Trucks/Truck1/Upgrade"));
+}
+
+TEST(MapScene, PastTheRegularLevelsTheTruckShowsTheInfinitySign) {
+    auto session = OpenMap(30);
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(Shown(*session, "MapUI/Map/Trucks/Truck1/Play/Disc/Infinity"));
+    EXPECT_FALSE(Shown(*session, "MapUI/Map/Trucks/Truck1/Play/Disc/Level"));
+}
+
+TEST(MapScene, TheTrucksPlayButtonStartsItsNextLevel) {
+    auto session = OpenMap(4);
+    ASSERT_TRUE(session);
+    ASSERT_TRUE(TapTruck(*session, 1));
+    auto& scene = session->World().ActiveScene();
+    EXPECT_EQ(scene.Name(), "Restaurant1");
+    auto* level = scene.FindObjectOfType<Level>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->LevelNum(), 4);
+}
+
+TEST(MapScene, AtNoLivesATapStaysOnTheMap) {
+    auto session = OpenMap(2, 0);
+    ASSERT_TRUE(session);
+    EXPECT_EQ(Text(*session, "MapUI/Map/TopPanel/Lives/Heart/Count"), "0");
+    ASSERT_TRUE(TapTruck(*session, 1));
+    auto& scene = session->World().ActiveScene();
+    EXPECT_EQ(scene.Name(), SceneLoader::MapScene);
+    auto* notice = scene.FindObjectOfType<NoLivesNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Shown(), 1);
+}
+
+TEST(MapScene, AfterAWinTheRewardShowerPlaysOverTheTruck) {
+    Engine::ContentErrors errors;
+    auto session = GameSession::Create({}, errors);
+    ASSERT_TRUE(session) << errors.ToString();
+    session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), 1);
+    session->World().ProjectContainer().Get<MapHandOff>() = MapHandOff{1, false, true};
+    session->LoadMap();
+    session->Advance(0.1);
+    auto* truck = Bot::FindSceneObject(session->World(), "MapUI/" + MapTruckWidget(1));
+    ASSERT_NE(truck, nullptr);
+    auto* shower = truck->GetComponent<MapResourcesEmitter>();
+    ASSERT_NE(shower, nullptr);
+    session->Advance(3.0);
+    EXPECT_EQ(shower->Started(), MapResourcesEmitter::Berries + 1);
+    EXPECT_EQ(shower->Landed(), MapResourcesEmitter::Berries + 1);
+}
+
+}  // namespace
