@@ -123,7 +123,8 @@ public:
         return *level;
     }
     void TapMapPlayIfShown() {
-        if (auto* play = Zuzuvidi::Bot::FindSceneObject(session->World(), Zuzuvidi::MapPlayNextObject)) {
+        if (auto* play = Zuzuvidi::Bot::FindSceneObject(
+                session->World(), Zuzuvidi::MapTruckPlayObject(session->Options().restaurant))) {
             if (play->ActiveInHierarchy()) {
                 Tap(*play);
                 session->Advance(0.5);
