@@ -21,5 +21,7 @@ constexpr int MaxClientsPerLevel = 1000;
 // Any time in seconds (level clock, bonus time, pauses, patience, cook and burn times, combo and flight
 // times, upgrade speeds).
 constexpr double MaxSeconds = 3600.0;
+// A kitchen upgrade's delivery time: thirty days.
+constexpr int MaxDeliverySeconds = 30 * 24 * 3600;
 
 }  // namespace Zuzuvidi::ContentLimits

@@ -66,6 +66,20 @@ void CheckLevelSceneArt(const LevelSceneLayout& layout, const FoodMenuScriptable
     }
 }
 
+// Every icon of every item the shop sells.
+void CheckUpgradeArt(const std::filesystem::path& root, const UpgradeCatalogue& catalogue,
+                     const std::string& address, Engine::ContentErrors& errors) {
+    for (std::size_t i = 0; i < catalogue.items.size(); ++i) {
+        const auto& icons = catalogue.items[i]->Icons();
+        for (std::size_t icon = 0; icon < icons.size(); ++icon) {
+            if (!ArtExists(root, icons[icon])) {
+                errors.Add(address, "items[" + std::to_string(i) + "].icons[" + std::to_string(icon) + "]",
+                           "no art named \"" + icons[icon] + "\"");
+            }
+        }
+    }
+}
+
 std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loader, int restNum,
                                                 Engine::ContentErrors& errors) {
     const std::string number = std::to_string(restNum);
@@ -75,9 +89,14 @@ std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loa
     const std::string layoutAddress = "levelscenes/" + number + ".json";
     const std::size_t before = errors.Size();
 
+    std::optional<UpgradeCatalogue> catalogue;
     std::optional<UpgradeShopItems> upgrades;
     if (auto text = loader.LoadTextNow(upgradesAddress, errors)) {
-        upgrades = LoadUpgradeShopItems(*text, upgradesAddress, errors);
+        catalogue = LoadUpgradeCatalogue(*text, upgradesAddress, restNum, errors);
+    }
+    if (catalogue) {
+        upgrades = catalogue->items;
+        CheckUpgradeArt(loader.Root(), *catalogue, upgradesAddress, errors);
     }
     std::optional<FoodMenuScriptable> menu;
     if (auto text = loader.LoadTextNow(menuAddress, errors); text && upgrades) {
@@ -119,9 +138,12 @@ std::optional<RestaurantContent> LoadRestaurant(const Engine::ContentLoader& loa
     if (errors.Size() != before || !config || !menu || !upgrades || !layout) {
         return std::nullopt;
     }
-    RestaurantContent content{restaurantAddress, std::move(*config),
+    RestaurantContent content{restaurantAddress,
+                              std::move(*config),
                               std::make_shared<const FoodMenuScriptable>(std::move(*menu)),
-                              std::move(*upgrades), std::move(*layout)};
+                              std::move(*upgrades),
+                              std::move(*catalogue),
+                              std::move(*layout)};
     return content;
 }
 

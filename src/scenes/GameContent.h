@@ -19,6 +19,7 @@
 #include "level/config/RestarauntConfig.h"
 #include "meta/map/MapConfig.h"
 #include "progress/resources/ResourceLimits.h"
+#include "progress/upgrades/UpgradeCatalogue.h"
 #include "progress/upgrades/UpgradeShopItem.h"
 #include "scenes/LevelSceneLayout.h"
 #include "services/localization/TextTable.h"
@@ -34,6 +35,8 @@ struct RestaurantContent {
     RestarauntConfig config;
     std::shared_ptr<const FoodMenuScriptable> menu;
     UpgradeShopItems upgrades;
+    // upgrades/<n>.json as a whole: the items above, the shop's tiles, its recommendations, level presets.
+    UpgradeCatalogue catalogue;
     LevelSceneLayout layout;  // levelscenes/<n>.json
 };
 

@@ -1,5 +1,10 @@
 #include "scenes/LevelSceneBuilder.h"
 
+#include "meta/upgrades/LevelUpgradesPresetController.h"
+#include "meta/upgrades/UpgradeDeliveryCheck.h"
+#include "meta/upgrades/UpgradeEffect.h"
+#include "meta/upgrades/UpgradeGradeComponents.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -308,6 +313,26 @@ void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelScene
     }
 }
 
+// The station's body at its upgrade level (a bigger body for more slots), and its flash in the first level
+// after an upgrade.
+void AddUpgradeLooks(GameObject& object, Engine::SpriteRenderer& body, const StationLayout& station,
+                     const std::shared_ptr<const UpgradeShopItem>& item) {
+    auto& flash = object.AddComponent<UpgradeEffect>();
+    flash._upgradeItem = item;
+    flash._renderer = &body;
+    if (station.looks.empty() || !item->UpgradeType().Enabled()) {
+        return;
+    }
+    auto& looks = object.AddComponent<ActionByGrade>();
+    looks._upgradeItem = Optional<UpgradeEnum>(item->UpgradeType().Value());
+    for (const StationLook& look : station.looks) {
+        looks._gradeEvents.push_back([&object, &body, look] {
+            object.GetTransform().SetPosition(look.position.ToVector());
+            body.SetSize(look.size);
+        });
+    }
+}
+
 void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& built) {
     const auto& layout = restaurant.layout;
     auto& trashObject = scene.CreateObject("TrashCan");
@@ -325,7 +350,10 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& buil
         if (!station.upgrade.empty()) {
             group._upgradeItem = FindUpgradeShopItem(restaurant.upgrades, station.upgrade);
         }
-        AddSprite(object, station.sprite, station.size, Stations);
+        auto& body = AddSprite(object, station.sprite, station.size, Stations);
+        if (group._upgradeItem) {
+            AddUpgradeLooks(object, body, station, group._upgradeItem);
+        }
         built.stations[station.name] = &group;
         stationObjects[station.name] = &object;
     }
@@ -521,6 +549,10 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     built.level = &levelObject.AddComponent<Level>();
     built.level->SetRestaurant(restaurant.config);
     container.Bind(*built.level);
+    // Deliveries that arrived, then the level's forced grades, before anything reads an upgrade level.
+    auto& upgrades = scene.CreateObject("Upgrades");
+    upgrades.AddComponent<UpgradeDeliveryCheck>().items = restaurant.upgrades;
+    upgrades.AddComponent<LevelUpgradesPresetController>().presets = restaurant.catalogue.presets;
     auto& money = levelObject.AddComponent<MoneyCounter>();
     money._tipsMultipliers = layout.tipsMultipliers;
     container.Bind(money);

@@ -1,5 +1,7 @@
 #include "scenes/LevelSceneLayout.h"
 
+#include "progress/upgrades/UpgradeShopItem.h"
+
 namespace Zuzuvidi {
 namespace {
 
@@ -51,11 +53,23 @@ bool ReadList(ConfigReader& reader, const Json& object, const std::string& path,
     return ok;
 }
 
+bool ReadLook(ConfigReader& reader, const Json& value, const std::string& path, StationLook& out) {
+    if (!reader.ExpectObject(value, path, {"position", "size"})) {
+        return false;
+    }
+    if (!value.contains("position") || !value.contains("size")) {
+        reader.Error(path, "a look needs a position and a size");
+        return false;
+    }
+    return ReadPoint(reader, value["position"], path + ".position", out.position) &&
+           ReadSize(reader, value["size"], path + ".size", out.size);
+}
+
 bool ReadStation(ConfigReader& reader, const Json& value, const std::string& path, StationLayout& out) {
-    if (!reader.ExpectObject(
-            value, path,
-            {"name", "upgrade", "sprite", "position", "size", "slotSprite", "slotSize", "slots",
-             "acceptableDishes", "cookTime", "burnTime", "burnable", "next", "flyable", "generator"})) {
+    if (!reader.ExpectObject(value, path,
+                             {"name", "upgrade", "sprite", "position", "size", "slotSprite", "slotSize",
+                              "slots", "acceptableDishes", "cookTime", "burnTime", "burnable", "next",
+                              "flyable", "generator", "looks"})) {
         return false;
     }
     bool ok = reader.RequiredField(value, path, "name", out.name);
@@ -83,6 +97,16 @@ bool ReadStation(ConfigReader& reader, const Json& value, const std::string& pat
     ok = reader.Field(value, path, "next", out.next) && ok;
     ok = reader.Field(value, path, "flyable", out.flyable) && ok;
     ok = reader.Field(value, path, "generator", out.generator) && ok;
+    ok = ReadList(reader, value, path, "looks", out.looks, ReadLook, false) && ok;
+    if (!out.looks.empty() && out.upgrade.empty()) {
+        reader.Error(path + ".looks", "a station without an upgrade has one look; give position and size");
+        ok = false;
+    } else if (!out.looks.empty() && out.looks.size() != UpgradeShopItem::MaxLvl + 1) {
+        reader.Error(path + ".looks", "has " + std::to_string(out.looks.size()) +
+                                          " entries; one per upgrade level needs " +
+                                          std::to_string(UpgradeShopItem::MaxLvl + 1));
+        ok = false;
+    }
     ok = reader.NotNegative(path + ".cookTime", out.cookTime) &&
          reader.Seconds(path + ".cookTime", out.cookTime) && ok;
     ok = reader.NotNegative(path + ".burnTime", out.burnTime) &&

@@ -23,6 +23,12 @@ struct LayoutPoint {
     Engine::Vector3 ToVector(float z = 0.0f) const { return {x, y, z}; }
 };
 
+// Where a station's body stands and how large it is at one upgrade level (a station grows with its slots).
+struct StationLook {
+    LayoutPoint position;
+    Engine::Vector2 size{4.0f, 2.0f};
+};
+
 struct StationLayout {
     std::string name;
     std::string upgrade;  // the station's upgrade item (empty: none)
@@ -40,6 +46,8 @@ struct StationLayout {
     bool flyable = false;
     // An automatic generator filling the slots with these components, one slot at a time.
     std::vector<FoodComponentEnum> generator;
+    // The body per upgrade level of the station's item (empty: position and size at every level).
+    std::vector<StationLook> looks;
 };
 
 struct SourceLayout {

@@ -29,6 +29,7 @@ struct DrawImage {
     bool flipX = false;
     bool flipY = false;
     bool preserveAspect = false;  // fit the sprite's own aspect ratio inside the rectangle, centred
+    float flash = 0.0f;  // 0..1: the sprite drawn once more on top, added, this strong (a bright flash)
 
     bool operator==(const DrawImage&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Transform.h"
@@ -24,6 +25,7 @@ void SpriteRenderer::Draw(const Camera& camera, Vector2 screenSize, DrawList& li
     image.rotationDegrees = -transform.Rotation();
     image.flipX = _flipX != (scale.x < 0);
     image.flipY = _flipY != (scale.y < 0);
+    image.flash = std::clamp(_fillPhase, 0.0f, 1.0f);
     list.Add(std::move(image));
 }
 

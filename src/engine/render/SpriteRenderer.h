@@ -3,7 +3,7 @@
 // among equal orders the farther z is drawn first, then hierarchy order.
 //
 // SpriteRenderer: a sprite of Size world units centred on its object (times the object's scale), tinted,
-// optionally flipped.
+// optionally flipped, optionally lit up by its fill phase.
 
 #include <string>
 
@@ -37,6 +37,9 @@ public:
     void SetFlipX(bool flip) { _flipX = flip; }
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
+    // The sprite's "_FillPhase": 0 draws it plainly, up to 1 lights it up (the flash of a fresh upgrade).
+    float FillPhase() const { return _fillPhase; }
+    void SetFillPhase(float phase) { _fillPhase = phase; }
 
     void Draw(const Camera& camera, Vector2 screenSize, DrawList& list) const override;
 
@@ -46,6 +49,7 @@ private:
     Vector2 _size{1.0f, 1.0f};
     bool _flipX = false;
     bool _flipY = false;
+    float _fillPhase = 0.0f;
 };
 
 }  // namespace Engine

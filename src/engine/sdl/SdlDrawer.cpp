@@ -143,6 +143,16 @@ void SdlDrawer::DrawOne(const DrawImage& command) {
             SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, command.rotationDegrees, &centre,
                               command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
+        if (command.flash > 0.0f && !placeholder) {
+            // The same pixels once more, added: the sprite brightens towards white as the flash grows.
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, ToByte(command.color.a * command.flash));
+            const SDL_FPoint centre{command.pivot.x * target.width, command.pivot.y * target.height};
+            SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, command.rotationDegrees, &centre,
+                              command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        }
         return;
     }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "common/ContentLimits.h"
+#include "common/EnumTraits.h"
 #include "engine/Log.h"
 
 namespace Zuzuvidi {
@@ -29,7 +31,23 @@ UpgradeShopItem::UpgradeShopItem(Init init)
       _name(std::move(init.Name)),
       _restarauntNum(init.RestarauntNum),
       _upgradeType(init.UpgradeType),
-      _foodType(init.FoodType) {}
+      _foodType(init.FoodType),
+      _icons(std::move(init.Icons)),
+      _unlockAfterLvl(init.UnlockAfterLvl),
+      _deliveryTime(std::move(init.DeliveryTime)),
+      _fastDeliveryPrices(std::move(init.FastDeliveryPrices)),
+      _price(std::move(init.Price)),
+      _recommendLevels(std::move(init.RecommendLevels)) {}
+
+bool UpgradeShopItem::IsSold() const {
+    constexpr std::size_t purchases = MaxLvl;
+    return _icons.size() > purchases && _price.size() >= purchases && _deliveryTime.size() >= purchases &&
+           _fastDeliveryPrices.size() >= purchases;
+}
+
+std::string UpgradeShopItem::NoteName() const {
+    return _name + std::to_string(_restarauntNum);
+}
 
 std::shared_ptr<const UpgradeShopItem> FindUpgradeShopItem(const UpgradeShopItems& items,
                                                            std::string_view name) {
@@ -51,10 +69,74 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, 
     return ok;
 }
 
+namespace {
+
+// What the shop sells: all or nothing, so an item is either sold in full or not in the shop at all.
+void ReadShopFields(ConfigReader& reader, const Json& value, const std::string& path,
+                    UpgradeShopItem::Init& init) {
+    if (reader.Field(value, path, "unlockAfterLvl", init.UnlockAfterLvl)) {
+        reader.AtLeast(FieldPath(path, "unlockAfterLvl"), init.UnlockAfterLvl, 0);
+    }
+    reader.Field(value, path, "recommendLevels", init.RecommendLevels);
+    reader.Field(value, path, "icons", init.Icons);
+    for (std::size_t i = 0; i < init.Icons.size(); ++i) {
+        reader.NotEmpty(IndexPath(FieldPath(path, "icons"), i), init.Icons[i]);
+    }
+    reader.Field(value, path, "price", init.Price);
+    reader.Field(value, path, "deliveryTime", init.DeliveryTime);
+    reader.Field(value, path, "fastDeliveryPrices", init.FastDeliveryPrices);
+    const bool sold = value.contains("icons") || value.contains("price") || value.contains("deliveryTime") ||
+                      value.contains("fastDeliveryPrices");
+    if (!sold) {
+        return;
+    }
+    constexpr std::size_t purchases = UpgradeShopItem::MaxLvl;
+    constexpr std::size_t levels = UpgradeShopItem::MaxLvl + 1;
+    if (init.Icons.size() < levels) {
+        reader.Error(FieldPath(path, "icons"), "has " + std::to_string(init.Icons.size()) +
+                                                   " entries; one per upgrade level needs " +
+                                                   std::to_string(levels));
+    }
+    for (auto [key, length] :
+         {std::pair{"price", init.Price.size()}, std::pair{"deliveryTime", init.DeliveryTime.size()},
+          std::pair{"fastDeliveryPrices", init.FastDeliveryPrices.size()}}) {
+        if (length < purchases) {
+            reader.Error(FieldPath(path, key), "has " + std::to_string(length) +
+                                                   " entries; one per purchase (level 0 and 1) needs " +
+                                                   std::to_string(purchases));
+        }
+    }
+    for (std::size_t i = 0; i < init.DeliveryTime.size(); ++i) {
+        const std::string timePath = IndexPath(FieldPath(path, "deliveryTime"), i);
+        if (reader.NotNegative(timePath, init.DeliveryTime[i])) {
+            reader.AtMost(timePath, init.DeliveryTime[i], ContentLimits::MaxDeliverySeconds, "seconds");
+        }
+    }
+    for (auto [key, prices] :
+         {std::pair{"price", &init.Price}, std::pair{"fastDeliveryPrices", &init.FastDeliveryPrices}}) {
+        for (std::size_t i = 0; i < prices->size(); ++i) {
+            const ResourcePrice& price = (*prices)[i];
+            const std::string pricePath = IndexPath(FieldPath(path, key), i);
+            if (price.Length() != EnumCount<Resource>) {
+                reader.Error(pricePath, "names " + std::to_string(price.Length()) + " currencies; expected " +
+                                            std::to_string(EnumCount<Resource>));
+                continue;
+            }
+            for (Resource resource : AllValues<Resource>()) {
+                reader.NotNegative(FieldPath(pricePath, EnumName(resource)), price.GetValue(resource));
+            }
+        }
+    }
+}
+
+}  // namespace
+
 bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, UpgradeShopItem& out) {
     const std::size_t before = reader.ErrorCount();
-    if (!reader.ExpectObject(value, path,
-                             {"name", "restaurant", "upgradeType", "foodType", "speed", "cargo", "cost"})) {
+    if (!reader.ExpectObject(
+            value, path,
+            {"name", "restaurant", "upgradeType", "foodType", "icons", "unlockAfterLvl", "price",
+             "deliveryTime", "fastDeliveryPrices", "recommendLevels", "speed", "cargo", "cost"})) {
         return false;
     }
     UpgradeShopItem::Init init;
@@ -99,13 +181,14 @@ bool ReadJson(ConfigReader& reader, const Json& value, const std::string& path, 
             firstTable = key;
         }
     }
+    ReadShopFields(reader, value, path, init);
     out = UpgradeShopItem(std::move(init));
     return reader.ErrorCount() == before;
 }
 
 std::optional<UpgradeShopItems> ReadUpgradeShopItems(ConfigReader& reader, const Json& document) {
     const std::size_t before = reader.ErrorCount();
-    if (!reader.ExpectObject(document, "", {"items"})) {
+    if (!reader.ExpectObject(document, "", {"items", "shop", "recommended", "levelPresets"})) {
         return std::nullopt;
     }
     UpgradeShopItems items;
