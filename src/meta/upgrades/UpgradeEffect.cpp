@@ -11,7 +11,7 @@
 
 namespace Zuzuvidi {
 
-float AnimationCurveConfig::Evaluate(float t) const {
+float UpgradeFlashCurve::Evaluate(float t) const {
     if (keys.empty()) {
         return 0.0f;
     }
@@ -29,9 +29,9 @@ float AnimationCurveConfig::Evaluate(float t) const {
     return keys.back().second;
 }
 
-AnimationCurveConfig AnimationCurveConfig::Flash(float duration) {
-    return AnimationCurveConfig{{{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, 0.4f}, {0.75f, 0.8f}, {1.0f, 0.0f}},
-                                duration};
+UpgradeFlashCurve UpgradeFlashCurve::Flash(float duration) {
+    return UpgradeFlashCurve{{{0.0f, 0.0f}, {0.25f, 1.0f}, {0.5f, 0.4f}, {0.75f, 0.8f}, {1.0f, 0.0f}},
+                             duration};
 }
 
 void UpgradeEffect::Construct(Engine::Container& container) {

@@ -21,19 +21,19 @@ class ProgressManager;
 class UpgradeShopItem;
 
 // A curve over 0..1 (straight lines between keys, held past the ends) and how long it plays.
-struct AnimationCurveConfig {
+struct UpgradeFlashCurve {
     std::vector<std::pair<float, float>> keys;  // (time 0..1, value), in time order
     float duration = 1.0f;
 
     float Evaluate(float t) const;
     // Up from 0 to a full flash by a quarter, then back to 0.
-    static AnimationCurveConfig Flash(float duration);
+    static UpgradeFlashCurve Flash(float duration);
 };
 
 class UpgradeEffect : public Engine::Component {
 public:
     std::shared_ptr<const UpgradeShopItem> _upgradeItem;
-    AnimationCurveConfig _animationCurveConfig = AnimationCurveConfig::Flash(1.2f);
+    UpgradeFlashCurve _animationCurveConfig = UpgradeFlashCurve::Flash(1.2f);
     Engine::SpriteRenderer* _renderer = nullptr;
 
     void Construct(Engine::Container& container) override;
