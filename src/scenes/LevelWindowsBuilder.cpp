@@ -13,27 +13,13 @@
 #include "meta/windows/WinWindow.h"
 #include "meta/windows/WindowLayout.h"
 #include "scenes/GameContent.h"
+#include "scenes/WindowBuilding.h"
 
 namespace Zuzuvidi {
 namespace {
 
 // Sugar for one continue after a lost level, by restaurant.
 const std::vector<int> ContinuePrices{10, 15, 20};
-
-const UiLayout& WindowLayoutOf(const GameContent& content, const std::string& name) {
-    const UiLayout* layout = content.Layout(name);
-    if (layout == nullptr) {
-        throw std::logic_error("Level scene: no layout layouts/" + name + ".json in the content");
-    }
-    return *layout;
-}
-
-UI::Switcher& MakeSwitcher(const UiWidgets& widgets, const std::string& path) {
-    auto& switcher = widgets.Object(path).AddComponent<UI::Switcher>();
-    switcher.button = &widgets.Button(path);
-    switcher.offMark = &widgets.Object(path + "/Off");
-    return switcher;
-}
 
 }  // namespace
 
@@ -43,8 +29,8 @@ void BuildLevelWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, c
     const TextTable& texts = content.Texts();
     UiWidgets w;
 
-    auto& win = UI::BuildWindow<UI::WinWindow>(scene, canvasObject, WindowLayoutOf(content, "win"), texts,
-                                               "WinWindow", w);
+    auto& win = UI::BuildWindow<UI::WinWindow>(scene, canvasObject, RequiredWindowLayout(content, "win"),
+                                               texts, "WinWindow", w);
     win.levelNumText = &w.Text("WinWindow/Panel/Level");
     win._lvlMoneyCountText = &w.Text("WinWindow/Panel/Berries/Count");
     win._rewardSugarPanel = &w.Object("WinWindow/Panel/Sugar");
@@ -54,8 +40,8 @@ void BuildLevelWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, c
     container.Bind<IWinWindow>(win);
     container.Bind(win);
 
-    auto& lose = UI::BuildWindow<UI::LoseWindow>(scene, canvasObject, WindowLayoutOf(content, "lose"), texts,
-                                                 "LoseWindow", w);
+    auto& lose = UI::BuildWindow<UI::LoseWindow>(scene, canvasObject, RequiredWindowLayout(content, "lose"),
+                                                 texts, "LoseWindow", w);
     lose._continuePrice = ContinuePrices;
     lose.goalIcon = &w.Image("LoseWindow/Panel/GoalIcon");
     for (auto goal : AllValues<LevelGoals>()) {
@@ -80,11 +66,11 @@ void BuildLevelWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, c
     container.Bind(lose);
 
     auto& confirm = UI::BuildWindow<UI::ExitConfirmationWindow>(
-        scene, canvasObject, WindowLayoutOf(content, "confirm"), texts, "ExitConfirmationWindow", w);
+        scene, canvasObject, RequiredWindowLayout(content, "confirm"), texts, "ExitConfirmationWindow", w);
     confirm._exitButton = &w.Button("ExitConfirmationWindow/Panel/ExitButton");
     container.Bind(confirm);
 
-    auto& pause = UI::BuildWindow<UI::PausePopup>(scene, canvasObject, WindowLayoutOf(content, "pause"),
+    auto& pause = UI::BuildWindow<UI::PausePopup>(scene, canvasObject, RequiredWindowLayout(content, "pause"),
                                                   texts, "PausePopup", w);
     pause.mapButton = &w.Button("PausePopup/Panel/Map");
     pause.retryButton = &w.Button("PausePopup/Panel/Retry");
@@ -94,7 +80,7 @@ void BuildLevelWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, c
 
     // Last, so it opens above whichever window asked for an ad.
     auto& adError = UI::BuildWindow<UI::RewardedAdErrorWindow>(
-        scene, canvasObject, WindowLayoutOf(content, "aderror"), texts, "RewardedAdErrorWindow", w);
+        scene, canvasObject, RequiredWindowLayout(content, "aderror"), texts, "RewardedAdErrorWindow", w);
     container.Bind(adError);
 
     auto& pauseButton = hudWidgets.Object("PauseButton").AddComponent<UI::PauseButton>();

@@ -64,7 +64,7 @@ UI = {
     "common/close": ("96x96", "red round close button with a cross"), "common/sound": ("96x96", "speaker (sound)"),
     "common/music": ("96x96", "music note"), "common/off_mark": ("96x96", "red slash drawn over a switched-off icon"),
     "common/lock": ("96x96", "padlock (locked booster)"), "common/ad": ("96x96", "film screen with a play mark (watch an ad)"),
-    "common/buy": ("96x96", "green badge with a plus (buy more)"),
+    "common/buy": ("96x96", "green badge with a plus (buy more)"), "common/settings": ("96x96", "white gear (settings)"),
     "hud/timer_ring": ("100x100", "ring track for a radial timer (ring centre radius 40, 12 px wide inside a dark outline)"),
     "hud/progress_frame": ("400x40", "long progress bar track (dark)"),
     "hud/progress_fill": ("400x40", "progress bar fill, white for tinting; bar inset x 7-393, y 7-33"),

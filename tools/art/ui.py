@@ -240,6 +240,8 @@ def run():
     save_icon("ui/common/ad", [rect(14, 24, 68, 48, "#5fa8e8", 4, rx=10),
                                 poly([(40, 36), (40, 60), (60, 48)], "#ffffff", 4)])
     save_icon("ui/common/buy", badge(48, 48, 34, GREEN) + plus(48, 48, 1.2, "#ffffff"))
+    teeth = [rect(42, 8, 12, 20, "#ffffff", 4, rx=3, transform=f"rotate({a} 48 48)") for a in range(0, 360, 45)]
+    save_icon("ui/common/settings", teeth + [circ(48, 48, 26, "#ffffff", 4), circ(48, 48, 10, "#c9ced3", 4)])
 
     # ---- start screen
     d = Doc(640, 400)

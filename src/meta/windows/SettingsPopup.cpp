@@ -1,0 +1,145 @@
+#include "meta/windows/SettingsPopup.h"
+
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "meta/windows/Switcher.h"
+#include "meta/windows/UISounds.h"
+#include "meta/windows/WindowEvents.h"
+#include "meta/windows/WindowStack.h"
+#include "services/localization/LanguageToggle.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace Zuzuvidi::UI {
+
+void SettingsPopup::Construct(Engine::Container& container) {
+    BaseWindow::Construct(container);
+    _sounds = &container.Get<UISounds>();
+    _localization = &container.Get<Nixa::Localization::LocalizationManager>();
+}
+
+void SettingsPopup::Awake() {
+    BaseWindow::Awake();
+    if (languagesButton != nullptr && languagesPopup != nullptr) {
+        _clicks += languagesButton->AddListener([this] { languagesPopup->Show(); });
+    }
+    if (closeButton != nullptr) {
+        _clicks += closeButton->AddListener([this] { Hide(); });
+    }
+}
+
+void SettingsPopup::OnEnable() {
+    _whileOpen.Clear();
+    if (soundSwitcher != nullptr) {
+        soundSwitcher->InitSwitch(_sounds->IsSound());
+        _whileOpen +=
+            soundSwitcher->OnSwitcherActivated.Subscribe([this](bool on) { _sounds->SwitchSound(on); });
+    }
+    if (musicSwitcher != nullptr) {
+        musicSwitcher->InitSwitch(_sounds->IsMusic());
+        _whileOpen +=
+            musicSwitcher->OnSwitcherActivated.Subscribe([this](bool on) { _sounds->SwitchMusic(on); });
+    }
+    const auto current = _localization->CurrentLanguage();
+    for (LanguageToggle* toggle : languagesToggles) {
+        if (toggle->GetToggle() != nullptr) {
+            toggle->GetToggle()->SetIsOnWithoutNotify(toggle->Language() == current);
+        }
+        _whileOpen += toggle->OnLanguageToggleChangedEvent.Subscribe(
+            [this](Engine::SystemLanguage language) { _localization->SwitchLanguage(language); });
+    }
+    if (languagesPopup != nullptr && languagesPopup->IsOpened()) {
+        languagesPopup->Hide();
+    }
+}
+
+void SettingsPopup::OnDestroy() {
+    _clicks.Clear();
+    _whileOpen.Clear();
+    BaseWindow::OnDestroy();
+}
+
+void SettingsPopup::OnBackButtonClick() {
+    if (languagesPopup != nullptr && languagesPopup->IsOpened()) {
+        return;
+    }
+    BaseWindow::OnBackButtonClick();
+}
+
+void SettingsBtn::Construct(Engine::Container& container) {
+    _settings = &container.Get<SettingsPopup>();
+    _events = &container.Get<WindowEvents>();
+}
+
+void SettingsBtn::Start() {
+    _windowsCount = 0;
+    if (button != nullptr) {
+        _subscriptions += button->AddListener([this] { _settings->Show(); });
+    }
+    if (!_isDoubleBtn) {
+        return;
+    }
+    _subscriptions += _events->ShowHandler.Subscribe([this](BaseWindow&) {
+        if (_image != nullptr) {
+            _image->SetActive(false);
+        }
+        ++_windowsCount;
+    });
+    _subscriptions += _events->HideHandler.Subscribe([this](BaseWindow&) {
+        const int before = _windowsCount--;
+        if (before == 1 && _image != nullptr) {
+            _image->SetActive(true);
+        }
+    });
+}
+
+void ExitDetector::Construct(Engine::Container& container) {
+    _input = &container.Get<Engine::Input>();
+    _stack = &WindowStack::Of(container);
+}
+
+void ExitDetector::Start() {
+    if (confirmationPopup != nullptr) {
+        confirmationPopup->SetActive(false);
+    }
+    if (yesButton != nullptr) {
+        _clicks += yesButton->AddListener([this] { QuitApplication(); });
+    }
+    if (noButton != nullptr) {
+        _clicks += noButton->AddListener([this] { HideConfirmationPopup(); });
+    }
+}
+
+void ExitDetector::LateUpdate() {
+    if (!_input->GetKeyDown(Engine::Key::Escape) || !_stack->Empty() ||
+        !_stack->ClaimBackKey(GetWorld().GetTime().FrameCount())) {
+        return;
+    }
+    if (_isQuitting) {
+        HideConfirmationPopup();
+    } else {
+        _isQuitting = true;
+        if (confirmationPopup != nullptr) {
+            confirmationPopup->SetActive(true);
+        }
+    }
+}
+
+void ExitDetector::HideConfirmationPopup() {
+    _isQuitting = false;
+    if (confirmationPopup != nullptr) {
+        confirmationPopup->SetActive(false);
+    }
+}
+
+void ExitDetector::QuitApplication() {
+    _isQuitting = true;
+    Engine::Log::Error("Application Quitting");
+    GetWorld().RequestQuit();
+}
+
+}  // namespace Zuzuvidi::UI

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "level/config/RestarauntConfig.h"
+#include "meta/windows/SettingsPopup.h"
+#include "progress/ProgressManager.h"
+#include "progress/profile/ProfileManager.h"
+#include "progress/resources/ResourceStorage.h"
+#include "scenes/windows/MapWindowsFixture.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace {
+
+using namespace Zuzuvidi;
+using WindowsTest::MapWindowsFixture;
+
+TEST(BriefingWindow, OnePlayClickPlaysOnceAfterTheBriefingWasShownTwice) {
+    MapWindowsFixture f;
+    f.Open();
+    f.ShowBriefing(2);
+    f.Press("BriefingWindow", "HideButton");
+    EXPECT_TRUE(f.analytics.Has("event: button_level_3_close"));
+    f.ShowBriefing(2);
+    EXPECT_EQ(f.analytics.Count("event: screenview_level_3_boosters"), 2);
+    f.Press("BriefingWindow", "Play");
+    EXPECT_EQ(f.analytics.Count("event: button_level_3_play"), 1);
+    EXPECT_EQ(f.analytics.Count("level start: 1BerryBurger_2"), 1);
+    f.session->Advance(0.5);
+    EXPECT_EQ(f.SceneName(), "Restaurant1");
+}
+
+TEST(BriefingWindow, ClosingDisarmsTheChosenBoostersAndPlayKeepsThemWithOneEquipEach) {
+    MapWindowsFixture f;
+    f.session->Store().SetInt("LevelNum1", 12);  // every booster unlocked
+    f.Open();
+    f.ShowBriefing(12);
+    f.Press("BriefingWindow", "Panel/Boosters/BonusMoney");
+    EXPECT_TRUE(f.Booster(2).IsActive());
+    EXPECT_TRUE(f.Boosts().IsBonusMoney());
+    f.Press("BriefingWindow", "HideButton");
+    EXPECT_FALSE(f.Booster(2).IsActive());
+    EXPECT_TRUE(f.Boosts().ActiveBoosters().empty());
+
+    f.ShowBriefing(12);
+    f.Press("BriefingWindow", "Panel/Boosters/BonusMoney");
+    f.Press("BriefingWindow", "Panel/Boosters/AutoDelivery");
+    const int owned = f.session->Progress().GetBoosterCount(Boosters::BonusMoney);
+    f.Press("BriefingWindow", "Play");
+    EXPECT_EQ(f.analytics.Count("design: equip:"), 2);
+    EXPECT_TRUE(f.analytics.Has("design: equip:booster_pregame_berry_multiplierBerryBurger__level13"));
+    // Armed into the level, where it is consumed.
+    f.session->Advance(0.5);
+    EXPECT_TRUE(f.Boosts().IsBonusMoney());
+    EXPECT_TRUE(f.Boosts().IsAutoDelivery());
+    EXPECT_EQ(f.session->Progress().GetBoosterCount(Boosters::BonusMoney), owned - 1);
+}
+
+TEST(BoosterButton, LocksBeforeItsLevelInTheFirstRestaurantAndAtItsLevelLater) {
+    MapWindowsFixture f;
+    f.Open();
+    auto& button = f.Booster(0);
+    const auto& first = f.session->Content().Restaurant(1)->config;
+    button._levelNum = 3;
+    button.SetInfo(first, 0);
+    EXPECT_TRUE(button.IsLocked());
+    EXPECT_EQ(button.UnlockText(), "3");
+    button.SetInfo(first, 2);
+    EXPECT_FALSE(button.IsLocked());
+
+    const RestarauntConfig second(
+        RestarauntConfig::Init{.RestNum = 2, .SceneName = "Restaurant2", .FoodTruckName = "Second"});
+    button._lockOnSpecificLevel = true;
+    button._levelNumLock = 4;
+    button.SetInfo(second, 4);
+    EXPECT_TRUE(button.IsLocked());
+    EXPECT_EQ(button.UnlockText(), "5");
+    button.SetInfo(second, 5);
+    EXPECT_FALSE(button.IsLocked());
+}
+
+TEST(BoosterButton, NoneOwnedShowsTheBuyMarkAndATapSaysTheShopOpensSoon) {
+    MapWindowsFixture f;
+    f.session->Store().SetInt("LevelNum1", 12);
+    f.session->Store().SetInt("BonusMoneyCount", 0);
+    f.Open();
+    f.ShowBriefing(12);
+    auto* buy =
+        f.session->World().ActiveScene().FindObject("MapUI/BriefingWindow/Panel/Boosters/BonusMoney/Buy");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_TRUE(buy->ActiveSelf());
+    f.Press("BriefingWindow", "Panel/Boosters/BonusMoney");
+    EXPECT_EQ(f.Top(), "ShopComingSoonWindow");
+    EXPECT_FALSE(f.Booster(2).IsActive());
+    EXPECT_TRUE(f.Boosts().ActiveBoosters().empty());
+}
+
+TEST(BriefingWindow, ALevelIsRefusedAtZeroLivesAndTheRefillPopupOpens) {
+    MapWindowsFixture f;
+    f.session->Store().SetInt("LevelNum1", 5);
+    f.Open();
+    f.session->Profiles().ActiveProfile()->Lives = 0;
+    f.session->Profiles().ActiveProfile()->LifeTime = f.clock.Now();
+    f.ShowBriefing(5);
+    f.Press("BriefingWindow", "Play");
+    EXPECT_EQ(f.Top(), "RefillLivesPopup");
+    f.session->Advance(0.5);
+    EXPECT_EQ(f.SceneName(), "WindowsMap");
+    EXPECT_EQ(f.analytics.Count("event: button_level_6_play"), 0);
+}
+
+std::string LivesTimer(MapWindowsFixture& f) {
+    return f.session->World()
+        .ActiveScene()
+        .FindObject("MapUI/LivesPanel/Timer")
+        ->GetComponent<Engine::Text>()
+        ->GetText();
+}
+
+TEST(LivesView, TheCountdownFromHalfAMinuteReachesFull) {
+    MapWindowsFixture f;
+    auto* profile = f.session->Profiles().ActiveProfile();
+    profile->Lives = 4;
+    profile->LifeTime = f.clock.Now() - Engine::TimeSpan::FromSeconds(29 * 60 + 30);
+    f.Open();
+    EXPECT_EQ(LivesTimer(f), "00:30");
+    EXPECT_EQ(f.windows.lives->LivesCount(), 4);
+    f.clock.Advance(Engine::TimeSpan::FromSeconds(30));
+    f.session->Advance(30.1);
+    EXPECT_EQ(f.windows.lives->LivesCount(), 5);
+    EXPECT_EQ(LivesTimer(f), f.session->Localization().GetString("ui_max"));
+}
+
+TEST(RefillLivesPopup, ALifeBoughtAtFourSwitchesToTheFullFace) {
+    MapWindowsFixture f;
+    auto* profile = f.session->Profiles().ActiveProfile();
+    profile->Lives = 4;
+    profile->LifeTime = f.clock.Now();
+    f.Open();
+    auto& wallet = f.session->World().ProjectContainer().Get<ResourceStorage>();
+    wallet.AddResource(Resource::Sugar, 25);
+    f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/LivesPanel"));
+    f.session->Advance(0.3);
+    ASSERT_EQ(f.Top(), "RefillLivesPopup");
+    EXPECT_FALSE(f.windows.refill->ShowsFull());
+    f.Press("RefillLivesPopup", "BuyForSugar");
+    EXPECT_TRUE(f.windows.refill->ShowsFull());
+    EXPECT_EQ(f.windows.lives->LivesCount(), 5);
+    EXPECT_EQ(wallet.GetResource(Resource::Sugar), 15);
+    EXPECT_EQ(LivesTimer(f), f.session->Localization().GetString("ui_max"));
+    EXPECT_TRUE(f.analytics.Has("design: buy:ingamecurrency:morelives"));
+    // Full: only the close button is left.
+    EXPECT_FALSE(f.Button("RefillLivesPopup", "BuyForSugar")->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(f.Button("RefillLivesPopup", "Cancel")->GetGameObject().ActiveSelf());
+}
+
+TEST(RefillLivesPopup, NotEnoughSugarOpensTheNotEnoughWindowAndTheAdOfflineTheErrorWithoutAReport) {
+    MapWindowsFixture f;
+    f.session->Profiles().ActiveProfile()->Lives = 3;
+    f.session->Profiles().ActiveProfile()->LifeTime = f.clock.Now();
+    f.Open();
+    f.windows.refill->Show(*f.windows.lives);
+    f.session->Advance(0.3);
+    f.Press("RefillLivesPopup", "BuyForSugar");
+    EXPECT_EQ(f.Top(), "NotEnoughPopup");
+    f.Escape();
+    f.ads.online = false;
+    const auto reportsBefore = f.analytics.sent.size();
+    f.Press("RefillLivesPopup", "BuyForAd");
+    EXPECT_EQ(f.Top(), "RewardedAdErrorWindow");
+    EXPECT_EQ(f.analytics.sent.size(), reportsBefore);
+    EXPECT_EQ(f.windows.lives->LivesCount(), 3);
+}
+
+TEST(ExitDetector, TheBackKeyWithNoWindowOpenTogglesTheQuitPrompt) {
+    MapWindowsFixture f;
+    f.Open();
+    auto* prompt = f.session->World().ActiveScene().FindObject("MapUI/QuitPrompt");
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->ActiveSelf());
+    f.Escape();
+    EXPECT_TRUE(prompt->ActiveSelf());
+    f.Escape();
+    EXPECT_FALSE(prompt->ActiveSelf());
+    // With a window open the key closes the window, not the game.
+    f.ShowBriefing(0);
+    f.Escape();
+    EXPECT_EQ(f.Top(), "none");
+    EXPECT_FALSE(prompt->ActiveSelf());
+    f.Escape();
+    EXPECT_TRUE(prompt->ActiveSelf());
+    f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/QuitPrompt/Panel/Yes"));
+    EXPECT_TRUE(f.session->World().QuitRequested());
+}
+
+TEST(SettingsPopup, SwitchesTheLanguageAndTheSettingsButtonHidesItsIconWhileWindowsAreOpen) {
+    MapWindowsFixture f;
+    f.Open();
+    auto* icon = f.session->World().ActiveScene().FindObject("MapUI/SettingsButton/Icon");
+    f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/SettingsButton"));
+    f.session->Advance(0.3);
+    ASSERT_EQ(f.Top(), "SettingsPopup");
+    EXPECT_FALSE(icon->ActiveSelf());
+    f.Press("SettingsPopup", "Languages");
+    ASSERT_EQ(f.Top(), "LanguagesPopup");
+    f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/LanguagesPopup/Panel/German"));
+    f.session->Advance(0.5);
+    EXPECT_EQ(f.session->Localization().CurrentLanguage(), Engine::SystemLanguage::German);
+    // The back key closes the languages first, then the settings; the icon comes back.
+    f.Escape();
+    EXPECT_EQ(f.Top(), "SettingsPopup");
+    f.Escape();
+    EXPECT_EQ(f.Top(), "none");
+    EXPECT_TRUE(icon->ActiveSelf());
+}
+
+}  // namespace
