@@ -58,6 +58,11 @@ void CheckLevelSceneArt(const LevelSceneLayout& layout, const FoodMenuScriptable
             check("orders", art.OrderFolder() + std::string(EnumName(dish)));
         }
     }
+    for (const auto& station : layout.stations) {
+        if (!station.cookingSound.empty()) {
+            CheckSoundFile(root, station.cookingSound, errors);
+        }
+    }
     for (const auto& source : layout.sources) {
         for (int level = 0; level <= 2; ++level) {
             check("components", art.ComponentFolder() + std::string(EnumName(source.component)) + "_" +

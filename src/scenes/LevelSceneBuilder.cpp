@@ -13,8 +13,11 @@
 #include "common/EnumTraits.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/animator/Animator.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/TouchArea.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,6 +54,7 @@
 #include "level/cooking/TrashCan.h"
 #include "level/dish/DishView.h"
 #include "level/dish/FlyComponent.h"
+#include "level/dish/FoodGroupSound.h"
 #include "level/dish/SlotTimer.h"
 #include "level/outcome/CakeButton.h"
 #include "level/outcome/ComboHandler.h"
@@ -207,6 +211,18 @@ struct Built {
     ComboHandler* combo = nullptr;
 };
 
+// The loop a station makes while it cooks (a grill's sizzle), on the kitchen's mixer group.
+void AddCookingSound(GameObject& station, const std::string& clip, const std::vector<FoodSlot*>& slots) {
+    auto& source = station.AddComponent<Engine::AudioSource>();
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.SetVolume(0.6f);
+    source.SetOutputGroup(station.GetScene().GetContainer().Get<Engine::AudioMixer>().FindGroup("Kitchen"));
+    auto& sound = station.AddComponent<FoodGroupSound>();
+    sound._cookingSound = &source;
+    sound._slots = slots;
+}
+
 void BuildCamera(Scene& scene) {
     auto& object = scene.CreateObject("Main Camera");
     object.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -333,7 +349,8 @@ void AddUpgradeLooks(GameObject& object, Engine::SpriteRenderer& body, const Sta
     }
 }
 
-void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& built) {
+void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, const LevelSceneOptions& options,
+                  Built& built) {
     const auto& layout = restaurant.layout;
     auto& trashObject = scene.CreateObject("TrashCan");
     trashObject.GetTransform().SetPosition(layout.trash.ToVector());
@@ -404,6 +421,9 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, Built& buil
             slots.push_back(&slot);
         }
         group._foodSlots = slots;
+        if (options.sounds && !station.cookingSound.empty()) {
+            AddCookingSound(*stationObjects[station.name], station.cookingSound, slots);
+        }
         if (!station.generator.empty()) {
             auto& generator = stationObjects[station.name]->AddComponent<Generator>();
             generator._isAutomatic = true;
@@ -574,7 +594,7 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     built.gameplay.push_back(built.combo);
 
     BuildClients(scene, layout, options, built);
-    BuildKitchen(scene, restaurant, built);
+    BuildKitchen(scene, restaurant, options, built);
 
     auto& locker = levelObject.AddComponent<SourceLocker>();
     locker.sources = built.sources;

@@ -69,7 +69,7 @@ bool ReadStation(ConfigReader& reader, const Json& value, const std::string& pat
     if (!reader.ExpectObject(value, path,
                              {"name", "upgrade", "sprite", "position", "size", "slotSprite", "slotSize",
                               "slots", "acceptableDishes", "cookTime", "burnTime", "burnable", "next",
-                              "flyable", "generator", "looks"})) {
+                              "flyable", "generator", "looks", "cookingSound"})) {
         return false;
     }
     bool ok = reader.RequiredField(value, path, "name", out.name);
@@ -107,6 +107,7 @@ bool ReadStation(ConfigReader& reader, const Json& value, const std::string& pat
                                           std::to_string(UpgradeShopItem::MaxLvl + 1));
         ok = false;
     }
+    ok = reader.Field(value, path, "cookingSound", out.cookingSound) && ok;
     ok = reader.NotNegative(path + ".cookTime", out.cookTime) &&
          reader.Seconds(path + ".cookTime", out.cookTime) && ok;
     ok = reader.NotNegative(path + ".burnTime", out.burnTime) &&

@@ -48,6 +48,8 @@ struct StationLayout {
     std::vector<FoodComponentEnum> generator;
     // The body per upgrade level of the station's item (empty: position and size at every level).
     std::vector<StationLook> looks;
+    // The loop heard while any of its slots cooks, a clip under audio/ (empty: a silent station).
+    std::string cookingSound;
 };
 
 struct SourceLayout {
