@@ -62,7 +62,8 @@ TEST(LevelSounds, TheGrillSizzlesExactlyWhileAPattyCooks) {
     session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), 2);  // level 3: patties and drinks
     session->Start();
     Level* level = nullptr;
-    ASSERT_TRUE(Bot::TickUntil(*session, 10.0, [&] { return (level = Bot::CurrentLevel(*session)) != nullptr; }));
+    ASSERT_TRUE(
+        Bot::TickUntil(*session, 10.0, [&] { return (level = Bot::CurrentLevel(*session)) != nullptr; }));
     auto& scene = session->World().ActiveScene();
     auto& probe = scene.CreateObject("SizzleProbe").AddComponent<SizzleProbe>();
     probe.audio = &audio;
