@@ -15,10 +15,12 @@
 #include "app/CommandLimits.h"
 #include "app/NumberOptions.h"
 #include "app/SimSummary.h"
+#include "app/SimUpgrades.h"
 #include "common/EnumTraits.h"
 #include "engine/Log.h"
 #include "engine/time/WallClock.h"
 #include "progress/ProgressManager.h"
+#include "progress/resources/ResourceStorage.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/LevelRun.h"
@@ -135,6 +137,24 @@ void PrintTable(const std::vector<Row>& rows, std::ostream& out) {
             << std::setw(9) << (std::to_string(r.clientsServed) + "/" + std::to_string(r.clients))
             << std::setw(9) << (std::to_string(r.dishes) + "/" + std::to_string(r.dishesTotal))
             << std::setw(7) << r.likes << Seconds(r.seconds) << "\n";
+    }
+}
+
+// Per level of each career: the berries left, what was bought and the kitchen the level was played with.
+void PrintUpgrades(const std::vector<UpgradeStep>& steps, const std::string& policy, std::ostream& out) {
+    out << "\nupgrades (" << policy << ")\n";
+    out << std::left << std::setw(8) << "bot" << std::setw(5) << "run" << std::setw(7) << "level"
+        << std::setw(9) << "berries" << std::setw(44) << "bought"
+        << "kitchen\n";
+    for (const auto& step : steps) {
+        std::string bought;
+        for (const auto& buy : step.bought) {
+            bought += (bought.empty() ? "" : " ") + buy.item + "->" + std::to_string(buy.toLevel) + "(" +
+                      std::to_string(buy.price) + (buy.delivered ? "" : ", on its way") + ")";
+        }
+        out << std::left << std::setw(8) << step.bot << std::setw(5) << step.run << std::setw(7) << step.level
+            << std::setw(9) << step.berries << std::setw(44) << (bought.empty() ? "-" : bought)
+            << step.kitchen << "\n";
     }
 }
 
@@ -353,6 +373,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         err << "sim: --runs must be at least 1, got " << options.runs << "\n";
         return 2;
     }
+    const auto upgradePolicy = ParseUpgradePolicy(options.upgrades);
+    if (!upgradePolicy) {
+        err << "sim: unknown --upgrades \"" << options.upgrades << "\" (known: none, thrifty, all)\n";
+        return 2;
+    }
     if (options.fresh && !options.dataDir.empty()) {
         err << "sim: --fresh and --data-dir exclude each other\n";
         return 2;
@@ -367,6 +392,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     Engine::FakeWallClock fixedClock;
     const bool saved = !options.dataDir.empty();
     std::vector<Row> rows;
+    std::vector<UpgradeStep> upgradeSteps;
     // Set when the first level starts (arguments are checked without the real clock).
     std::chrono::steady_clock::time_point wallStart;
     auto startWatch = [&] {
@@ -398,18 +424,34 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         // Every bot meets the same games: the seeds depend on the run and the level only.
         for (const auto& profile : profiles) {
             for (int run = 1; run <= options.runs; ++run) {
+                // A career of purchases runs through the levels of one run; without one every level is
+                // played with the kitchen a fresh player has.
+                std::optional<UpgradeCareer> career;
+                if (*upgradePolicy != UpgradePolicy::None) {
+                    career.emplace(*upgradePolicy);
+                }
                 for (int levelNum = first; levelNum <= last; ++levelNum) {
                     const std::uint64_t seed = GameSeed(options.seed, options.restaurant, levelNum, run);
-                    auto game = NewSession(options, content, seed, &fixedClock, err);
+                    auto game =
+                        NewSession(options, content, seed, career ? &career->Clock() : &fixedClock, err);
                     if (!game) {
                         return 1;
                     }
                     game->Store().SetInt(ProgressManager::LevelNum + std::to_string(options.restaurant),
                                          levelNum - 1);
+                    if (career) {
+                        career->Enter(*game);
+                    }
                     game->Start();
                     Bot::LevelBot bot(profile, BotSeed(seed));
                     Row row{profile.name, run,
                             Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, false})};
+                    if (career) {
+                        UpgradeStep step = career->Leave(*game, row.result, levelNum);
+                        step.bot = profile.name;
+                        step.run = run;
+                        upgradeSteps.push_back(std::move(step));
+                    }
                     if (!row.result.error.empty()) {
                         err << "sim: level " << levelNum << " run " << run << ": " << row.result.error
                             << "\n";
@@ -468,6 +510,15 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             }
             rows.push_back(std::move(row));
             memory.LevelDone(err);
+            if (*upgradePolicy != UpgradePolicy::None) {
+                // The next level has begun already; what is bought now shapes the ones after it.
+                upgradeSteps.push_back(UpgradeStep{profile.name, attempt, levelNum, 0,
+                                                   ShopByPolicy(*game, *upgradePolicy),
+                                                   DescribeKitchen(*game)});
+                upgradeSteps.back().berries =
+                    game->World().ProjectContainer().Get<ResourceStorage>().GetResource(
+                        Resource::Glimbleberry);
+            }
             if (failed || rows.back().result.outcome == Bot::RunOutcome::Timeout) {
                 break;
             }
@@ -484,6 +535,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     } else {
         PrintTable(rows, out);
         PrintSummary(rows, options.bot, out);
+        if (!upgradeSteps.empty()) {
+            PrintUpgrades(upgradeSteps, options.upgrades, out);
+        }
     }
     out.flush();
     memory.Flush(err);
@@ -519,6 +573,8 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
     command->add_flag("--verbose", options->verbose, "Show the game's log lines");
     command->add_flag("--memory", options->memory, "Report the largest resident memory of every 100 levels");
     command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
+    command->add_option("--upgrades", options->upgrades,
+                        "How the player buys kitchen upgrades between levels: none, thrifty or all");
     command->callback([options, &exitCode] { exitCode = RunSim(*options, std::cout, std::cerr); });
 }
 

@@ -26,6 +26,8 @@ struct SimOptions {
     bool verbose = false;       // the game's own log lines on stderr
     bool memory = false;        // the largest resident size of every hundred levels on stderr
     std::string contentRoot;    // empty: the shipped content
+    // How the player buys kitchen upgrades between levels: none, thrifty or all (app/SimUpgrades.h).
+    std::string upgrades = "none";
     // The wall-clock speed on stderr (the command line asks for it; tests, which never read the real
     // clock, do not).
     bool reportSpeed = false;
@@ -34,7 +36,7 @@ struct SimOptions {
 };
 
 // `zuzuvidi sim --restaurant R --levels A-B [--bot perfect|good|casual|idle] [--seed N] [--runs K]
-//  [--format table|csv|json] [--data-dir D | --fresh]`
+//  [--format table|csv|json] [--data-dir D | --fresh] [--upgrades none|thrifty|all]`
 void AddSimCommand(CLI::App& app, int& exitCode);
 // Plays the levels and prints one row per run and a summary to `out`; problems go to `err`. Returns the
 // exit status: 0 when every run was played, 1 when one could not be, 2 for bad arguments.

@@ -179,3 +179,22 @@ TEST_F(UpgradePurchase, AFoodItemRaisesItsComponent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpgradePurchase, TheRecommendationWalkMarksTheFirstEntryNotYetReached) {
+    auto table = std::make_shared<UpgradeShopItem>(
+        UpgradeShopItem::Init{.Name = "Table", .UpgradeType = Optional<UpgradeEnum>(UpgradeEnum::MainTable)});
+    auto stove = std::make_shared<UpgradeShopItem>(Grill());
+    RecommendedUpgrades recommended{{{"table", 1, table, 1}, {"stove", 3, stove, 1}}};
+
+    EXPECT_EQ(RecommendedItem(progress, recommended, 1), table);
+    progress.SetUpgradeLevel(1, UpgradeEnum::MainTable, 1);
+    EXPECT_EQ(RecommendedItem(progress, recommended, 1), nullptr);
+    EXPECT_EQ(RecommendedItem(progress, recommended, 2), nullptr) << "one level won";
+    EXPECT_EQ(RecommendedItem(progress, recommended, 3), stove) << "two levels won";
+    progress.SetUpgradeLevel(1, UpgradeEnum::MainDishStove, 2);
+    EXPECT_EQ(RecommendedItem(progress, recommended, 30), nullptr);
+}
+
+}  // namespace

@@ -123,4 +123,19 @@ bool CheckDeliveries(ProgressManager& progress, const UpgradeShopItems& items) {
     return any;
 }
 
+std::shared_ptr<const UpgradeShopItem> RecommendedItem(ProgressManager& progress,
+                                                       const RecommendedUpgrades& recommended,
+                                                       int currentLevel) {
+    for (const Recommended& entry : recommended.Recommendeds) {
+        if (entry.Level > currentLevel) {
+            break;
+        }
+        if (entry.Item &&
+            progress.GetItemUpgradeLevel(entry.Item->RestarauntNum(), *entry.Item) < entry.GradeLevel) {
+            return entry.Item;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace Zuzuvidi::Upgrades

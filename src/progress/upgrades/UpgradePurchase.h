@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "progress/upgrades/UpgradeCatalogue.h"
 #include "progress/upgrades/UpgradeShopItem.h"
 
 namespace Zuzuvidi {
@@ -53,6 +54,12 @@ void ApplyUpgrade(ProgressManager& progress, const UpgradeShopItem& item, int fr
 std::vector<int> CompleteDeliveries(ProgressManager& progress, const UpgradeShopItem& item);
 // Completes the deliveries of every item and saves once when any was applied; true then.
 bool CheckDeliveries(ProgressManager& progress, const UpgradeShopItems& items);
+
+// The item the shop recommends at `currentLevel` (levels won + 1): the first entry, in order and among those
+// whose level has been reached, whose item is still below its recommended grade; null when there is none.
+std::shared_ptr<const UpgradeShopItem> RecommendedItem(ProgressManager& progress,
+                                                       const RecommendedUpgrades& recommended,
+                                                       int currentLevel);
 
 }  // namespace Upgrades
 }  // namespace Zuzuvidi

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/SimCommand.h"
+
+namespace {
+
+using Zuzuvidi::App::RunSim;
+using Zuzuvidi::App::SimOptions;
+
+std::string Sim(const std::string& upgrades, int& status, std::string& err) {
+    SimOptions options;
+    options.levels = "1-6";
+    options.upgrades = upgrades;
+    std::ostringstream out;
+    std::ostringstream errors;
+    status = RunSim(options, out, errors);
+    err = errors.str();
+    return out.str();
+}
+
+// The line of the upgrades table for a level of run 1.
+std::string StepLine(const std::string& out, int level) {
+    std::istringstream lines(out.substr(out.find("upgrades (")));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string bot;
+        int run = 0;
+        int shown = 0;
+        if (fields >> bot >> run >> shown && run == 1 && shown == level) {
+            return line;
+        }
+    }
+    return "";
+}
+
+TEST(SimUpgrades, AThriftyPlayerBuysTheRecommendedGrillAndItsSlotsCookFaster) {
+    int status = 0;
+    std::string err;
+    const std::string out = Sim("thrifty", status, err);
+    ASSERT_EQ(status, 0) << err;
+    ASSERT_NE(out.find("upgrades (thrifty)"), std::string::npos) << out;
+    const std::string bought = StepLine(out, 4);
+    EXPECT_NE(bought.find("Grill->1"), std::string::npos) << out;
+    EXPECT_NE(bought.find("Grill 2 slots 5 s"), std::string::npos) << "level 4 was played before it";
+    EXPECT_NE(StepLine(out, 5).find("Grill 3 slots 4 s"), std::string::npos) << out;
+}
+
+TEST(SimUpgrades, WithoutUpgradesTheTableHasNoUpgradeSectionAndABadPolicyIsRefused) {
+    int status = 0;
+    std::string err;
+    EXPECT_EQ(Sim("none", status, err).find("upgrades ("), std::string::npos);
+    EXPECT_EQ(status, 0) << err;
+    Sim("lavish", status, err);
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("unknown --upgrades \"lavish\" (known: none, thrifty, all)"), std::string::npos)
+        << err;
+}
+
+}  // namespace
