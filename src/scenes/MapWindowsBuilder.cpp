@@ -126,9 +126,6 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
     MapWindows built;
     UiWidgets w;
 
-    // The lives widget and the settings button sit on the map itself, under every window.
-    const auto hud = BuildUiLayout(scene, canvasObject, RequiredWindowLayout(content, "lives"), texts);
-
     auto& shopSoon = UI::BuildWindow<UI::ShopComingSoonWindow>(
         scene, canvasObject, RequiredWindowLayout(content, "shopsoon"), texts, "ShopComingSoonWindow", w);
     container.Bind<UI::IBoosterShop>(shopSoon);
@@ -150,14 +147,6 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
     refill._priceText = &w.Text("RefillLivesPopup/Panel/BuyForSugar/Price");
     container.Bind<IRefillLivesPopup>(refill);
     container.Bind(refill);
-
-    auto& lives = hud.Object("LivesPanel").AddComponent<UI::LivesView>();
-    lives._livesText = &hud.Text("LivesPanel/Heart/Count");
-    lives._timeText = &hud.Text("LivesPanel/Timer");
-    lives._openRefillLivesBtn = &hud.Button("LivesPanel");
-    container.Bind<ILivesView>(lives);
-    container.Bind(lives);
-    built.lives = &lives;
 
     auto& notEnough = UI::BuildWindow<UI::NotEnoughPopup>(
         scene, canvasObject, RequiredWindowLayout(content, "notenough"), texts, "NotEnoughPopup", w);
@@ -186,11 +175,6 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
             &object.AddComponent<LanguageToggle>(language, &w.Object(path + "/Check")));
     }
 
-    auto& settingsButton = hud.Object("SettingsButton").AddComponent<UI::SettingsBtn>();
-    settingsButton.button = &hud.Button("SettingsButton");
-    settingsButton._isDoubleBtn = true;
-    settingsButton._image = &hud.Object("SettingsButton/Icon");
-
     // Last, so it opens above whichever window asked for an ad.
     auto& adError = UI::BuildWindow<UI::RewardedAdErrorWindow>(
         scene, canvasObject, RequiredWindowLayout(content, "aderror"), texts, "RewardedAdErrorWindow", w);
@@ -207,6 +191,25 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
     detector.yesButton = &quit.Button("QuitPrompt/Panel/Yes");
     detector.noButton = &quit.Button("QuitPrompt/Panel/No");
     return built;
+}
+
+UI::LivesView& AttachLivesView(const UiWidgets& widgets, const std::string& path,
+                               Engine::Container& container) {
+    auto& lives = widgets.Object(path).AddComponent<UI::LivesView>();
+    lives._livesText = &widgets.Text(path + "/Heart/Count");
+    lives._timeText = &widgets.Text(path + "/Timer");
+    lives._openRefillLivesBtn = &widgets.Button(path);
+    container.Bind<ILivesView>(lives);
+    container.Bind(lives);
+    return lives;
+}
+
+UI::SettingsBtn& AttachSettingsButton(const UiWidgets& widgets, const std::string& path) {
+    auto& button = widgets.Object(path).AddComponent<UI::SettingsBtn>();
+    button.button = &widgets.Button(path);
+    button._isDoubleBtn = true;
+    button._image = &widgets.Object(path + "/Icon");
+    return button;
 }
 
 }  // namespace Zuzuvidi

@@ -1,11 +1,14 @@
 #pragma once
-// The windows of the map scene, each from its layout: the briefing with its booster buttons, the lives widget
-// with the refill popup, the not-enough window, the ad error window, the notice that stands in for the shop,
-// the settings with the languages, the settings button and the quit prompt of the back key. Every window is
-// bound in the scene's container (the map reaches the briefing, the lives and the refill popup through their
-// interfaces there).
+// The windows of the map scene, each from its layout: the briefing with its booster buttons, the refill
+// popup, the not-enough window, the ad error window, the notice that stands in for the shop, the settings
+// with the languages and the quit prompt of the back key. Every window is bound in the scene's container (the
+// map reaches the briefing and the refill popup through their interfaces there). The lives view and the
+// settings button go on widgets of the map's own layout.
+
+#include <string>
 
 namespace Engine {
+class Container;
 class GameObject;
 class Scene;
 }  // namespace Engine
@@ -13,22 +16,28 @@ class Scene;
 namespace Zuzuvidi {
 
 class GameContent;
+class UiWidgets;
 
 namespace UI {
 class BriefingWindow;
 class LivesView;
 class RefillLivesPopup;
+class SettingsBtn;
 class SettingsPopup;
 }  // namespace UI
 
 struct MapWindows {
     UI::BriefingWindow* briefing = nullptr;
-    UI::LivesView* lives = nullptr;  // initialised with the map's list (IInitializable)
     UI::RefillLivesPopup* refill = nullptr;
     UI::SettingsPopup* settings = nullptr;
 };
 
 MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObject,
                            const GameContent& content);
+// The lives view on a widget (with "Heart/Count" and "Timer"; a tap opens the refill popup), bound in the
+// scene's container; it initialises itself unless the map's list does.
+UI::LivesView& AttachLivesView(const UiWidgets& widgets, const std::string& path,
+                               Engine::Container& container);
+UI::SettingsBtn& AttachSettingsButton(const UiWidgets& widgets, const std::string& path);
 
 }  // namespace Zuzuvidi

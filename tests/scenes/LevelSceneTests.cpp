@@ -260,8 +260,11 @@ TEST(LevelScene, AWinPaysTheMoneyAndTheRewardAndTheMapOffersTheNextLevel) {
     ASSERT_TRUE(point);
     session->Input().InjectTap(*point);
     session->Advance(0.5);
-    auto* next = session->World().ActiveScene().FindObjectOfType<Level>();
-    ASSERT_NE(next, nullptr);
+    // The briefing offers the next level; its play opens it.
+    EXPECT_EQ(UI::TopWindowName(session->World().ActiveScene()), "BriefingWindow");
+    std::string error;
+    auto* next = Bot::TapToPlay(*session, error);
+    ASSERT_NE(next, nullptr) << error;
     EXPECT_EQ(next->LevelNum(), 1);
 }
 

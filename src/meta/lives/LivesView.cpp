@@ -47,6 +47,10 @@ void LivesView::OnDestroy() {
     _languageSwitch.Reset();
 }
 
+int LivesView::LivesCount() const {
+    return _initialized ? _lives : _progress->GetLives();
+}
+
 void LivesView::CheckLives() {
     _isActive = false;
     _lives = _progress->GetLives();

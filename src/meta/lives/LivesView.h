@@ -45,7 +45,8 @@ public:
     void OnDestroy() override;
 
     void CheckLives();
-    int LivesCount() const override { return _lives; }
+    // The lives last read; before the view's first reading (the map may ask first), the stock now.
+    int LivesCount() const override;
     const std::string& TimerText() const { return _timerText; }
 
 private:

@@ -50,9 +50,22 @@ bool TickUntil(GameSession& session, double seconds, const std::function<bool()>
 
 Level* TapToPlay(GameSession& session, std::string& error) {
     Engine::GameObject* start = nullptr;
+    bool pressedPlay = false;
     const bool shown = TickUntil(session, ScreenWait, [&] {
         start = FindSceneObject(session.World(), "StartScreen");
-        return CurrentLevel(session) != nullptr && start != nullptr && start->ActiveInHierarchy();
+        if (CurrentLevel(session) != nullptr && start != nullptr && start->ActiveInHierarchy()) {
+            return true;
+        }
+        // On the map the briefing comes first: its play loads the level.
+        if (!pressedPlay) {
+            if (auto* briefing = UI::OpenWindowNamed(session.World().ActiveScene(), "BriefingWindow")) {
+                if (auto* play = UI::WindowButton(*briefing, "Play");
+                    play != nullptr && play->IsInteractable()) {
+                    pressedPlay = TapObject(session, play->GetGameObject());
+                }
+            }
+        }
+        return false;
     });
     Level* level = CurrentLevel(session);
     if (!shown || level == nullptr) {

@@ -57,8 +57,9 @@ struct RunResult {
 
 RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits);
 
-// Waits for the session's level scene and its start screen and taps it, as a player does; the level plays
-// afterwards. Null, with the reason in `error`, when that does not happen.
+// Waits for the session's level scene and its start screen and taps it, as a player does (pressing play on
+// the map's briefing first when it is open); the level plays afterwards. Null, with the reason in `error`,
+// when that does not happen.
 Level* TapToPlay(GameSession& session, std::string& error);
 // The level of the session's active scene, once it has its configuration.
 Level* CurrentLevel(GameSession& session);

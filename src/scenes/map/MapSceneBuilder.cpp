@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "meta/lives/LivesView.h"
 #include "meta/map/Map.h"
 #include "meta/map/MapConfig.h"
 #include "meta/map/MapCounterPulse.h"
@@ -24,7 +25,7 @@
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceView.h"
 #include "scenes/GameContent.h"
-#include "scenes/map/MapStandIns.h"
+#include "scenes/MapWindowsBuilder.h"
 #include "services/ui/UiLayoutBuilder.h"
 
 namespace Zuzuvidi {
@@ -52,17 +53,13 @@ public:
         auto& container = scene.GetContainer();
         auto& progress = container.Get<ProgressManager>();
 
-        // The windows the map opens; stand-ins until the real ones exist.
-        auto& windows = scene.CreateObject("MapWindows");
-        container.Bind<IBriefingWindow>(windows.AddComponent<StartLevelBriefing>());
-        container.Bind<IRefillLivesPopup>(windows.AddComponent<NoLivesNotice>());
-
         auto& canvasObject = scene.CreateObject("MapUI");
         canvasObject.AddComponent<Engine::Canvas>();
         const auto widgets = BuildUiLayout(scene, canvasObject, *layout, _content.Texts());
-
-        auto& lives = widgets.Object("Map/TopPanel/Lives").AddComponent<ProgressLivesView>();
-        lives._livesText = &widgets.Text("Map/TopPanel/Lives/Heart/Count");
+        // The windows the map opens, over the map.
+        BuildMapWindows(scene, canvasObject, _content);
+        auto& lives = AttachLivesView(widgets, "Map/TopPanel/Lives", container);
+        AttachSettingsButton(widgets, "Map/TopPanel/Settings");
         auto& berries = Counter(widgets, "Map/MoneyPanel/Berries", Resource::Glimbleberry);
         auto& sugar = Counter(widgets, "Map/MoneyPanel/Sugar", Resource::Sugar);
 
@@ -77,7 +74,6 @@ public:
         slide._topPanel = widgets.Object("Map/TopPanel").GetComponent<Engine::RectTransform>();
         slide._moneyPanel = widgets.Object("Map/MoneyPanel").GetComponent<Engine::RectTransform>();
         slide._bottomPanel = widgets.Object("Map/BottomPanel").GetComponent<Engine::RectTransform>();
-        // The settings button stays hidden until the settings window exists.
 
         if (_options.music) {
             auto& musicObject = scene.CreateObject("MapMusic");

@@ -13,12 +13,14 @@
 #include "meta/map/MapFoodTruck.h"
 #include "meta/map/MapResourcesEmitter.h"
 #include "meta/map/MapUIAnimation.h"
+#include "meta/windows/BaseWindow.h"
+#include "meta/windows/WindowQueries.h"
 #include "progress/ProgressManager.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
+#include "scenes/bot/LevelRun.h"
 #include "scenes/bot/ScreenPoints.h"
 #include "scenes/map/MapSceneBuilder.h"
-#include "scenes/map/MapStandIns.h"
 #include "services/scenes/SceneLoader.h"
 
 namespace {
@@ -84,7 +86,7 @@ TEST(MapScene, AFreshPlayerSeesTheFirstTruckOpenAtLevelOneAndTheOthersComingSoon
     for (const char* hidden : {"Shop", "Quests", "Assistants", "Offers"}) {
         EXPECT_FALSE(Shown(*session, std::string("MapUI/Map/BottomPanel/") + hidden)) << hidden;
     }
-    EXPECT_FALSE(Shown(*session, "MapUI/Map/TopPanel/Settings"));
+    EXPECT_TRUE(Shown(*session, "MapUI/Map/TopPanel/Settings"));
     EXPECT_FALSE(Shown(*session, "MapUI/Map/Trucks/Truck1/Upgrade"));
 }
 
@@ -95,10 +97,14 @@ TEST(MapScene, PastTheRegularLevelsTheTruckShowsTheInfinitySign) {
     EXPECT_FALSE(Shown(*session, "MapUI/Map/Trucks/Truck1/Play/Disc/Level"));
 }
 
-TEST(MapScene, TheTrucksPlayButtonStartsItsNextLevel) {
+TEST(MapScene, TheTrucksPlayButtonOffersItsNextLevelInTheBriefing) {
     auto session = OpenMap(4);
     ASSERT_TRUE(session);
     ASSERT_TRUE(TapTruck(*session, 1));
+    auto* briefing = UI::OpenWindowNamed(session->World().ActiveScene(), "BriefingWindow");
+    ASSERT_NE(briefing, nullptr);
+    std::string error;
+    ASSERT_NE(Bot::TapToPlay(*session, error), nullptr) << error;
     auto& scene = session->World().ActiveScene();
     EXPECT_EQ(scene.Name(), "Restaurant1");
     auto* level = scene.FindObjectOfType<Level>();
@@ -113,9 +119,7 @@ TEST(MapScene, AtNoLivesATapStaysOnTheMap) {
     ASSERT_TRUE(TapTruck(*session, 1));
     auto& scene = session->World().ActiveScene();
     EXPECT_EQ(scene.Name(), SceneLoader::MapScene);
-    auto* notice = scene.FindObjectOfType<NoLivesNotice>();
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->Shown(), 1);
+    EXPECT_EQ(UI::TopWindowName(scene), "RefillLivesPopup");
 }
 
 TEST(MapScene, AfterAWinTheRewardShowerPlaysOverTheTruck) {

@@ -1,6 +1,7 @@
 #pragma once
-// A session whose active scene holds the map's windows only (the briefing, lives, refill, settings, the
-// quit prompt), over a fake clock and test-controlled rewarded ads and analytics.
+// A session whose active scene holds the map's windows (the briefing, refill, settings, the quit prompt) over
+// the map's layout with only the lives view and the settings button working, on a fake clock and with
+// test-controlled rewarded ads and analytics.
 
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/MapWindowsBuilder.h"
 #include "scenes/windows/LevelWindowsFixture.h"
+#include "services/ui/UiLayoutBuilder.h"
 
 namespace WindowsTest {
 
@@ -24,6 +26,10 @@ public:
             auto& canvas = scene.CreateObject("MapUI");
             canvas.AddComponent<Engine::Canvas>();
             windows = Zuzuvidi::BuildMapWindows(scene, canvas, session->Content());
+            const auto hud = Zuzuvidi::BuildUiLayout(scene, canvas, *session->Content().Layout("map"),
+                                                     session->Content().Texts());
+            lives = &Zuzuvidi::AttachLivesView(hud, "Map/TopPanel/Lives", scene.GetContainer());
+            Zuzuvidi::AttachSettingsButton(hud, "Map/TopPanel/Settings");
         });
     }
 
@@ -44,6 +50,7 @@ public:
     }
 
     Zuzuvidi::MapWindows windows;
+    Zuzuvidi::UI::LivesView* lives = nullptr;
 };
 
 }  // namespace WindowsTest

@@ -111,7 +111,7 @@ TEST(BriefingWindow, ALevelIsRefusedAtZeroLivesAndTheRefillPopupOpens) {
 std::string LivesTimer(MapWindowsFixture& f) {
     return f.session->World()
         .ActiveScene()
-        .FindObject("MapUI/LivesPanel/Timer")
+        .FindObject("MapUI/Map/TopPanel/Lives/Timer")
         ->GetComponent<Engine::Text>()
         ->GetText();
 }
@@ -123,10 +123,10 @@ TEST(LivesView, TheCountdownFromHalfAMinuteReachesFull) {
     profile->LifeTime = f.clock.Now() - Engine::TimeSpan::FromSeconds(29 * 60 + 30);
     f.Open();
     EXPECT_EQ(LivesTimer(f), "00:30");
-    EXPECT_EQ(f.windows.lives->LivesCount(), 4);
+    EXPECT_EQ(f.lives->LivesCount(), 4);
     f.clock.Advance(Engine::TimeSpan::FromSeconds(30));
     f.session->Advance(30.1);
-    EXPECT_EQ(f.windows.lives->LivesCount(), 5);
+    EXPECT_EQ(f.lives->LivesCount(), 5);
     EXPECT_EQ(LivesTimer(f), f.session->Localization().GetString("ui_max"));
 }
 
@@ -138,13 +138,13 @@ TEST(RefillLivesPopup, ALifeBoughtAtFourSwitchesToTheFullFace) {
     f.Open();
     auto& wallet = f.session->World().ProjectContainer().Get<ResourceStorage>();
     wallet.AddResource(Resource::Sugar, 25);
-    f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/LivesPanel"));
+    f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/Map/TopPanel/Lives"));
     f.session->Advance(0.3);
     ASSERT_EQ(f.Top(), "RefillLivesPopup");
     EXPECT_FALSE(f.windows.refill->ShowsFull());
     f.Press("RefillLivesPopup", "BuyForSugar");
     EXPECT_TRUE(f.windows.refill->ShowsFull());
-    EXPECT_EQ(f.windows.lives->LivesCount(), 5);
+    EXPECT_EQ(f.lives->LivesCount(), 5);
     EXPECT_EQ(wallet.GetResource(Resource::Sugar), 15);
     EXPECT_EQ(LivesTimer(f), f.session->Localization().GetString("ui_max"));
     EXPECT_TRUE(f.analytics.Has("design: buy:ingamecurrency:morelives"));
@@ -158,7 +158,7 @@ TEST(RefillLivesPopup, NotEnoughSugarOpensTheNotEnoughWindowAndTheAdOfflineTheEr
     f.session->Profiles().ActiveProfile()->Lives = 3;
     f.session->Profiles().ActiveProfile()->LifeTime = f.clock.Now();
     f.Open();
-    f.windows.refill->Show(*f.windows.lives);
+    f.windows.refill->Show(*f.lives);
     f.session->Advance(0.3);
     f.Press("RefillLivesPopup", "BuyForSugar");
     EXPECT_EQ(f.Top(), "NotEnoughPopup");
@@ -168,7 +168,7 @@ TEST(RefillLivesPopup, NotEnoughSugarOpensTheNotEnoughWindowAndTheAdOfflineTheEr
     f.Press("RefillLivesPopup", "BuyForAd");
     EXPECT_EQ(f.Top(), "RewardedAdErrorWindow");
     EXPECT_EQ(f.analytics.sent.size(), reportsBefore);
-    EXPECT_EQ(f.windows.lives->LivesCount(), 3);
+    EXPECT_EQ(f.lives->LivesCount(), 3);
 }
 
 TEST(ExitDetector, TheBackKeyWithNoWindowOpenTogglesTheQuitPrompt) {
@@ -195,8 +195,8 @@ TEST(ExitDetector, TheBackKeyWithNoWindowOpenTogglesTheQuitPrompt) {
 TEST(SettingsPopup, SwitchesTheLanguageAndTheSettingsButtonHidesItsIconWhileWindowsAreOpen) {
     MapWindowsFixture f;
     f.Open();
-    auto* icon = f.session->World().ActiveScene().FindObject("MapUI/SettingsButton/Icon");
-    f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/SettingsButton"));
+    auto* icon = f.session->World().ActiveScene().FindObject("MapUI/Map/TopPanel/Settings/Icon");
+    f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/Map/TopPanel/Settings"));
     f.session->Advance(0.3);
     ASSERT_EQ(f.Top(), "SettingsPopup");
     EXPECT_FALSE(icon->ActiveSelf());

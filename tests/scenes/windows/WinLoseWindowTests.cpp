@@ -171,14 +171,16 @@ TEST(LoseWindow, RetryAndCloseGoBackToTheMapWithTheirReports) {
     EXPECT_TRUE(f.analytics.Has("design: retry:01BerryBurger__5"));
     EXPECT_TRUE(f.analytics.Has("event: button_level_4_lose_retry"));
     EXPECT_EQ(f.analytics.Count("event: button_level_4_lose_retry"), 1);
-    // The restart costs a life and reopens the level through the map.
+    // The restart costs a life and the map reopens the level's briefing.
     EXPECT_EQ(f.session->Progress().GetLives(), 4);
     f.session->Advance(1.0);
-    f.TapMapPlayIfShown();
-    Level* again = Bot::CurrentLevel(*f.session);
-    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(f.SceneName(), "MapScene");
+    EXPECT_EQ(f.Top(), "BriefingWindow");
+    std::string error;
+    Level* again = Bot::TapToPlay(*f.session, error);
+    ASSERT_NE(again, nullptr) << error;
     EXPECT_EQ(again->LevelNum(), 4);
-    EXPECT_EQ(again->State(), LevelState::Paused);
+    EXPECT_EQ(again->State(), LevelState::Playing);
 }
 
 }  // namespace
