@@ -313,9 +313,13 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
         errors.Append(animatorErrors);
     }
     content.LoadTextsAndLayouts(loader, errors);
+    content._daily = LoadDailyContent(loader, errors);
     Engine::ContentErrors tableErrors("Localization");
-    Nixa::Localization::CheckTextTables(loader, GameTextKeys(Nixa::Localization::ShippedLanguages(loader)),
-                                        tableErrors);
+    auto textKeys = GameTextKeys(Nixa::Localization::ShippedLanguages(loader));
+    for (auto& key : content._daily.TextKeys()) {
+        textKeys.push_back({std::move(key), false});
+    }
+    Nixa::Localization::CheckTextTables(loader, textKeys, tableErrors);
     errors.Append(tableErrors);
     for (int restNum : numbers) {
         if (auto restaurant = LoadRestaurant(loader, restNum, errors)) {

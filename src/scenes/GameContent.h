@@ -21,6 +21,7 @@
 #include "progress/resources/ResourceLimits.h"
 #include "progress/upgrades/UpgradeCatalogue.h"
 #include "progress/upgrades/UpgradeShopItem.h"
+#include "scenes/DailyContent.h"
 #include "scenes/LevelSceneLayout.h"
 #include "services/localization/TextTable.h"
 #include "services/ui/UiLayout.h"
@@ -63,6 +64,8 @@ public:
     const UiLayout* Layout(const std::string& name) const;
     // The texts a player reads, by key (English until the game chooses a language).
     const TextTable& Texts() const { return _texts; }
+    // The quest pool, the reward calendar and the achievements.
+    const DailyContent& Daily() const { return _daily; }
 
 private:
     void LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engine::ContentErrors& errors);
@@ -75,6 +78,7 @@ private:
     std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> _animators;
     std::map<std::string, UiLayout> _layouts;
     TextTable _texts;
+    DailyContent _daily;
 };
 
 // Checks every content file the game ships against every rule the code relies on; the errors, or none.

@@ -15,11 +15,15 @@
 #include "level/boosters/BoostHandler.h"
 #include "level/cooking/CookingEffects.h"
 #include "level/outcome/DebugKeys.h"
+#include "meta/DailyEvents.h"
+#include "meta/achievements/AchievementsObserver.h"
+#include "meta/quests/QuestObserver.h"
 #include "meta/windows/ControllerAdapters.h"
 #include "meta/windows/LevelWindowEvents.h"
 #include "meta/windows/UISounds.h"
 #include "meta/windows/WindowEvents.h"
 #include "progress/ProgressManager.h"
+#include "progress/UpgradeEvents.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/LevelSceneBuilder.h"
@@ -111,6 +115,9 @@ void GameSession::BuildProjectContext() {
     project.BindNew<MapHandOff>();
     project.BindNew<UI::WindowEvents>();
     project.BindNew<UI::LevelWindowEvents>();
+    project.BindNew<DailyEvents>();
+    project.BindNew<UpgradeEvents>();
+    project.Bind<const QuestList>(_content->Daily().quests);
     project.Bind(*_contentLoader);
     project.Bind(_settings);
     project.Bind<Engine::BrowserOpener>(_options.browser ? *_options.browser : _recordingBrowser);
@@ -134,6 +141,10 @@ void GameSession::BuildProjectContext() {
     project.Bind<ICookingAssist>(assist);
     project.Bind<IPatienceAssist>(assist);
     project.Bind(context.AddComponent<LevelLoader>());
+    // The daily meta game's observers hear events from the levels and the map alike, so they live for the
+    // run.
+    context.AddComponent<Achievements::AchievementsObserver>();
+    context.AddComponent<UpgradeQuestObserver>();
     project.Bind(_world->ProjectScene()
                      .CreateObject("AnalyticsController")
                      .AddComponent<Analytics::AnalyticsController>());

@@ -64,6 +64,7 @@
 #include "level/outcome/GoalViews.h"
 #include "level/outcome/MoneyCounter.h"
 #include "level/outcome/WinLose.h"
+#include "meta/quests/QuestObserver.h"
 #include "meta/windows/StartScreen.h"
 #include "scenes/LevelWindowsBuilder.h"
 #include "scenes/views/LevelSounds.h"
@@ -586,6 +587,7 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     auto& clock = clockObject.AddComponent<LevelTime>();
     auto& judge = levelObject.AddComponent<WinLose>();
     container.Bind(judge);
+    levelObject.AddComponent<QuestObserver>();
     // The combo counts on the level's object: the HUD hides its combo panel while the combo is 1 or less, and
     // a hidden object is not updated, so a combo kept there would never run out at 1.
     built.combo = &levelObject.AddComponent<ComboHandler>();

@@ -124,7 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
                    "[levelscenes/1.json] comboTime: must be at most 3600 seconds, got 5000"},
         BrokenCase{
             "restaurants/1.json", "\"dishes\": [", "\"dishes\": [" + Repeated("\"Drink\", ", 1001),
-            "[restaurants/1.json] levels[0].dishes: a list of 1004 entries, more than the limit of 1000"}));
+            "[restaurants/1.json] levels[0].dishes: a list of 1004 entries, more than the limit of 1000"},
+        BrokenCase{"meta/quests.json", "\"goal\": 20,", "\"goal\": 0,",
+                   "[meta/quests.json] quests[0].goal: must be at least 1, got 0"},
+        BrokenCase{"meta/quests.json", "\"MakeFirstDish\"", "\"MakeCookies\"",
+                   "[meta/quests.json] quests[0].questType: unknown QuestType 'MakeCookies'"},
+        BrokenCase{"meta/quests.json", "\"ui/hud/berry\"", "\"ui/hud/nothing\"",
+                   "[meta/quests.json] quests[0].sprite: no art named \"ui/hud/nothing\""},
+        BrokenCase{"meta/quests.json", "\"quest_make_main\"", "\"quest_nowhere\"", "quest_nowhere"},
+        BrokenCase{"meta/dailyrewards.json", "\"count\": 100", "\"count\": -5",
+                   "[meta/dailyrewards.json] dailyRewards[0].count: must be at least 1, got -5"},
+        BrokenCase{"meta/dailyrewards.json", "\"resource\": \"Glimbleberry\",", "",
+                   "[meta/dailyrewards.json] dailyRewards[0]: a gift needs a booster, a resource or both"},
+        BrokenCase{"meta/achievements.json", "\"goal\": \"completeRestaraunt1\"",
+                   "\"goal\": \"completeEverything\"",
+                   "[meta/achievements.json] achievements[0].goal: unknown AchievementGoalType "
+                   "'completeEverything'"}));
 
 // Every art file the content names, every sound the game plays and the content's settings are checked, so a
 // missing or damaged file is a content error rather than a checker pattern or silence in play.

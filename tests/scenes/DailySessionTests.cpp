@@ -1,0 +1,50 @@
+// The daily meta game wired into a run: the level scene's quest observer and the run's achievements hear a
+// real level.
+
+#include <gtest/gtest.h>
+
+#include "engine/Container.h"
+#include "level/Level.h"
+#include "level/outcome/WinLose.h"
+#include "meta/achievements/AchievementTypes.h"
+#include "meta/quests/QuestChain.h"
+#include "progress/ProgressManager.h"
+#include "progress/resources/ResourceStorage.h"
+#include "scenes/GameSession.h"
+
+namespace {
+
+using namespace Zuzuvidi;
+
+TEST(DailySession, AWinCountsItsBaseBerriesForTheQuestAndTheLevelForTheAchievements) {
+    Engine::ContentErrors errors;
+    auto session = GameSession::Create({}, errors);
+    ASSERT_TRUE(session) << errors.ToString();
+    // Today's quest is the pool's first EarnBerries quest.
+    const auto& pool = session->Content().Daily().quests.quests;
+    int earn = -1;
+    for (std::size_t i = 0; i < pool.size() && earn < 0; ++i) {
+        earn = pool[i].questType == QuestType::EarnBerries ? static_cast<int>(i) : -1;
+    }
+    ASSERT_GE(earn, 0);
+    session->Store().SetString(QuestKeys::ActiveDailyQuests, JoinQuestChain(std::vector<int>(7, earn)));
+
+    session->Start();
+    session->Advance(0.2);
+    session->Input().InjectTap({640, 360});
+    session->Advance(0.5);
+    auto& storage = session->World().ProjectContainer().Get<ResourceStorage>();
+    const int before = storage.GetResource(Resource::Glimbleberry);
+    session->World().ActiveScene().FindObjectOfType<WinLose>()->WinByCheat();
+    session->Advance(2.5);
+    const int paid = storage.GetResource(Resource::Glimbleberry) - before;
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(session->Store().GetInt(QuestKeys::CurrentProgressKey), paid);
+    EXPECT_EQ(
+        session->Progress().GetAchievementProgress(Achievements::AchievementGoalType::completeSomeLevels), 1);
+    EXPECT_EQ(
+        session->Progress().GetAchievementProgress(Achievements::AchievementGoalType::accomulateBerries),
+        storage.GetResource(Resource::Glimbleberry));
+}
+
+}  // namespace
