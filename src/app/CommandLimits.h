@@ -15,6 +15,8 @@ constexpr int MaxRuns = 100000;
 // Game seconds one step of automatic play may take: `sim --time-limit`, and a script's `advance`, `bot`,
 // `wait ... within` and `frames` (as frames of the fixed step). Ten hours of game time runs in seconds.
 constexpr double MaxPlaySeconds = 36000.0;
+// Hours of a player's time `sim --hours` may span: a year.
+constexpr double MaxPlayerHours = 24.0 * 365.0;
 // Game seconds `screenshot --at` plays before drawing.
 constexpr double MaxScreenshotSeconds = 3600.0;
 // A script file: hand-written scenarios are a few kilobytes.

@@ -40,6 +40,7 @@
 #include "scenes/bot/KitchenObservation.h"
 #include "scenes/bot/LevelRun.h"
 #include "scenes/bot/ScreenPoints.h"
+#include "scenes/map/MapQueries.h"
 
 namespace Zuzuvidi::App {
 namespace {
@@ -136,15 +137,18 @@ std::string QuotedPrefix(const std::string& text) {
 
 // The names `expect` and `wait` read: one word, or a word with an object name and a field.
 bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
-    static const std::vector<std::string> plain{"money",  "clients-served", "clients-left", "clients-total",
-                                                "dishes", "dishes-left",    "goal",         "target",
-                                                "likes",  "state",          "result",       "time",
-                                                "level",  "lives",          "combo",        "window"};
+    static const std::vector<std::string> plain{
+        "money", "clients-served", "clients-left", "clients-total", "dishes",  "dishes-left",
+        "goal",  "target",         "likes",        "state",         "result",  "time",
+        "level", "lives",          "combo",        "window",        "map-next"};
     if (name.size() == 1 && std::find(plain.begin(), plain.end(), name[0]) != plain.end()) {
         return true;
     }
     if (name.size() == 3 && name[0] == "slot" &&
         (name[2] == "phase" || name[2] == "dish" || name[2] == "components")) {
+        return true;
+    }
+    if (name.size() == 2 && name[0] == "map-truck") {
         return true;
     }
     if (name.size() == 2 && (name[0] == "order" || name[0] == "patience" || name[0] == "waiting")) {
@@ -629,6 +633,29 @@ private:
         _trace.push_back(std::move(text));
     }
 
+    // The map's truck of the script's restaurant (map-next: its next level, "bonus" under the infinity sign),
+    // or truck N (map-truck N: "open" or "locked").
+    std::optional<std::string> MapValue(const std::vector<std::string>& name, std::string& error) {
+        int restNum = _restaurant;
+        if (name[0] == "map-truck") {
+            const auto number = Number(name[1]);
+            if (!number || *number < 1 || *number > 3 || *number != std::floor(*number)) {
+                error = "map-truck takes a truck number from 1 to 3, got " + QuotedPrefix(name[1]);
+                return std::nullopt;
+            }
+            restNum = static_cast<int>(*number);
+        }
+        const auto look = LookAtMapTruck(_session->World(), restNum);
+        if (!look) {
+            error = "the map is not on the screen";
+            return std::nullopt;
+        }
+        if (name[0] == "map-truck") {
+            return std::string(look->open ? "open" : "locked");
+        }
+        return look->infinity ? std::string("bonus") : look->levelText;
+    }
+
     std::optional<std::string> Value(const std::vector<std::string>& name, std::string& error) {
         auto& scene = _session->World().ActiveScene();
         Level* level = Bot::CurrentLevel(*_session);
@@ -636,6 +663,9 @@ private:
         const std::string& key = name[0];
         if (key == "window")
             return UI::TopWindowName(scene);
+        if (key == "map-next" || key == "map-truck") {
+            return MapValue(name, error);
+        }
         if (level == nullptr || group == nullptr) {
             error = "the level scene is not there";
             return std::nullopt;

@@ -15,15 +15,21 @@
 #include "app/CommandLimits.h"
 #include "app/NumberOptions.h"
 #include "app/SimSummary.h"
+#include "app/SimTrace.h"
 #include "app/SimUpgrades.h"
+#include "app/SimulatedClock.h"
 #include "common/EnumTraits.h"
 #include "engine/Log.h"
 #include "engine/time/WallClock.h"
+#include "level/MapHandOff.h"
 #include "progress/ProgressManager.h"
+#include "progress/resources/Lives.h"
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/LevelRun.h"
+#include "scenes/bot/MapRun.h"
+#include "scenes/map/MapQueries.h"
 
 namespace Zuzuvidi::App {
 namespace {
@@ -343,6 +349,27 @@ std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::shared_p
     return game;
 }
 
+// Seconds a player looks at the map after the last level, so its panels and effects have settled.
+constexpr double MapSettleSeconds = 3.0;
+
+// What the map's truck shows next: "31", marked when it is a bonus level (the infinity sign stands in for
+// the number); "?" off the map.
+std::string MapNextLevelLabel(GameSession& game, int restaurant) {
+    const auto look = LookAtMapTruck(game.World(), restaurant);
+    if (!look) {
+        return "?";
+    }
+    return look->levelText + (look->infinity ? " (a bonus level: the truck shows the infinity sign)" : "");
+}
+
+// "2 h 05 min".
+std::string Hours(Engine::TimeSpan span) {
+    const auto minutes = static_cast<long long>(span.TotalMinutes());
+    std::ostringstream text;
+    text << minutes / 60 << " h " << std::setw(2) << std::setfill('0') << minutes % 60 << " min";
+    return text.str();
+}
+
 // The level the player plays next, counted wide: a counter at the largest int has no next level.
 std::int64_t NextLevel(GameSession& game, int restaurant) {
     return static_cast<std::int64_t>(game.Progress().GetLevelNum(restaurant)) + 1;
@@ -465,14 +492,21 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             }
         }
     } else {
-        // The player's own progress: each run plays the player's next level and the win or lose window's
-        // button is pressed afterwards, so the level counter, lives and currencies move as they would in
-        // play.
+        // The player's own progress, played through the map as a player would: each run taps the truck on the
+        // map, plays the level and presses the win or lose window's button, so the level counter, lives and
+        // currencies move as in play. The player's clock moves with the run, so lives come back meanwhile.
+        Engine::SystemWallClock machineClock;
+        SimulatedClock playerClock(options.clock != nullptr ? *options.clock : machineClock);
         bool unknownRestaurant = false;
         auto game = NewSession(options, content, GameSeed(options.seed, options.restaurant, 0, 0),
-                               options.clock, err, &unknownRestaurant);
+                               &playerClock, err, &unknownRestaurant);
         if (!game) {
             return unknownRestaurant ? 2 : 1;
+        }
+        playerClock.Follow(game->World().GetTime());
+        std::optional<SimTrace> trace;
+        if (options.verbose) {
+            trace.emplace(*game, err);
         }
         if (!game->StartupNotice().empty()) {
             err << "sim: " << game->StartupNotice() << "\n";
@@ -484,19 +518,44 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
         startWatch();
-        game->Start();
+        game->LoadMap();
         const int attempts = options.runs * (last - first + 1);
-        for (int attempt = 1; attempt <= attempts; ++attempt) {
-            const std::int64_t next = NextLevel(*game, options.restaurant);
-            if (next > last) {
+        const auto playerTimeLimit = Engine::TimeSpan::FromHours(options.hours);
+        Engine::TimeSpan waited;
+        int attempt = 0;
+        while (attempt < attempts && NextLevel(*game, options.restaurant) <= last &&
+               (options.hours <= 0.0 || playerClock.Elapsed() < playerTimeLimit)) {
+            const int levelNum = static_cast<int>(NextLevel(*game, options.restaurant));
+            std::string error;
+            const Bot::MapVisit visit = Bot::OpenNextLevel(*game, options.restaurant, error);
+            if (visit == Bot::MapVisit::Error) {
+                err << "sim: level " << levelNum << ": " << error << "\n";
+                status = 1;
                 break;
             }
-            const int levelNum = static_cast<int>(next);
-            if (game->Progress().GetLives() <= 0) {
-                err << "sim: out of lives after " << rows.size()
-                    << " runs (a life comes back every 30 minutes)\n";
-                break;
+            if (visit == Bot::MapVisit::NoLives) {
+                if (!options.waitLives) {
+                    err << "sim: no lives after " << rows.size()
+                        << " runs: the map does not open a level at 0 lives (a life comes back every "
+                        << Lives::MinutesForLife << " minutes; --wait-lives waits for it)\n";
+                    break;
+                }
+                // Away from the game until the next life: the clock jumps to it, no frame is played, and the
+                // player opens the game on the map again.
+                const auto refill =
+                    game->Progress().GetLivesTime() + Engine::TimeSpan::FromMinutes(Lives::MinutesForLife);
+                const Engine::TimeSpan wait = std::max(refill - playerClock.Now(), Engine::TimeSpan()) +
+                                              Engine::TimeSpan::FromSeconds(1);
+                playerClock.Skip(wait);
+                waited += wait;
+                game->World().ProjectContainer().Get<MapHandOff>() = MapHandOff{};
+                game->LoadMap();
+                if (options.verbose) {
+                    err << "sim: no lives; waited " << Hours(wait) << " for a life\n";
+                }
+                continue;
             }
+            ++attempt;
             const auto& profile = profiles.front();
             Bot::LevelBot bot(profile,
                               BotSeed(GameSeed(options.seed, options.restaurant, levelNum, attempt)));
@@ -523,6 +582,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 break;
             }
         }
+        // What the player finds: the map with the truck's next level, after this much of the player's time.
+        game->Advance(MapSettleSeconds);
+        err << "sim: the map shows level " << MapNextLevelLabel(*game, options.restaurant) << " next, after "
+            << Hours(playerClock.Elapsed()) << " of the player's time (" << Hours(waited)
+            << " waiting for lives)\n";
         game->Store().Save();
     }
 
@@ -570,7 +634,15 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
         ->excludes(dataDir);
     AddNumberOption(*command, "--time-limit", options->timeLimit, 1.0, MaxPlaySeconds,
                     "Game seconds before a level is given up");
-    command->add_flag("--verbose", options->verbose, "Show the game's log lines");
+    command
+        ->add_flag("--wait-lives", options->waitLives,
+                   "With --data-dir: at no lives, wait for the next one in the player's time")
+        ->needs(dataDir);
+    AddNumberOption(*command, "--hours", options->hours, 0.0, MaxPlayerHours,
+                    "With --data-dir: stop after this many hours of the player's time")
+        ->needs(dataDir);
+    command->add_flag("--verbose", options->verbose,
+                      "Show the game's log lines, and every scene loaded and window opened and closed");
     command->add_flag("--memory", options->memory, "Report the largest resident memory of every 100 levels");
     command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
     command->add_option("--upgrades", options->upgrades,

@@ -23,9 +23,13 @@ struct SimOptions {
     std::string dataDir;  // empty: a fresh player (nothing saved) for every run
     bool fresh = false;
     double timeLimit = 1200.0;  // game seconds per level
-    bool verbose = false;       // the game's own log lines on stderr
-    bool memory = false;        // the largest resident size of every hundred levels on stderr
-    std::string contentRoot;    // empty: the shipped content
+    // With --data-dir: at no lives wait for the next one in the player's time (else the run stops there),
+    // and stop after this many hours of the player's time (0: no limit).
+    bool waitLives = false;
+    double hours = 0.0;
+    bool verbose = false;     // the game's own log lines on stderr
+    bool memory = false;      // the largest resident size of every hundred levels on stderr
+    std::string contentRoot;  // empty: the shipped content
     // How the player buys kitchen upgrades between levels: none, thrifty or all (app/SimUpgrades.h).
     std::string upgrades = "none";
     // The wall-clock speed on stderr (the command line asks for it; tests, which never read the real

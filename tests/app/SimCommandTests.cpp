@@ -273,4 +273,83 @@ TEST(SimCommand, ALevelCounterAtTheLargestIntHasNoNextLevel) {
     fs::remove_all(dir);
 }
 
+// `sim --data-dir` plays a player's save through the map and the level's windows: lives spent on lost levels,
+// the refusal at no lives (or the wait for the next life in the player's time), and the trace of scenes and
+// windows.
+class SimThroughMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("zz-sim-map-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Output Sim(const std::string& levels, const std::string& bot, int runs = 1) {
+        auto options = Levels(levels, bot);
+        options.runs = runs;
+        options.dataDir = dir.string();
+        options.clock = &clock;
+        options.waitLives = waitLives;
+        options.verbose = verbose;
+        return ::Sim(options);
+    }
+    // A save whose next level is `levelNum` (the first three levels cost no life when lost).
+    void SaveAtLevel(int levelNum) {
+        Engine::SqlitePreferenceStore store(dir, clock);
+        store.SetInt("LevelNum1", levelNum - 1);
+    }
+    static int Count(const std::string& text, const std::string& part) {
+        int count = 0;
+        for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+            ++count;
+        }
+        return count;
+    }
+
+    fs::path dir;
+    Engine::FakeWallClock clock;
+    bool waitLives = false;
+    bool verbose = false;
+};
+
+TEST_F(SimThroughMap, WonLevelsEndOnTheMapShowingTheNextLevel) {
+    const Output played = Sim("1-2", "good");
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("total: 2 of 2 won"), std::string::npos) << played.out;
+    EXPECT_NE(played.err.find("sim: the map shows level 3 next"), std::string::npos) << played.err;
+}
+
+TEST_F(SimThroughMap, AtNoLivesTheMapOpensNoLevelAndTheRunStops) {
+    // The idle bot loses every level; each retry costs one of the five lives.
+    SaveAtLevel(4);
+    const Output played = Sim("4", "idle", 8);
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.err.find("sim: no lives after 5 runs"), std::string::npos) << played.err;
+    EXPECT_NE(played.out.find("idle    0     5"), std::string::npos) << played.out;
+}
+
+TEST_F(SimThroughMap, WaitingForLivesTakesThePlayersTimeAndPlaysOn) {
+    waitLives = true;
+    verbose = true;
+    SaveAtLevel(4);
+    const Output played = Sim("4", "idle", 7);
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("idle    0     7"), std::string::npos) << played.out;
+    // Two lives were waited for, half an hour or less each.
+    EXPECT_EQ(Count(played.err, "sim: no lives; waited 0 h"), 2) << played.err;
+    EXPECT_EQ(played.err.find("sim: no lives after"), std::string::npos) << played.err;
+}
+
+TEST_F(SimThroughMap, TheVerboseTraceNamesEverySceneAndWindow) {
+    verbose = true;
+    const Output played = Sim("1-2", "good");
+    ASSERT_EQ(played.status, 0) << played.err;
+    // The map, then per level the level scene, its win window, and the map again.
+    EXPECT_EQ(Count(played.err, "sim: scene MapScene loaded"), 3) << played.err;
+    EXPECT_EQ(Count(played.err, "sim: scene Restaurant1 loaded"), 2) << played.err;
+    EXPECT_EQ(Count(played.err, "sim: window WinWindow opened"), 2) << played.err;
+    EXPECT_EQ(Count(played.err, "sim: window WinWindow closed"), 2) << played.err;
+}
+
 }  // namespace

@@ -14,7 +14,6 @@
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/ScreenPoints.h"
-#include "scenes/map/MapSceneBuilder.h"
 #include "services/scenes/SceneLoader.h"
 
 namespace Zuzuvidi::Bot {
@@ -211,25 +210,12 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
                 std::string("the ") + windowName + " did not open with its " + buttonName + " button";
             return result;
         }
-        // The button leaves the level scene for the map (a win) or back to the level (a restart); on the
-        // map, the player plays the next level from it.
-        Engine::GameObject* playNext = nullptr;
-        TickUntil(session, ScreenWait, [&] {
-            Level* next = CurrentLevel(session);
-            playNext =
-                session.World().ActiveScene().Name() == SceneLoader::MapScene
-                    ? FindSceneObject(session.World(), MapTruckPlayObject(session.Options().restaurant))
-                    : nullptr;
-            return (next != nullptr && next->State() != LevelState::Finished) ||
-                   (playNext != nullptr && playNext->ActiveInHierarchy());
-        });
-        if (playNext != nullptr) {
-            session.Advance(ResultReadingTime);
-            if (!TapObject(session, *playNext)) {
-                result.error = "the map's button for the next level could not be tapped";
-                return result;
-            }
-            TickUntil(session, ScreenWait, [&] { return CurrentLevel(session) != nullptr; });
+        // The button leaves the level scene for the map, after a win and after a loss (a restart goes through
+        // the map, which opens the level again); the player goes on from there.
+        if (!TickUntil(session, ScreenWait,
+                       [&] { return session.World().ActiveScene().Name() == SceneLoader::MapScene; })) {
+            result.error =
+                std::string("the ") + windowName + "'s " + buttonName + " button did not lead to the map";
         }
     }
     return result;

@@ -2,8 +2,8 @@
 // One level played by a bot in a game session, headless and as fast as the machine allows: it waits for
 // the level's start screen, taps it, lets the bot play until the judge decides (the level events'
 // WinLoseHandler) or the time limit passes, and records what the level ended with. With `pressResultButton`
-// the win window's continue or the lose window's retry is tapped afterwards, as a player would, and the map's
-// button for the next level after that.
+// the win window's continue or the lose window's retry is tapped afterwards, as a player would, and the run
+// ends on the map (after a win, and after a loss, whose restart passes through the map back into the level).
 
 #include <functional>
 #include <string>

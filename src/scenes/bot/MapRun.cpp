@@ -1,0 +1,91 @@
+#include "scenes/bot/MapRun.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
+#include "meta/windows/BaseWindow.h"
+#include "meta/windows/WindowQueries.h"
+#include "scenes/GameSession.h"
+#include "scenes/bot/LevelRun.h"
+#include "scenes/bot/ScreenPoints.h"
+#include "scenes/map/MapSceneBuilder.h"
+#include "services/scenes/SceneLoader.h"
+
+namespace Zuzuvidi::Bot {
+namespace {
+
+// Real seconds the harness waits for a scene or an answer to a tap before giving up.
+constexpr double ScreenWait = 10.0;
+// Real seconds a player looks at the map or a window before tapping (panels and windows move in meanwhile).
+constexpr double LookingTime = 0.6;
+constexpr const char* Briefing = "BriefingWindow";
+constexpr const char* Refill = "RefillLivesPopup";
+
+bool OnMap(GameSession& session) {
+    return session.World().ActiveScene().Name() == SceneLoader::MapScene;
+}
+
+UI::BaseWindow* OpenWindow(GameSession& session, const char* name) {
+    return OnMap(session) ? UI::OpenWindowNamed(session.World().ActiveScene(), name) : nullptr;
+}
+
+bool Tap(GameSession& session, const Engine::GameObject& object) {
+    const auto point = ScreenPointOf(session.World(), object);
+    return point && session.Input().InjectTap(*point);
+}
+
+}  // namespace
+
+MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
+    const std::string playPath = MapTruckPlayObject(restNum);
+    Engine::GameObject* play = nullptr;
+    TickUntil(session, ScreenWait, [&] {
+        if (CurrentLevel(session) != nullptr) {
+            return true;
+        }
+        play = OnMap(session) ? FindSceneObject(session.World(), playPath) : nullptr;
+        return play != nullptr;
+    });
+    if (CurrentLevel(session) != nullptr) {
+        return MapVisit::LevelOpened;
+    }
+    if (play == nullptr) {
+        error = "the map did not open";
+        return MapVisit::Error;
+    }
+    session.Advance(LookingTime);
+    // After a restart the map opens the briefing (or, at no lives, the refill popup) by itself.
+    if (OpenWindow(session, Briefing) == nullptr && OpenWindow(session, Refill) == nullptr) {
+        if (!play->ActiveInHierarchy()) {
+            error = "the truck of restaurant " + std::to_string(restNum) + " is locked on the map";
+            return MapVisit::Error;
+        }
+        if (!Tap(session, *play)) {
+            error = "the truck's play button could not be tapped";
+            return MapVisit::Error;
+        }
+        TickUntil(session, ScreenWait, [&] {
+            return CurrentLevel(session) != nullptr || OpenWindow(session, Briefing) != nullptr ||
+                   OpenWindow(session, Refill) != nullptr;
+        });
+    }
+    if (OpenWindow(session, Refill) != nullptr) {
+        return MapVisit::NoLives;
+    }
+    if (UI::BaseWindow* briefing = OpenWindow(session, Briefing)) {
+        session.Advance(LookingTime);
+        Engine::Button* button = UI::WindowButton(*briefing, "Play");
+        TickUntil(session, ScreenWait, [&] { return button == nullptr || button->IsInteractable(); });
+        if (button == nullptr || !Tap(session, button->GetGameObject())) {
+            error = "the briefing's play button could not be tapped";
+            return MapVisit::Error;
+        }
+    }
+    if (!TickUntil(session, ScreenWait, [&] { return CurrentLevel(session) != nullptr; })) {
+        error = "the level did not open from the map";
+        return MapVisit::Error;
+    }
+    return MapVisit::LevelOpened;
+}
+
+}  // namespace Zuzuvidi::Bot
