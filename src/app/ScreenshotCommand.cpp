@@ -10,6 +10,7 @@
 #include "app/LanguageArgument.h"
 #include "app/NumberOptions.h"
 #include "engine/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
 #include "engine/render/SceneDrawing.h"
@@ -20,6 +21,7 @@
 #include "meta/windows/WindowQueries.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
+#include "scenes/bot/ScreenPoints.h"
 
 namespace Zuzuvidi::App {
 namespace {
@@ -148,6 +150,21 @@ int RunScreenshot(const ScreenshotOptions& options) {
             game->Tick();
         }
     }
+    // Windows fade in over this.
+    constexpr double WindowSettle = 0.5;
+    if (options.back) {
+        game->Input().InjectKeyDown(Engine::Key::Escape);
+        game->Advance(WindowSettle);
+    }
+    for (const std::string& name : options.taps) {
+        Engine::GameObject* object = Bot::FindSceneObject(game->World(), name);
+        const auto point = object != nullptr ? Bot::ScreenPointOf(game->World(), *object) : std::nullopt;
+        if (!point || !game->Input().InjectTap(*point)) {
+            std::cerr << "screenshot: --tap: no object named \"" << name << "\" on the screen\n";
+            return 2;
+        }
+        game->Advance(WindowSettle);
+    }
     const Engine::Vector2 size{static_cast<float>(session.screenWidth),
                                static_cast<float>(session.screenHeight)};
     // Rasterised art is kept in the data folder's cache even when no save is used (it is no player data), but
@@ -191,6 +208,8 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_option("--bot", options->bot, "A bot plays during --at (perfect, good, casual)");
     command->add_option("--lang", options->language, "Language of the texts (English, German, Russian, ...)");
     command->add_option("--until", options->until, "Stop early at a moment: burning, result");
+    command->add_flag("--back", options->back, "Press the back key after the play (pauses a running level)");
+    command->add_option("--tap", options->taps, "Tap an object by name or path after the play (repeatable)");
     command->callback([options, &exitCode] { exitCode = RunScreenshot(*options); });
 }
 

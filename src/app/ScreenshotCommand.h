@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -25,6 +26,10 @@ struct ScreenshotOptions {
     // wait) or "result" (the win or the lose window is open).
     std::string until;
     std::string language;  // --lang; empty: the stored choice, else the device language
+    // After the play: the back key (pauses a running level, closes the topmost window) and then taps on
+    // objects by name or path (a map truck's play opens its briefing), each followed by half a second.
+    bool back = false;
+    std::vector<std::string> taps;
 };
 
 // `zuzuvidi screenshot --scene level --restaurant R --level N [--at SECONDS] --size WxH --out FILE.png`

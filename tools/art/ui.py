@@ -169,11 +169,14 @@ def run():
     save_icon("ui/hud/clock", clock_face(48, 52, 34))
     save_icon("ui/hud/clients_left", head(30, 52, 22, "#ef8fb3", 3.5) + head(66, 52, 22, "#86c95e", 3.5) + head(48, 60, 26, "#5fa8e8", 4))
     save_icon("ui/hud/berry", berry(46, 54, 32))
+    # The currencies' inline sprites of price texts are named after the currency.
+    save_icon("Glimbleberry", berry(46, 54, 32))
     cube = [poly([(48, 14), (84, 30), (48, 46), (12, 30)], "#ffffff", 4), poly([(12, 30), (48, 46), (48, 86), (12, 70)], "#e8e4f2", 4),
             poly([(84, 30), (48, 46), (48, 86), (84, 70)], "#cfc8e4", 4)]
     for x, y in ((30, 30), (48, 24), (62, 34), (28, 54), (36, 66), (62, 60), (72, 52)):
         cube.append(circ(x, y, 2.2, "#b7aed6"))
     save_icon("ui/hud/sugar", cube + [sparkle(82, 14, 10, 2.5), sparkle(14, 84, 8, 2.5), hl(36, 26, 8, 3, 0.8, 22)])
+    save_icon("Sugar", cube + [sparkle(82, 14, 10, 2.5), sparkle(14, 84, 8, 2.5), hl(36, 26, 8, 3, 0.8, 22)])
     save_icon("ui/hud/combo", [path(rounded_star_path(48, 52, 42, 22, 8, -90), "#ffd23f", 4)] + flame(48, 52, 0.85))
     d = Doc(110, 110)
     d.add(candy_button(d, 110, 110, "#ffb3cf", "#ff6f9f", "#c94a76", True), cake(55, 58, 0.95))

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
+#include "meta/windows/ButtonLook.h"
 #include "meta/windows/LevelAnalyticsTexts.h"
 #include "meta/windows/PriceFormatter.h"
 #include "meta/windows/RewardedAdErrorWindow.h"
@@ -72,7 +73,7 @@ void LoseWindow::OnDestroy() {
 
 void LoseWindow::RefreshAdButton() {
     if (continueForAdButton != nullptr) {
-        continueForAdButton->SetInteractable(_ads->IsRewardedAdReady());
+        SetButtonActive(*continueForAdButton, _ads->IsRewardedAdReady());
     }
 }
 
@@ -104,7 +105,7 @@ void LoseWindow::SetUpView() {
     }
     const int price = ContinuePrice();
     if (continueButton != nullptr) {
-        continueButton->SetInteractable(_storage->HasResource(Resource::Sugar, price));
+        SetButtonActive(*continueButton, _storage->HasResource(Resource::Sugar, price));
     }
     if (_continuePriceText != nullptr) {
         _continuePriceText->SetText(PriceFormatter::GetPriceString(Resource::Sugar, price, *_texts));

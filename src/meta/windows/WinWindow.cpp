@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/boosters/AssistEffectHandler.h"
+#include "meta/windows/ButtonLook.h"
 #include "meta/windows/LevelAnalyticsTexts.h"
 #include "meta/windows/LevelWindowEvents.h"
 #include "meta/windows/RewardedAdErrorWindow.h"
@@ -59,7 +60,7 @@ void WinWindow::OnDestroy() {
 
 void WinWindow::RefreshBonusButton() {
     if (bonusButton != nullptr) {
-        bonusButton->SetInteractable(!_bonusTaken && _ads->IsRewardedAdReady());
+        SetButtonActive(*bonusButton, !_bonusTaken && _ads->IsRewardedAdReady());
     }
 }
 
@@ -145,7 +146,7 @@ void WinWindow::OnGameRewarded(bool rewarded) {
     _progress->Store().Save();
     _events->OnBerriesIncomeHandler.Invoke(glimbleberry);
     if (bonusButton != nullptr) {
-        bonusButton->SetInteractable(false);
+        SetButtonActive(*bonusButton, false);
     }
     _rewardedLoaded.Reset();
     if (_lvlMoneyCountText != nullptr) {
