@@ -30,6 +30,8 @@
 #include "level/LevelInitializator.h"
 #include "level/LevelTime.h"
 #include "level/boosters/AssistEffectHandler.h"
+#include "level/boosters/AssistEffectIcon.h"
+#include "level/boosters/AutoDeliverySlot.h"
 #include "level/boosters/BoostHandler.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientBehaviour.h"
@@ -407,6 +409,11 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, const Level
             timer._slot = &slot;
             auto& click = object.AddComponent<ClickableFoodSlot>();
             click._foodSlot = &slot;
+            // A slot that serves clients (it passes its dishes to no other station) delivers by itself while
+            // the auto-delivery booster is on.
+            if (station.next.empty()) {
+                object.AddComponent<AutoDeliverySlot>();
+            }
             AddTouchArea(object, station.slotSize);
             auto& view = object.AddComponent<Views::SlotView>();
             view.slot = &slot;
@@ -482,6 +489,15 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     auto& goalView = hudWidgets.Object("GoalPanel").AddComponent<GoalCounterView>();
     hud.goal = &goalView;
     built.ui.push_back(&goalView);
+    // The chosen assistant's icon beside the bonus goal; hidden without an assistant.
+    auto& assistIcon = hudWidgets.Object("AssistIcon").AddComponent<AssistEffectIcon>();
+    assistIcon._iconImage = &hudWidgets.Image("AssistIcon");
+    for (auto assist : AllValues<GlimbleAssist>()) {
+        if (assist != GlimbleAssist::None) {
+            assistIcon._assistSprites.SetValue(assist, "ui/hud/assist_" + std::string(EnumName(assist)));
+        }
+    }
+    built.ui.push_back(&assistIcon);
     hud.bonusPanel = &hudWidgets.Object("BonusGoal");
     hud.bonusIcon = &hudWidgets.Image("BonusGoal/Icon");
     hud.clockPanel = &hudWidgets.Object("TimePanel");

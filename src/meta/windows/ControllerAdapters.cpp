@@ -15,6 +15,11 @@ void ControllerWindowAnalytics::Keep(const std::string& kind, const std::string&
     _sent.emplace_back(kind, text);
 }
 
+void ControllerWindowAnalytics::LogEvent(const std::string& name) {
+    _sent.emplace_back("event", name);
+    _analytics.LogEvent(name);
+}
+
 void ControllerWindowAnalytics::LogLevelFailed(const std::string& level, float score) {
     Keep("level failed", level + " score " + std::to_string(score));
 }
@@ -31,7 +36,11 @@ void ControllerWindowAnalytics::SendProgressionEvent(ProgressionStatus status, c
     if (score) {
         text += " score " + std::to_string(*score);
     }
-    Keep("progression", text);
+    _sent.emplace_back("progression", text);
+    const Analytics::ProgressionStatus kinds[] = {Analytics::ProgressionStatus::Start,
+                                                  Analytics::ProgressionStatus::Complete,
+                                                  Analytics::ProgressionStatus::Fail};
+    _analytics.SendProgressionEvent(kinds[static_cast<int>(status)], part1, part2, part3);
 }
 
 void ControllerWindowAnalytics::SendDesignEvent(const std::string& text) {

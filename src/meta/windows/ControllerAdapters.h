@@ -42,7 +42,7 @@ private:
 class ControllerWindowAnalytics : public IWindowAnalytics {
 public:
     explicit ControllerWindowAnalytics(Analytics::AnalyticsController& analytics) : _analytics(analytics) {}
-    void LogEvent(const std::string& name) override { Keep("event", name); }
+    void LogEvent(const std::string& name) override;
     void LogLevelStart(const std::string& level) override { Keep("level start", level); }
     void LogLevelCompleted(const std::string& level) override { Keep("level completed", level); }
     void LogLevelFailed(const std::string& level, float score) override;

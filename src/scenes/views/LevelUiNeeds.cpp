@@ -16,7 +16,7 @@ const std::vector<UiWidgetNeed>& HudLayoutNeeds() {
         {"ComboPanel", Part::Object},      {"ComboPanel/Text", Part::Text},
         {"ComboPanel/Timer", Part::Image}, {"CakeButton", Part::Button},
         {"CakeButton", Part::Image},       {"CakeButton/Count", Part::Text},
-        {"PauseButton", Part::Button}};
+        {"PauseButton", Part::Button},     {"AssistIcon", Part::Image}};
     return needs;
 }
 
