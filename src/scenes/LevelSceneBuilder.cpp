@@ -68,6 +68,7 @@
 #include "level/outcome/WinLose.h"
 #include "meta/quests/QuestObserver.h"
 #include "meta/windows/StartScreen.h"
+#include "meta/windows/ZuzuvidiOnStartScreen.h"
 #include "scenes/LevelWindowsBuilder.h"
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/SaveNoticeView.h"
@@ -528,6 +529,15 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     startView.goalIcon = &startWidgets.Image("StartScreen/Panel/GoalIcon");
     startView.goalLine = &startWidgets.Text("StartScreen/Panel/Goal");
     startView.bonusLine = &startWidgets.Text("StartScreen/Panel/Bonus");
+    // The chosen assistant beside the panel.
+    auto& assistant = start.AddComponent<UI::ZuzuvidiOnStartScreen>();
+    for (auto assist : AllValues<GlimbleAssist>()) {
+        const std::string path = "StartScreen/Assistant/" + std::string(EnumName(assist));
+        if (assist != GlimbleAssist::None && startWidgets.Has(path)) {
+            assistant._zuzuvidi.SetValue(assist, &startWidgets.Object(path));
+        }
+    }
+    built.ui.push_back(&assistant);
     // Over the panel: that the saved game could not be read, when so.
     auto& saveNotice = start.AddComponent<Views::SaveNoticeView>();
     saveNotice.texts = &texts;

@@ -11,7 +11,7 @@ namespace {
 using namespace Zuzuvidi;
 using WindowsTest::MapWindowsFixture;
 
-TEST(LevelScene, ShowsTheChosenAssistantsIconAndNoneWithoutOne) {
+TEST(LevelScene, ShowsTheChosenAssistantOnTheStartScreenAndItsIconInTheHud) {
     for (const GlimbleAssist assist : {GlimbleAssist::None, GlimbleAssist::SpeedUp}) {
         WindowsTest::LevelWindowsFixture f(2);
         f.session->Profiles().ActiveProfile()->GlimbleAssist = assist;
@@ -22,6 +22,10 @@ TEST(LevelScene, ShowsTheChosenAssistantsIconAndNoneWithoutOne) {
         if (assist != GlimbleAssist::None) {
             EXPECT_EQ(icon->Sprite(), "ui/hud/assist_SpeedUp");
         }
+        // The start screen showed it beside the goals.
+        auto* picture = f.session->World().ActiveScene().FindObject("GameUI/StartScreen/Assistant/SpeedUp");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->ActiveSelf(), assist != GlimbleAssist::None);
     }
 }
 
