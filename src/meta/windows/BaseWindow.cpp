@@ -4,7 +4,6 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -74,16 +73,10 @@ void BaseWindow::Show() {
         _group->SetAlpha(0.0f);
     }
     FadeTo(1.0f, false);
-    if (!wasOpened) {
-        Engine::Log::Info("Window opened: " + WindowName());
-    }
     _events->ShowHandler.Invoke(*this);
 }
 
 void BaseWindow::Hide() {
-    if (_isOpened) {
-        Engine::Log::Info("Window closed: " + WindowName());
-    }
     _isOpened = false;
     _stack->Remove(*this);
     // Still drawn while it fades, and still in front of what is below, but its buttons no longer act.
