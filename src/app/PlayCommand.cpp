@@ -68,6 +68,10 @@ int RunPlay(const PlayOptions& options) {
     sessionOptions.seed = options.seed != 0 ? options.seed : static_cast<std::uint64_t>(std::time(nullptr));
     sessionOptions.debugKeys = options.debugKeys;
     sessionOptions.language = *language;
+    sessionOptions.offline = options.offline;
+    // The advert cool-down runs on the machine's clock, also while the window is minimised.
+    const Engine::SteadyMonotonicClock steadyClock;
+    sessionOptions.realTime = &steadyClock;
     Engine::DesktopBrowserOpener browser;
     sessionOptions.browser = &browser;
     Engine::Sdl::WindowOptions windowOptions;
@@ -123,6 +127,8 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
                          std::numeric_limits<int>::max(),
                          "Quit after this many frames were shown (smoke runs, start-up timing)");
     command->add_option("--lang", options->language, "Language to play in (English, German, Russian, ...)");
+    command->add_flag("--offline", options->offline,
+                      "Play as without a connection: no advert loads, reward buttons say so");
     command->callback([options, &exitCode] { exitCode = RunPlay(*options); });
 }
 

@@ -17,6 +17,7 @@ struct PlayOptions {
     bool headless = false;
     int quitAfterFrames = 0;  // 0: play until the window closes
     std::string language;     // --lang; empty: the player's stored choice, else the device language
+    bool offline = false;     // the ad network reports no connection
 };
 
 // `zuzuvidi play`: the game in a window; without a display it says how to run headless.

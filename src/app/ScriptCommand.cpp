@@ -14,6 +14,7 @@
 
 #include "app/CommandLimits.h"
 #include "app/LanguageArgument.h"
+#include "app/ScriptAds.h"
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -141,7 +142,8 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
         "money", "clients-served", "clients-left", "clients-total", "dishes",  "dishes-left",
         "goal",  "target",         "likes",        "state",         "result",  "time",
         "level", "lives",          "combo",        "window",        "map-next"};
-    if (name.size() == 1 && std::find(plain.begin(), plain.end(), name[0]) != plain.end()) {
+    if ((name.size() == 1 && std::find(plain.begin(), plain.end(), name[0]) != plain.end()) ||
+        App::ScriptAds::IsValueName(name)) {
         return true;
     }
     if (name.size() == 3 && name[0] == "slot" &&
@@ -161,7 +163,8 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
             " (known: money, clients-served, clients-left, clients-total, dishes, dishes-left, goal, target, "
             "likes, state, result, time, level, lives, combo, window, slot NAME phase|dish|components, order "
             "CLIENT, "
-            "patience CLIENT, waiting CLIENT, source NAME shown)";
+            "patience CLIENT, waiting CLIENT, source NAME shown, " +
+            App::ScriptAds::ValueNames + ")";
     return false;
 }
 
@@ -331,9 +334,13 @@ private:
             error = command + " needs the level to be started first (a start line)";
             if (command == "tap" || command == "double-tap" || command == "tap-screen" ||
                 command == "press" || command == "advance" || command == "frames" || command == "bot" ||
-                command == "expect" || command == "expect-log" || command == "wait") {
+                command == "expect" || command == "expect-log" || command == "wait" ||
+                App::ScriptAds::IsCommand(command)) {
                 return false;
             }
+        }
+        if (App::ScriptAds::IsCommand(command)) {
+            return App::ScriptAds::CheckForm(w, error);
         }
         if (command == "tap" || command == "double-tap") {
             return needs(2, (command + " OBJECT").c_str());
@@ -388,7 +395,8 @@ private:
         error = "unknown command " + QuotedPrefix(command) +
                 " (known: restaurant, level, seed, start, tap, double-tap, tap-screen, press, advance, "
                 "frames, bot, "
-                "expect, wait, expect-log)";
+                "expect, wait, expect-log, " +
+                App::ScriptAds::CommandNames + ")";
         return false;
     }
 
@@ -464,6 +472,9 @@ private:
                           (command == "wait" ? " after " + Fixed(comparison.within, 1) + " s" : "");
                 return 1;
             }
+        } else if (App::ScriptAds::IsCommand(command)) {
+            return _ads.Execute(
+                *_session, w, [this](const std::string& text) { Trace(text); }, message);
         } else if (command == "expect-log") {
             if (!Logged(w[1])) {
                 message = "no event or log line so far contains " + Quote(w[1]);
@@ -518,6 +529,7 @@ private:
             return 2;
         }
         Subscribe();
+        _ads.Attach(*_session, [this](const std::string& text) { Trace(text); });
         _session->Store().SetInt(ProgressManager::LevelNum + std::to_string(_restaurant), _level - 1);
         _session->Start();
         std::string error;
@@ -657,6 +669,9 @@ private:
     }
 
     std::optional<std::string> Value(const std::vector<std::string>& name, std::string& error) {
+        if (App::ScriptAds::IsValueName(name)) {
+            return _ads.Value(*_session, name);
+        }
         auto& scene = _session->World().ActiveScene();
         Level* level = Bot::CurrentLevel(*_session);
         auto* group = scene.FindObjectOfType<ClientsGroup>(true);
@@ -762,6 +777,7 @@ private:
     Engine::Subscriptions _subscriptions;
     Engine::Subscriptions _levelSubscriptions;
     std::vector<std::string> _trace;
+    App::ScriptAds _ads;
     std::string _result = "none";
     int _likes = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "common/EnumTraits.h"
 #include "engine/settings/Settings.h"
+#include "scenes/AdViews.h"
 #include "scenes/ArtChecks.h"
 #include "scenes/GameTextKeys.h"
 #include "scenes/map/MapSceneBuilder.h"
@@ -220,8 +221,11 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
             errors.Add(textsAddress, key, "the game shows this text and the table has no line for it");
         }
     }
-    std::vector<NeededLayout> needed{
-        {"hud", Views::HudLayoutNeeds()}, {"start", Views::StartLayoutNeeds()}, {"map", MapLayoutNeeds()}};
+    std::vector<NeededLayout> needed{{"hud", Views::HudLayoutNeeds()},
+                                     {"start", Views::StartLayoutNeeds()},
+                                     {"map", MapLayoutNeeds()},
+                                     {"ad", AdLayoutNeeds()},
+                                     {"ads_blocker", AdsBlockerLayoutNeeds()}};
     for (const auto& [name, needs] : Views::WindowLayoutNeeds()) {
         needed.push_back({name, needs});
     }
@@ -289,6 +293,11 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
     if (auto text = loader.LoadTextNow("assistants.json", errors)) {
         if (auto assistants = LoadAssistantsConfig(*text, "assistants.json", errors)) {
             content._assistants = *assistants;
+        }
+    }
+    if (auto text = loader.LoadTextNow(AdsConfig::Address, errors)) {
+        if (auto ads = AdsConfig::Load(*text, AdsConfig::Address, errors)) {
+            content._ads = *ads;
         }
     }
     for (const auto& name : JsonNames(loader.Root() / "skeletons")) {

@@ -23,6 +23,7 @@
 #include "progress/upgrades/UpgradeShopItem.h"
 #include "scenes/DailyContent.h"
 #include "scenes/LevelSceneLayout.h"
+#include "services/ads/AdsConfig.h"
 #include "services/localization/TextTable.h"
 #include "services/ui/UiLayout.h"
 
@@ -57,6 +58,8 @@ public:
     const AssistantsConfig& Assistants() const { return _assistants; }
     // map.json: the trucks' thresholds and the map's effect timings.
     const MapConfig& Map() const { return _map; }
+    // The pacing of interstitials (ads.json).
+    const AdsConfig& Ads() const { return _ads; }
     // skeletons/<name>.json and animators/<name>.json by name; null when there is none.
     std::shared_ptr<const Engine::SkeletonData> Skeleton(const std::string& name) const;
     std::shared_ptr<const Engine::AnimatorController> Animator(const std::string& name) const;
@@ -74,6 +77,7 @@ private:
     ResourceLimits _limits;
     AssistantsConfig _assistants;
     MapConfig _map;
+    AdsConfig _ads;
     std::map<std::string, std::shared_ptr<const Engine::SkeletonData>> _skeletons;
     std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> _animators;
     std::map<std::string, UiLayout> _layouts;

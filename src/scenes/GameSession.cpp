@@ -26,10 +26,15 @@
 #include "progress/UpgradeEvents.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
+#include "scenes/AdDebugKeys.h"
+#include "scenes/AdViews.h"
 #include "scenes/LevelSceneBuilder.h"
 #include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/SaveNoticeView.h"
 #include "services/ads/KorvaneAdsController.h"
+#include "services/ads/LocalAdNetwork.h"
+#include "services/ads/PrerollAd.h"
+#include "services/ads/Webbora.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/scenes/SceneLoader.h"
@@ -148,10 +153,8 @@ void GameSession::BuildProjectContext() {
     project.Bind(_world->ProjectScene()
                      .CreateObject("AnalyticsController")
                      .AddComponent<Analytics::AnalyticsController>());
-    project.Bind(
-        _world->ProjectScene().CreateObject("KorvaneAdsController").AddComponent<KorvaneAdsController>());
-    auto& rewardedAds =
-        project.BindNew<UI::ControllerRewardedAds>(project.Get<KorvaneAdsController>(), _settings);
+    BuildAds(project);
+    auto& rewardedAds = project.BindNew<UI::ControllerRewardedAds>(*_ads);
     project.Bind<UI::IRewardedAds>(rewardedAds);
     auto& windowAnalytics =
         project.BindNew<UI::ControllerWindowAnalytics>(project.Get<Analytics::AnalyticsController>());
@@ -173,6 +176,36 @@ void GameSession::BuildProjectContext() {
         notice.keptAs = recovery->backupFile.empty() ? recovery->backupKey : recovery->backupFile.string();
     }
     _startupNotice = notice.Empty() ? std::string() : notice.Text(_content->Texts());
+}
+
+void GameSession::BuildAds(Engine::Container& project) {
+    if (_options.realTime) {
+        project.Bind<const Engine::MonotonicClock>(*_options.realTime);
+    } else {
+        _frameRealTime = std::make_unique<Engine::FrameRealTimeClock>(_world->GetTime());
+        project.Bind<const Engine::MonotonicClock>(*_frameRealTime);
+    }
+    project.Bind<const AdsConfig>(_content->Ads());
+    LocalAdNetworkOptions network;
+    network.fillRate = _settings.AdFillRate;
+    network.loadDelay = _settings.AdLoadDelay;
+    network.failureRate = _settings.AdFailureRate;
+    network.offline = _settings.Offline || _options.offline;
+    // Its own random source: whether adverts fill does not change the game's draws.
+    network.seed = _options.seed ^ 0xAD5u;
+    auto& adsObject = _world->ProjectScene().CreateObject("Ads");
+    _adNetwork = &adsObject.AddComponent<LocalAdNetwork>(network);
+    project.Bind<IAdNetwork>(*_adNetwork);
+    project.Bind(*_adNetwork);
+    _ads = &adsObject.AddComponent<KorvaneAdsController>();
+    project.Bind(*_ads);
+    BuildAdViews(_world->ProjectScene(), *_content);
+    project.BindNew<PrerollAdState>();
+    project.Bind(
+        _world->ProjectScene().CreateObject("Webbora").AddComponent<Webbora>(_settings.PortalGameKey));
+    if (_options.debugKeys) {
+        adsObject.AddComponent<AdDebugKeys>();
+    }
 }
 
 Engine::EnvironmentLookup GameSession::Environment() const {

@@ -21,6 +21,7 @@
 #include "engine/platform/SystemLanguage.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/time/MonotonicClock.h"
 #include "engine/time/WallClock.h"
 #include "scenes/GameContent.h"
 
@@ -38,6 +39,8 @@ namespace Zuzuvidi {
 
 class AssistEffectHandler;
 class IMapSceneBuilder;
+class KorvaneAdsController;
+class LocalAdNetwork;
 class BoostHandler;
 class LevelLoader;
 class ProgressManager;
@@ -65,6 +68,11 @@ struct SessionOptions {
     double frameStep = 1.0 / 60.0;
     // A clock for tests; null: the system clock.
     const Engine::WallClock* clock = nullptr;
+    // What the advert cool-down measures real time on (the window build's steady clock); null: the world's
+    // real frame time, so headless runs repeat exactly.
+    const Engine::MonotonicClock* realTime = nullptr;
+    // The ad network reports no connection, whatever the settings say.
+    bool offline = false;
     // Restaurant the map sends the player to (until the map exists).
     int restaurant = 1;
     // Show the start screen and wait for a tap (false: the level starts by itself).
@@ -103,6 +111,8 @@ public:
     Engine::PreferenceStore& Store() { return *_store; }
     ProgressManager& Progress() { return *_progress; }
     Profile::ProfileManager& Profiles() { return *_profiles; }
+    KorvaneAdsController& Ads() { return *_ads; }
+    LocalAdNetwork& AdNetwork() { return *_adNetwork; }
     // A note for the player about stored data that could not be read (where the old copy was kept), if any;
     // the start screen shows the same text.
     const std::string& StartupNotice() const { return _startupNotice; }
@@ -125,6 +135,7 @@ public:
 private:
     GameSession() = default;
     void BuildProjectContext();
+    void BuildAds(Engine::Container& project);
     void RegisterScenes();
     void LoadSettings(const std::filesystem::path& contentRoot);
     Engine::EnvironmentLookup Environment() const;
@@ -141,12 +152,15 @@ private:
     std::unique_ptr<Engine::Input> _input;
     std::unique_ptr<Engine::ContentLoader> _contentLoader;
     std::unique_ptr<Engine::ContentFrameLoading> _contentLoading;
+    std::unique_ptr<Engine::MonotonicClock> _frameRealTime;
     Engine::Settings _settings;
     Engine::RecordingBrowserOpener _recordingBrowser;
     Nixa::Localization::LocalizationManager* _localization = nullptr;
     ProgressManager* _progress = nullptr;
     Profile::ProfileManager* _profiles = nullptr;
     std::unique_ptr<IMapSceneBuilder> _mapBuilder;
+    KorvaneAdsController* _ads = nullptr;
+    LocalAdNetwork* _adNetwork = nullptr;
     std::filesystem::path _storeKeptAs;
     std::string _startupNotice;
 };

@@ -2,6 +2,7 @@
 
 #include "scenes/views/LevelUiNeeds.h"
 #include "scenes/views/WindowLayoutNeeds.h"
+#include "services/ads/LocalAdOverlay.h"
 #include "services/consent/ConsentTexts.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -12,6 +13,9 @@ std::vector<Nixa::Localization::RequiredTextKey> GameTextKeys(
     std::vector<Nixa::Localization::RequiredTextKey> keys;
     for (std::string_view key : ConsentTexts::All) {
         keys.push_back({std::string(key), false});
+    }
+    for (const char* key : {LocalAdOverlay::RewardHintKey, LocalAdOverlay::InterstitialHintKey}) {
+        keys.push_back({key, false});
     }
     for (const std::string& key : Views::LevelTextKeys()) {
         keys.push_back({key, false});

@@ -69,12 +69,12 @@
 #include "meta/quests/QuestObserver.h"
 #include "meta/windows/StartScreen.h"
 #include "meta/windows/ZuzuvidiOnStartScreen.h"
+#include "scenes/AdViews.h"
 #include "scenes/LevelWindowsBuilder.h"
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/SaveNoticeView.h"
 #include "scenes/views/UiViews.h"
 #include "scenes/views/WorldViews.h"
-#include "services/ads/AdsUIBlocker.h"
 #include "services/pool/ObjectPooler.h"
 #include "services/scenes/OrthographicCameraSize.h"
 #include "services/ui/UiLayoutBuilder.h"
@@ -571,10 +571,7 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     auto& menu = services.AddComponent<MenuHolder>();
     menu.menu.Menu = restaurant.menu;
     container.Bind(menu.menu);
-    auto& blockerObject = scene.CreateObject("AdsUIBlocker");
-    auto& blocker = blockerObject.AddComponent<AdsUIBlocker>();
-    blockerObject.SetActive(false);
-    container.Bind(blocker);
+    BuildAdsUIBlocker(scene, content);
 
     BuildCamera(scene);
     if (options.sounds) {

@@ -114,6 +114,9 @@ TEST(ScriptCommand, ScriptsThatCannotRunExitWithTwoAndNameTheLine) {
         {"start\n" + std::string(100000, 'x') + "\n",
          "test.zzs:2: unknown command \"" + std::string(60, 'x') + "...\" (100000 characters) (known:"},
         {"start\nexpect slot Client1 phase == empty\n", "test.zzs:2: \"Client1\" is not a cooking slot"},
+        {"start\nclose-ad\nexpect ad == none\n", "test.zzs:2: close-ad: no advert is on screen"},
+        {"start\noffline maybe\n", "test.zzs:2: offline needs the form: offline on|off"},
+        {"show-rewarded\n", "test.zzs:1: show-rewarded needs the level to be started first"},
     };
     for (const auto& c : cases) {
         const Output run = Script(c.text);

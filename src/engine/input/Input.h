@@ -30,7 +30,7 @@ class Canvas;
 class Selectable;
 class TouchArea;
 
-enum class Key { Escape, W, L, T, Space, Return };
+enum class Key { Escape, W, L, T, R, Space, Return };
 
 // Where a dispatched tap went (for tests, the tutorial and debugging).
 struct TapResult {

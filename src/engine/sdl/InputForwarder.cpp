@@ -12,6 +12,8 @@ Key InputForwarder::ToKey(WindowKey key) {
             return Key::L;
         case WindowKey::T:
             return Key::T;
+        case WindowKey::R:
+            return Key::R;
     }
     return Key::Escape;
 }

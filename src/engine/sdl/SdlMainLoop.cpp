@@ -167,6 +167,9 @@ void SdlMainLoop::PumpEvents() {
                     case SDLK_t:
                         _input->KeyDown(WindowKey::T);
                         break;
+                    case SDLK_r:
+                        _input->KeyDown(WindowKey::R);
+                        break;
                     default:
                         break;
                 }

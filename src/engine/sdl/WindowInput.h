@@ -8,7 +8,7 @@
 namespace Engine::Sdl {
 
 // Escape is the back key; W, L and T are the developer keys (win, lose, tutorial).
-enum class WindowKey { Back, W, L, T };
+enum class WindowKey { Back, W, L, T, R };
 
 class WindowInputSink {
 public:

@@ -238,6 +238,18 @@ void ApplyEnvironment(const EnvironmentLookup& environment, Settings& settings, 
 
 }  // namespace
 
+std::string SecretFormProblem(std::string_view name, const Secret& value) {
+    for (const auto& descriptor : Catalogue()) {
+        if (name != descriptor.name) {
+            continue;
+        }
+        if (const auto* secret = std::get_if<SecretSetting>(&descriptor.kind)) {
+            return secret->valid(value.Reveal()) ? std::string() : std::string(secret->rule);
+        }
+    }
+    return "is not a secret setting";
+}
+
 std::string SettingEnvironmentName(std::string_view name) {
     std::string variable = "ZUZUVIDI_";
     for (const char c : name) {

@@ -52,6 +52,11 @@ SettingsSources DefaultSettingsSources(const std::filesystem::path& contentRoot,
 // One line per setting for a listing: the name and its value, secrets masked.
 std::vector<std::pair<std::string, std::string>> DescribeSettings(const Settings& settings);
 
+// The rule a secret setting's value breaks ("must be 16 lower-case hexadecimal digits"), or empty when the
+// value has the setting's form. An unknown name or a setting that is no secret breaks "is not a secret
+// setting".
+std::string SecretFormProblem(std::string_view name, const Secret& value);
+
 // The environment variable that overrides a setting: "ad_sdk_key" -> "ZUZUVIDI_AD_SDK_KEY".
 std::string SettingEnvironmentName(std::string_view name);
 

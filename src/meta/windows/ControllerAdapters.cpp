@@ -1,13 +1,27 @@
 #include "meta/windows/ControllerAdapters.h"
 
+#include <utility>
+
 #include "engine/Log.h"
-#include "engine/settings/Settings.h"
+#include "services/ads/KorvaneAdsController.h"
 #include "services/analytics/AnalyticsController.h"
 
 namespace Zuzuvidi::UI {
 
+bool ControllerRewardedAds::IsRewardedAdReady() const {
+    return _ads.IsRewardedAdReady();
+}
+
 bool ControllerRewardedAds::IsInternetReachable() const {
-    return !_settings.Offline;
+    return _ads.IsNetworkReachable();
+}
+
+void ControllerRewardedAds::ShowRewarded(std::function<void(bool)> callback) {
+    _ads.ShowRewarded(std::move(callback));
+}
+
+Engine::Event<>& ControllerRewardedAds::RewardedLoadedHandler() {
+    return _ads.OnRewardedLoaded;
 }
 
 void ControllerWindowAnalytics::Keep(const std::string& kind, const std::string& text) {

@@ -1,7 +1,7 @@
 #pragma once
 // The run's rewarded ads and analytics as the windows use them, over the ads and analytics controllers.
-// Rewarded ads: the network is reachable unless the settings say the run is offline; the controller has no
-// rewarded ads yet, so none is ever ready (every watch-an-ad button stays off) until it does.
+// Rewarded ads: straight through to the advertising controller (its ad network says whether the device is
+// online, and a reward comes only through the callback with true).
 // Analytics: design events go to the controller; the other kinds are logged and kept here until the
 // controller has operations for them.
 
@@ -10,10 +10,6 @@
 
 #include "meta/windows/RewardedAds.h"
 #include "meta/windows/WindowAnalytics.h"
-
-namespace Engine {
-struct Settings;
-}
 
 namespace Zuzuvidi {
 class KorvaneAdsController;
@@ -26,17 +22,14 @@ namespace Zuzuvidi::UI {
 
 class ControllerRewardedAds : public IRewardedAds {
 public:
-    ControllerRewardedAds(KorvaneAdsController& ads, const Engine::Settings& settings)
-        : _ads(ads), _settings(settings) {}
-    bool IsRewardedAdReady() const override { return false; }
+    explicit ControllerRewardedAds(KorvaneAdsController& ads) : _ads(ads) {}
+    bool IsRewardedAdReady() const override;
     bool IsInternetReachable() const override;
-    void ShowRewarded(std::function<void(bool)> /*callback*/) override {}
-    Engine::Event<>& RewardedLoadedHandler() override { return _loaded; }
+    void ShowRewarded(std::function<void(bool)> callback) override;
+    Engine::Event<>& RewardedLoadedHandler() override;
 
 private:
-    [[maybe_unused]] KorvaneAdsController& _ads;
-    const Engine::Settings& _settings;
-    Engine::Event<> _loaded;
+    KorvaneAdsController& _ads;
 };
 
 class ControllerWindowAnalytics : public IWindowAnalytics {

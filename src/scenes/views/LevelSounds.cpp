@@ -6,12 +6,28 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "level/LevelEvents.h"
+#include "services/ads/KorvaneAdsController.h"
 
 namespace Zuzuvidi::Views {
 
 void LevelSounds::Construct(Engine::Container& container) {
     _mixer = &container.Get<Engine::AudioMixer>();
     _events = &container.Get<LevelEvents>();
+    _ads = &container.Get<KorvaneAdsController>();
+}
+
+void LevelSounds::OnPauseBySDK() {
+    _wasPlaying = _music->IsPlaying();
+    if (_wasPlaying) {
+        _music->Pause();
+    }
+}
+
+void LevelSounds::OnResumeBySDK() {
+    if (_wasPlaying) {
+        _music->UnPause();
+    }
+    _wasPlaying = false;
 }
 
 Engine::AudioSource& LevelSounds::MakeSource(const char* name, const char* group) {
@@ -36,8 +52,12 @@ void LevelSounds::Start() {
         _events->BurntHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot(BurntClip); });
     _subscriptions +=
         _events->MoneyChangeByClientHandler.Subscribe([this](Client&) { _ui->PlayOneShot(PaidClip, 0.8f); });
+    // An advert has sound of its own: the music waits while one is on screen.
+    _subscriptions += _ads->OnAdDisplayed.Subscribe([this] { OnPauseBySDK(); });
+    _subscriptions += _ads->OnAdClosed.Subscribe([this] { OnResumeBySDK(); });
     _subscriptions += _events->WinLoseHandler.Subscribe([this](bool isWin) {
         _music->Stop();
+        _wasPlaying = false;
         _ui->PlayOneShot(isWin ? WinClip : LoseClip);
     });
 }

@@ -13,8 +13,9 @@ class AudioSource;
 }  // namespace Engine
 
 namespace Zuzuvidi {
+class KorvaneAdsController;
 struct LevelEvents;
-}
+}  // namespace Zuzuvidi
 
 namespace Zuzuvidi::Views {
 
@@ -34,11 +35,17 @@ public:
     void Construct(Engine::Container& container) override;
     void Start() override;
     void OnDestroy() override { _subscriptions.Clear(); }
+    // An interruption from outside the game (an advert): the music pauses if it was playing, and plays on
+    // after.
+    void OnPauseBySDK();
+    void OnResumeBySDK();
 
 private:
     Engine::AudioSource& MakeSource(const char* name, const char* group);
     Engine::AudioMixer* _mixer = nullptr;
     LevelEvents* _events = nullptr;
+    KorvaneAdsController* _ads = nullptr;
+    bool _wasPlaying = false;
     Engine::AudioSource* _ui = nullptr;
     Engine::AudioSource* _kitchen = nullptr;
     Engine::AudioSource* _music = nullptr;

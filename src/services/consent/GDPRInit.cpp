@@ -41,7 +41,7 @@ void GDPRInit::Finish() {
     }
     _finished = true;
     if (_ads) {
-        _ads->SetInited(true);
+        _ads->Initialize();
     }
     if (_analytics) {
         _analytics->Initialize();

@@ -1,7 +1,7 @@
 #pragma once
 // A world with the project-wide progress services a level needs: an in-memory store, a fake wall clock at
-// UTC+2, the profile manager, the progress facade, analytics and ads, bound in the project container and
-// loaded; the run's level course and hand-off, and the events of the world's scene.
+// UTC+2, the profile manager, the progress facade, analytics and ads (on the local ad network), bound in the
+// project container and loaded; the run's level course and hand-off, and the events of the world's scene.
 
 #include <memory>
 
@@ -14,6 +14,7 @@
 #include "progress/profile/ProfileManager.h"
 #include "services/ads/KorvaneAdsController.h"
 #include "services/analytics/AnalyticsController.h"
+#include "support/TestAds.h"
 #include "support/TestWorld.h"
 
 class ProgressFixture {
@@ -31,6 +32,7 @@ public:
         project.Bind(*progress);
         analytics = &services.AddComponent<Zuzuvidi::Analytics::AnalyticsController>();
         project.Bind(*analytics);
+        adServices.Bind(project, services, settings);
         ads = &services.AddComponent<Zuzuvidi::KorvaneAdsController>();
         project.Bind(*ads);
         flow = &project.BindNew<Zuzuvidi::LevelFlowEvents>();
@@ -42,6 +44,8 @@ public:
     // The store and the clock outlive the world, whose teardown still saves the profile.
     Engine::MemoryPreferenceStore store;
     Engine::FakeWallClock clock;
+    Engine::Settings settings;
+    TestAdServices adServices;
     TestWorld world;
     Zuzuvidi::Profile::ProfileManager* profileManager = nullptr;
     Zuzuvidi::ProgressManager* progress = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/platform/BrowserOpener.h"
 #include "engine/settings/Settings.h"
 #include "engine/store/MemoryPreferenceStore.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "services/ads/KorvaneAdsController.h"
@@ -15,6 +16,7 @@
 #include "services/consent/PrivacyPolicyExitHelper.h"
 #include "services/consent/PrivacyPolicyHelper.h"
 #include "services/scenes/SceneLoader.h"
+#include "support/TestAds.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -36,7 +38,9 @@ public:
         settings.PrivacyPolicyUrl = Engine::Secret("https://example.com/privacy");
         settings.LearnMoreUrl = Engine::Secret("https://example.com/learn-more");
         project.Bind(settings);
+        project.Bind<const Engine::WallClock>(clock);
         auto& services = world.World().ProjectScene().CreateObject("Services");
+        adServices.Bind(project, services, settings);
         ads = &services.AddComponent<KorvaneAdsController>();
         analytics = &services.AddComponent<Analytics::AnalyticsController>();
         loader = &services.AddComponent<SceneLoader>();
@@ -84,6 +88,8 @@ public:
     Engine::Input input;
     Engine::RecordingBrowserOpener browser;
     Engine::Settings settings;
+    Engine::FakeWallClock clock;
+    TestAdServices adServices;
     KorvaneAdsController* ads = nullptr;
     Analytics::AnalyticsController* analytics = nullptr;
     SceneLoader* loader = nullptr;
