@@ -9,7 +9,10 @@
 #include "app/CommandLimits.h"
 #include "app/LanguageArgument.h"
 #include "app/NumberOptions.h"
+#include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
@@ -18,10 +21,12 @@
 #include "engine/ui/Canvas.h"
 #include "level/clients/Client.h"
 #include "level/cooking/FoodSlot.h"
+#include "meta/windows/RewardedAdErrorWindow.h"
 #include "meta/windows/WindowQueries.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/ScreenPoints.h"
+#include "services/ads/KorvaneAdsController.h"
 
 namespace Zuzuvidi::App {
 namespace {
@@ -68,6 +73,34 @@ bool ParseScreenSize(const std::string& text, int& width, int& height, std::stri
 // Seconds after the map opens when its panels are in place.
 constexpr double MapSettleSeconds = 1.0;
 
+// Starts the adverts as the consent step would and puts the asked-for screen up: a rewarded advert 3 s into
+// its countdown, or the window shown when no advert can be had.
+bool ShowAdScreen(GameSession& game, const std::string& screen) {
+    if (screen == "no-ad-window") {
+        auto* window = game.World().ActiveScene().GetContainer().TryGet<UI::RewardedAdErrorWindow>();
+        if (window == nullptr) {
+            std::cerr << "screenshot: the scene on screen has no no-advert window\n";
+            return false;
+        }
+        window->Show();
+        game.Advance(0.5);
+        return true;
+    }
+    auto& ads = game.Ads();
+    ads.Initialize();
+    for (int frame = 0; frame < 60 * 60 && !ads.IsRewardedAdReady(); ++frame) {
+        game.Tick();
+    }
+    if (!ads.IsRewardedAdReady()) {
+        std::cerr << "screenshot: no rewarded advert loaded within a minute"
+                  << (ads.StartProblem().empty() ? std::string() : " (" + ads.StartProblem() + ")") << "\n";
+        return false;
+    }
+    ads.ShowRewarded([](bool) {});
+    game.Advance(3.0);
+    return true;
+}
+
 }  // namespace
 
 int RunScreenshot(const ScreenshotOptions& options) {
@@ -84,6 +117,10 @@ int RunScreenshot(const ScreenshotOptions& options) {
     }
     if (!options.until.empty() && options.until != "burning" && options.until != "result") {
         std::cerr << "screenshot: --until takes burning or result (got \"" << options.until << "\")\n";
+        return 2;
+    }
+    if (!options.ad.empty() && options.ad != "rewarded" && options.ad != "no-ad-window") {
+        std::cerr << "screenshot: --ad takes rewarded or no-ad-window (got \"" << options.ad << "\")\n";
         return 2;
     }
     if (options.level < 1) {
@@ -165,6 +202,9 @@ int RunScreenshot(const ScreenshotOptions& options) {
         }
         game->Advance(WindowSettle);
     }
+    if (!options.ad.empty() && !ShowAdScreen(*game, options.ad)) {
+        return 1;
+    }
     const Engine::Vector2 size{static_cast<float>(session.screenWidth),
                                static_cast<float>(session.screenHeight)};
     // Rasterised art is kept in the data folder's cache even when no save is used (it is no player data), but
@@ -210,6 +250,8 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_option("--until", options->until, "Stop early at a moment: burning, result");
     command->add_flag("--back", options->back, "Press the back key after the play (pauses a running level)");
     command->add_option("--tap", options->taps, "Tap an object by name or path after the play (repeatable)");
+    command->add_option("--ad", options->ad,
+                        "Then put an advert screen up: rewarded (the overlay, 3 s in) or no-ad-window");
     command->callback([options, &exitCode] { exitCode = RunScreenshot(*options); });
 }
 

@@ -30,6 +30,7 @@ struct ScreenshotOptions {
     // objects by name or path (a map truck's play opens its briefing), each followed by half a second.
     bool back = false;
     std::vector<std::string> taps;
+    std::string ad;  // --ad: rewarded (the advert overlay) or no-ad-window; empty: none
 };
 
 // `zuzuvidi screenshot --scene level --restaurant R --level N [--at SECONDS] --size WxH --out FILE.png`
