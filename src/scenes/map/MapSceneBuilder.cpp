@@ -26,6 +26,7 @@
 #include "progress/resources/ResourceView.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapWindowsBuilder.h"
+#include "services/ads/KorvaneAdsController.h"
 #include "services/ui/UiLayoutBuilder.h"
 
 namespace Zuzuvidi {
@@ -83,7 +84,10 @@ public:
             source.SetLoop(true);
             source.SetVolume(0.5f);
             source.SetPlayOnEnable(true);
-            musicObject.AddComponent<MapMusic>()._music = &source;
+            auto& music = musicObject.AddComponent<MapMusic>();
+            music._music = &source;
+            auto& ads = container.Get<KorvaneAdsController>();
+            music.Follow(ads.OnAdDisplayed, ads.OnAdClosed);
         }
     }
 
