@@ -1,5 +1,7 @@
 #include "app/ScreenshotCommand.h"
 
+#include "app/ScreenshotShop.h"
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
@@ -152,6 +154,14 @@ int RunScreenshot(const ScreenshotOptions& options) {
         // The map with the restaurant's next level at --level, once its panels have slid in.
         game->LoadMap();
         game->Advance(std::max(options.at, MapSettleSeconds));
+        if (options.shop || !options.shopItem.empty()) {
+            if (const std::string error =
+                    OpenUpgradeShop(*game, options.restaurant, options.shopItem, options.shopBuy);
+                !error.empty()) {
+                std::cerr << "screenshot: --shop: " << error << "\n";
+                return 2;
+            }
+        }
     } else {
         game->Start();
         game->Advance(0.5);
@@ -252,6 +262,11 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_option("--tap", options->taps, "Tap an object by name or path after the play (repeatable)");
     command->add_option("--ad", options->ad,
                         "Then put an advert screen up: rewarded (the overlay, 3 s in) or no-ad-window");
+    command->add_flag("--shop", options->shop, "With --scene map: the upgrade shop of --restaurant, open");
+    command->add_option("--shop-item", options->shopItem,
+                        "With --scene map: that item's buy window over the shop");
+    command->add_flag("--shop-buy", options->shopBuy,
+                      "With --shop-item: buy it once first (an item on its way shows fast delivery)");
     command->callback([options, &exitCode] { exitCode = RunScreenshot(*options); });
 }
 

@@ -31,6 +31,11 @@ struct ScreenshotOptions {
     bool back = false;
     std::vector<std::string> taps;
     std::string ad;  // --ad: rewarded (the advert overlay) or no-ad-window; empty: none
+    // The map's upgrade shop of --restaurant, open; with an item, its buy window over it (after buying the
+    // item once with `shopBuy`).
+    bool shop = false;
+    std::string shopItem;
+    bool shopBuy = false;
 };
 
 // `zuzuvidi screenshot --scene level --restaurant R --level N [--at SECONDS] --size WxH --out FILE.png`

@@ -12,6 +12,7 @@
 #include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/LevelUiNeeds.h"
+#include "scenes/views/UpgradeShopLayoutNeeds.h"
 #include "scenes/views/WindowLayoutNeeds.h"
 #include "services/localization/TextTablesCheck.h"
 
@@ -216,6 +217,9 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     for (const auto& key : Views::WindowTextKeys()) {
         shownKeys.push_back(key);
     }
+    for (const auto& key : Views::UpgradeShopTextKeys()) {
+        shownKeys.push_back(key);
+    }
     for (const auto& key : shownKeys) {
         if (!_texts.Has(key)) {
             errors.Add(textsAddress, key, "the game shows this text and the table has no line for it");
@@ -229,6 +233,8 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     for (const auto& [name, needs] : Views::WindowLayoutNeeds()) {
         needed.push_back({name, needs});
     }
+    needed.push_back({"upgradeshop", Views::UpgradeShopLayoutNeeds()});
+    needed.push_back({"buyupgrade", Views::BuyUpgradeLayoutNeeds()});
     const auto artExists = [&](const std::string& sprite) { return ArtExists(loader.Root(), sprite); };
     const std::vector<UiWidgetNeed> nothing;  // a layout no view reaches into yet
     for (const auto& name : JsonNames(loader.Root() / "layouts")) {

@@ -22,6 +22,7 @@
 #include "meta/windows/Switcher.h"
 #include "meta/windows/WindowLayout.h"
 #include "scenes/GameContent.h"
+#include "scenes/UpgradeShopBuilder.h"
 #include "scenes/WindowBuilding.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "services/localization/LanguageToggle.h"
@@ -60,7 +61,8 @@ UI::BriefingWindow& BuildBriefing(Engine::Scene& scene, Engine::GameObject& canv
     briefing._cook = &w.Object(panel + "Cook");
     briefing._villain = &w.Object(panel + "Villain");
     briefing._playButton = &w.Button(panel + "Play");
-    briefing.upgradebutton = nullptr;  // the upgrade shop is not there yet: its button stays hidden
+    briefing.upgradebutton = &w.Object(panel + "Upgrade");
+    OpenUpgradeShopOnClick(w.Button(panel + "Upgrade"), [&briefing] { return briefing.RestNum(); });
     Engine::Image* goalIcon = &w.Image(panel + "GoalIcon");
     Engine::Text* goalText = &w.Text(panel + "Goal");
     Engine::Image* bonusIcon = &w.Image(panel + "BonusIcon");

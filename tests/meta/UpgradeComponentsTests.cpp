@@ -60,9 +60,10 @@ TEST_F(UpgradeComponents, TheDeliveryTimerStartsOneSecondAboveWhatIsLeftAndRunsI
     timer.SetTimer(static_cast<float>(note.GetSecondsLeft(fixture.clock)), [&] { ++ran; });
     EXPECT_EQ(label.GetText(), "00:00:50");
 
-    world().Advance(49.5);
+    world().Advance(44.5);
+    EXPECT_EQ(label.GetText(), "00:00:05");
+    world().Advance(5.0);
     EXPECT_EQ(ran, 0);
-    EXPECT_EQ(label.GetText(), "00:00:01");
     world().Advance(1.0);
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(label.GetText(), "");
@@ -75,6 +76,7 @@ TEST(DeliveryTimerText, HoursMinutesAndRoundedSeconds) {
     EXPECT_EQ(DeliveryTimer::Format(5400.0f), "01:30:00");
     EXPECT_EQ(DeliveryTimer::Format(90061.0f), "25:01:01");
     EXPECT_EQ(DeliveryTimer::Format(0.0f), "00:00:00");
+    EXPECT_EQ(DeliveryTimer::Format(599.6f), "00:09:59") << "never :60";
 }
 
 TEST_F(UpgradeComponents, CheckCountUpgradeShowsOneObjectMorePerLevel) {

@@ -10,12 +10,10 @@
 namespace Zuzuvidi {
 
 std::string DeliveryTimer::Format(float seconds) {
-    const double value = std::max(0.0, static_cast<double>(seconds));
-    const long long hours = static_cast<long long>(value / 3600.0);
-    const long long minutes = static_cast<long long>(value / 60.0) % 60;
-    const double rest = std::fmod(value, 60.0);
+    // Whole seconds shown, so 599.6 reads 00:09:59, never 00:09:60.
+    const long long whole = static_cast<long long>(std::floor(std::max(0.0, static_cast<double>(seconds))));
     char text[48];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02.0f", hours, minutes, rest);
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600, whole / 60 % 60, whole % 60);
     return text;
 }
 

@@ -20,7 +20,7 @@ public:
     Engine::Text* _textField = nullptr;
     bool _hideOnDisable = false;
 
-    // "{hh:mm:ss}" of a number of seconds: whole hours, minutes modulo 60, the rest of the seconds rounded.
+    // "hh:mm:ss" of the whole seconds (hours not capped at 24).
     static std::string Format(float seconds);
 
     void SetTimer(float seconds, std::function<void()> timeOverAction);

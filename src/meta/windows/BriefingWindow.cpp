@@ -142,4 +142,8 @@ void BriefingWindow::ResumeLevelLoad() {
     _loader->Load(_restarauntConfig->SceneName(), LevelLoadDelay, SceneLoader::FadeType::FadeIn);
 }
 
+int BriefingWindow::RestNum() const {
+    return _restarauntConfig != nullptr ? _restarauntConfig->RestNum() : 1;
+}
+
 }  // namespace Zuzuvidi::UI

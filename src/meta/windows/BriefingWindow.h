@@ -74,6 +74,8 @@ public:
     void LogCloseEvent();
 
     int LevelNum() const { return _lvlNum; }
+    // The restaurant of the level shown (1 before any was).
+    int RestNum() const;
 
 private:
     void ResumeLevelLoad();

@@ -60,6 +60,15 @@ PurchaseResult Buy(ProgressManager& progress, ResourceStorage& wallet, const Upg
     if (!wallet.SubtractResources(*price)) {
         return PurchaseResult::NotEnough;
     }
+    return ReceivePurchase(progress, item);
+}
+
+PurchaseResult ReceivePurchase(ProgressManager& progress, const UpgradeShopItem& item) {
+    const int level = CurrentLevel(progress, item);
+    const int* seconds = Entry(item.DeliveryTime(), level);
+    if (seconds == nullptr) {
+        return PurchaseResult::NotBuyable;
+    }
     if (*seconds == 0) {
         ApplyUpgrade(progress, item, level);
         return PurchaseResult::Applied;

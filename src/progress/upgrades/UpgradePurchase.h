@@ -43,6 +43,9 @@ ItemState StateOf(ProgressManager& progress, const UpgradeShopItem& item);
 
 // Pays Price[L] and either raises the item to L + 1 or starts its delivery of DeliveryTime[L] seconds.
 PurchaseResult Buy(ProgressManager& progress, ResourceStorage& wallet, const UpgradeShopItem& item);
+// What follows a paid purchase from the item's level L: raised to L + 1 at once (Applied) or a note of
+// DeliveryTime[L] seconds stored (Delivering), saved either way; NotBuyable for an item that is not sold.
+PurchaseResult ReceivePurchase(ProgressManager& progress, const UpgradeShopItem& item);
 // While a delivery is running: pays FastDeliveryPrices[L], removes the note and raises the item. False
 // when there is no running delivery or the wallet could not pay (nothing changed then).
 bool FastDeliver(ProgressManager& progress, ResourceStorage& wallet, const UpgradeShopItem& item);

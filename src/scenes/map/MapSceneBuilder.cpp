@@ -26,6 +26,7 @@
 #include "progress/resources/ResourceView.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapWindowsBuilder.h"
+#include "scenes/UpgradeShopBuilder.h"
 #include "services/ads/KorvaneAdsController.h"
 #include "services/ui/UiLayoutBuilder.h"
 
@@ -57,8 +58,10 @@ public:
         auto& canvasObject = scene.CreateObject("MapUI");
         canvasObject.AddComponent<Engine::Canvas>();
         const auto widgets = BuildUiLayout(scene, canvasObject, *layout, _content.Texts());
-        // The windows the map opens, over the map.
+        // The windows the map opens, over the map; the upgrade shop after them, so it finds their
+        // not-enough window.
         BuildMapWindows(scene, canvasObject, _content);
+        BuildUpgradeShop(scene, canvasObject, _content);
         auto& lives = AttachLivesView(widgets, "Map/TopPanel/Lives", container);
         AttachSettingsButton(widgets, "Map/TopPanel/Settings");
         auto& berries = Counter(widgets, "Map/MoneyPanel/Berries", Resource::Glimbleberry);
@@ -115,7 +118,12 @@ private:
         truck.lockedTruck = &widgets.Object(TruckPath(restNum, "Locked"));
         truck.unlockedTruck = &widgets.Object(TruckPath(restNum, "Unlocked"));
         truck._livesView = &lives;
-        // The upgrade shop does not exist yet: its button stays hidden.
+        truck._upBtn = &widgets.Button(TruckPath(restNum, "Upgrade"));
+        OpenUpgradeShopOnClick(*truck._upBtn, [restNum] { return restNum; });
+        if (restaurant != nullptr) {
+            AddNewUpgradeBadge(*truck._upBtn, widgets.Object(TruckPath(restNum, "Upgrade/Badge")), restNum,
+                               restaurant->catalogue);
+        }
 
         auto& badge = widgets.Object(TruckPath(restNum, "Lock"));
         if (restaurant == nullptr) {
