@@ -11,8 +11,11 @@ DEB_PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev libbe
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-common fonts-dejavu-core clang-format
 # Only the benchmarks need these: the window benchmarks run under a virtual display when there is no real one.
 BENCH_DEB_PACKAGES := xvfb xauth
+# Only the fuzz programs need these: clang with its libFuzzer and sanitizer runtimes.
+FUZZ_DEB_PACKAGES := clang libclang-rt-14-dev
+FUZZ_SECONDS ?= 60
 
-.PHONY: play test deps configure build sanitize-test bench format format-check clean
+.PHONY: play test deps configure build sanitize-test bench fuzz format format-check clean
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -45,11 +48,21 @@ bench: build
 		display="xvfb-run -a -s '-screen 0 1280x720x24'"; else display=""; fi; \
 	for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && eval $$display '"$$b"'; done
 
+# Builds the fuzz programs (clang, sanitizers) and runs each for FUZZ_SECONDS; fails on a finding.
+fuzz:
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(DEB_PACKAGES) $(FUZZ_DEB_PACKAGES)"
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target zz_fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) tools/fuzz.sh
+
+# New files count before they are added, so a file is formatted before its first commit.
+SOURCES_TO_FORMAT = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'
+
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@$(SOURCES_TO_FORMAT) | xargs clang-format -i
 
 format-check:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@$(SOURCES_TO_FORMAT) | xargs clang-format --dry-run --Werror
 
 clean:
 	@rm -rf build

@@ -248,6 +248,10 @@ public:
                  << "never fail\n";
             return 2;
         }
+        if (_options.checkOnly) {
+            _out << "script: " << lines.size() << " lines read and checked\n";
+            return 0;
+        }
         int failures = 0;
         int expectations = 0;
         for (const Line& line : lines) {
@@ -812,6 +816,7 @@ void AddScriptCommand(CLI::App& app, int& exitCode) {
     command->add_option("file", options->file, "Script file")->required();
     command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
     command->add_flag("--verbose", options->verbose, "Show the game's log lines");
+    command->add_flag("--check", options->checkOnly, "Only read and check every line; run nothing");
     command->add_option("--lang", options->language, "Language of the texts (English, German, Russian, ...)");
     command->callback([options, &exitCode] { exitCode = RunScript(*options, std::cout, std::cerr); });
 }

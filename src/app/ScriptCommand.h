@@ -15,6 +15,7 @@ struct ScriptOptions {
     std::string contentRoot;  // empty: the shipped content
     bool verbose = false;     // the game's own log lines on stderr
     std::string language;     // --lang; empty: the stored choice, else the device language
+    bool checkOnly = false;   // --check: read and check every line, run nothing
 };
 
 // `zuzuvidi script FILE`: runs a scripted scenario headless (the format is in docs/scripting.md).

@@ -125,6 +125,31 @@ TEST(ScriptCommand, ScriptsThatCannotRunExitWithTwoAndNameTheLine) {
     }
 }
 
+TEST(ScriptCommand, CheckingReadsEveryLineAndRunsNothing) {
+    struct Case {
+        std::string text;
+        int status;
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"start\nadvance 5\nexpect money >= 0\n", 0, "script: 3 lines read and checked"},
+        // An object's name is only known once the scene exists, so a check passes it.
+        {"start\ntap NoSuchThing\nexpect money == 0\n", 0, "script: 3 lines read and checked"},
+        {"start\ncook burger\n", 2, "test.zzs:2: unknown command \"cook\""},
+        {"start\nadvance 1\n", 2, "so it could never fail"},
+    };
+    for (const auto& c : cases) {
+        ScriptOptions options;
+        options.checkOnly = true;
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunScriptText(c.text, "test.zzs", options, out, err), c.status) << c.text;
+        EXPECT_NE((out.str() + err.str()).find(c.said), std::string::npos)
+            << c.text << out.str() << err.str();
+        EXPECT_EQ(out.str().find("level"), std::string::npos) << "nothing ran: " << out.str();
+    }
+}
+
 TEST(ScriptCommand, AFileThatCannotBeReadExitsWithTwoAndSaysWhy) {
     const fs::path big = fs::temp_directory_path() / ("zz-big-" + std::to_string(::getpid()) + ".zzs");
     std::ofstream(big) << "start\nexpect money == 0\n" << std::string(2 * 1024 * 1024, '#') << "\n";
