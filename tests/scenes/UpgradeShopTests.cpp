@@ -242,3 +242,22 @@ TEST_F(UpgradeShopScene, TheUpgradeButtonsBadgeShowsNewItemsUntilPressed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UpgradeShopScene, TheBriefingsUpgradeButtonOpensTheShopOfItsRestaurant) {
+    OpenMap(3);
+    auto* play = session->World().ActiveScene().FindObject("MapUI/Map/Trucks/Truck1/Play");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(play->GetComponent<Engine::Button>()->Click());
+    session->Advance(0.5);
+    auto* upgrade = session->World().ActiveScene().FindObject("MapUI/BriefingWindow/Panel/Upgrade");
+    ASSERT_NE(upgrade, nullptr);
+    ASSERT_TRUE(upgrade->ActiveInHierarchy()) << "shown from 3 levels won";
+    ASSERT_TRUE(upgrade->GetComponent<Engine::Button>()->Click());
+    session->Advance(0.5);
+    EXPECT_TRUE(shop->IsOpened());
+    EXPECT_EQ(shop->RestLevel(), 1);
+}
+
+}  // namespace
