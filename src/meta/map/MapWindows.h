@@ -1,8 +1,8 @@
 #pragma once
 // What the map needs of the windows it opens and of the lives display, as small interfaces: the briefing
 // before a level, the refill popup shown instead when no life is left, the lives count the map checks, and
-// the map tutorial that may hold back a reopened briefing. The scene builder binds the real windows (or, for
-// one that does not exist yet, a plain stand-in) in the map scene's container.
+// the map tutorial that may hold back a reopened briefing. The scene builder binds the windows in the map
+// scene's container.
 
 #include "engine/Event.h"
 
