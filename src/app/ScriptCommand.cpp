@@ -15,6 +15,7 @@
 #include "app/CommandLimits.h"
 #include "app/LanguageArgument.h"
 #include "app/ScriptAds.h"
+#include "app/ScriptDailyValues.h"
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -52,6 +53,10 @@ constexpr double DoubleTapGap = 0.1;
 constexpr double DefaultWait = 60.0;
 // `frames` at the session's fixed step of 1/60 s may play as long as any other step.
 constexpr double MaxPlayFrames = MaxPlaySeconds * 60.0;
+// How far `days` moves the wall clock at once.
+constexpr double MaxClockDays = 3650.0;
+// Seconds the map takes to settle (its panels slide in) before a script goes on.
+constexpr double MapSettleSeconds = 1.0;
 // How much of a word or line a message quotes: a damaged script may hold a line of megabytes.
 constexpr std::size_t QuotedLength = 60;
 
@@ -159,12 +164,15 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     if (name.size() == 3 && name[0] == "source" && name[2] == "shown") {
         return true;
     }
+    if (IsDailyValueName(name)) {
+        return true;
+    }
     error = "unknown value " + QuotedPrefix(Join(name, 0, name.size())) +
             " (known: money, clients-served, clients-left, clients-total, dishes, dishes-left, goal, target, "
             "likes, state, result, time, level, lives, combo, window, slot NAME phase|dish|components, order "
             "CLIENT, "
             "patience CLIENT, waiting CLIENT, source NAME shown, " +
-            App::ScriptAds::ValueNames + ")";
+            App::ScriptAds::ValueNames + ", " + DailyValueNames + ")";
     return false;
 }
 
@@ -328,11 +336,31 @@ private:
         }
         if (command == "start") {
             if (started) {
-                error = "start comes once";
+                error = "start comes once, and not after map";
                 return false;
             }
             started = true;
             return needs(1, "start");
+        }
+        if (command == "map") {
+            // Opens the map; again later, as the game does after a level.
+            if (started && !_onMap) {
+                error = "map cannot follow start";
+                return false;
+            }
+            started = true;
+            _onMap = true;
+            return needs(1, "map");
+        }
+        if (command == "days") {
+            const auto days = w.size() == 2 ? Number(w[1]) : std::nullopt;
+            if (!needs(2, "days N") || !days || *days != std::floor(*days) ||
+                std::fabs(*days) > MaxClockDays) {
+                error = "days needs a whole number of days from -" + Fixed(MaxClockDays, 0) + " to " +
+                        Fixed(MaxClockDays, 0);
+                return false;
+            }
+            return true;
         }
         if (!started) {
             error = command + " needs the level to be started first (a start line)";
@@ -416,6 +444,12 @@ private:
             _seed = static_cast<std::uint64_t>(*Number(w[1]));
         } else if (command == "start") {
             return Start(message);
+        } else if (command == "map") {
+            return OpenMap(message);
+        } else if (command == "days") {
+            const int days = static_cast<int>(*Number(w[1]));
+            _clock.Advance(Engine::TimeSpan(days, 0, 0, 0));
+            Trace("the clock moved by " + std::to_string(days) + " days");
         } else if (command == "tap" || command == "double-tap") {
             Engine::GameObject* object = Bot::FindSceneObject(_session->World(), w[1]);
             const auto point =
@@ -517,6 +551,35 @@ private:
     }
 
     int Start(std::string& message) {
+        if (const int status = CreateSession(message); status != 0) {
+            return status;
+        }
+        _session->Start();
+        std::string error;
+        if (Bot::TapToPlay(*_session, error) == nullptr) {
+            message = error;
+            return 2;
+        }
+        Trace("level " + std::to_string(_level) + " of restaurant " + std::to_string(_restaurant) +
+              " started");
+        return 0;
+    }
+
+    // The map with a fresh player who has won `level N` - 1 levels of the restaurant; again later, as after a
+    // level (the daily quests and gifts check the day when the map starts).
+    int OpenMap(std::string& message) {
+        if (!_session) {
+            if (const int status = CreateSession(message); status != 0) {
+                return status;
+            }
+        }
+        _session->LoadMap();
+        _session->Advance(MapSettleSeconds);
+        Trace("map opened");
+        return 0;
+    }
+
+    int CreateSession(std::string& message) {
         _log = std::make_unique<Engine::CapturingLogSink>();
         SessionOptions session;
         session.restaurant = _restaurant;
@@ -535,14 +598,6 @@ private:
         Subscribe();
         _ads.Attach(*_session, [this](const std::string& text) { Trace(text); });
         _session->Store().SetInt(ProgressManager::LevelNum + std::to_string(_restaurant), _level - 1);
-        _session->Start();
-        std::string error;
-        if (Bot::TapToPlay(*_session, error) == nullptr) {
-            message = error;
-            return 2;
-        }
-        Trace("level " + std::to_string(_level) + " of restaurant " + std::to_string(_restaurant) +
-              " started");
         return 0;
     }
 
@@ -685,6 +740,9 @@ private:
         if (key == "map-next" || key == "map-truck") {
             return MapValue(name, error);
         }
+        if (IsDailyValueName(name)) {
+            return DailyValue(*_session, name, error);
+        }
         if (level == nullptr || group == nullptr) {
             error = "the level scene is not there";
             return std::nullopt;
@@ -773,6 +831,8 @@ private:
     std::ostream& _out;
     std::ostream& _err;
     int _restaurant = 1;
+    // The script opened the map (map lines) rather than a level.
+    bool _onMap = false;
     int _level = 1;
     std::uint64_t _seed = 1;
     Engine::FakeWallClock _clock;

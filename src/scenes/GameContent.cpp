@@ -8,6 +8,7 @@
 #include "engine/settings/Settings.h"
 #include "scenes/AdViews.h"
 #include "scenes/ArtChecks.h"
+#include "scenes/DailyWindowsBuilder.h"
 #include "scenes/GameTextKeys.h"
 #include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/LevelSounds.h"
@@ -235,6 +236,10 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     }
     needed.push_back({"upgradeshop", Views::UpgradeShopLayoutNeeds()});
     needed.push_back({"buyupgrade", Views::BuyUpgradeLayoutNeeds()});
+    static const std::vector<UiWidgetNeed> dailyNeeds;  // the daily windows' builder names its widgets
+    for (const char* name : DailyLayouts) {
+        needed.push_back({name, dailyNeeds});
+    }
     const auto artExists = [&](const std::string& sprite) { return ArtExists(loader.Root(), sprite); };
     const std::vector<UiWidgetNeed> nothing;  // a layout no view reaches into yet
     for (const auto& name : JsonNames(loader.Root() / "layouts")) {

@@ -23,7 +23,6 @@
 #include "meta/windows/UISounds.h"
 #include "meta/windows/WindowEvents.h"
 #include "progress/ProgressManager.h"
-#include "progress/UpgradeEvents.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/AdDebugKeys.h"
@@ -121,7 +120,6 @@ void GameSession::BuildProjectContext() {
     project.BindNew<UI::WindowEvents>();
     project.BindNew<UI::LevelWindowEvents>();
     project.BindNew<DailyEvents>();
-    project.BindNew<UpgradeEvents>();
     project.Bind<const QuestList>(_content->Daily().quests);
     project.Bind(*_contentLoader);
     project.Bind(_settings);
@@ -146,10 +144,8 @@ void GameSession::BuildProjectContext() {
     project.Bind<ICookingAssist>(assist);
     project.Bind<IPatienceAssist>(assist);
     project.Bind(context.AddComponent<LevelLoader>());
-    // The daily meta game's observers hear events from the levels and the map alike, so they live for the
-    // run.
+    // The achievements hear events from the levels and the map alike, so they live for the run.
     context.AddComponent<Achievements::AchievementsObserver>();
-    context.AddComponent<UpgradeQuestObserver>();
     project.Bind(_world->ProjectScene()
                      .CreateObject("AnalyticsController")
                      .AddComponent<Analytics::AnalyticsController>());

@@ -5,8 +5,8 @@
 #include "level/LevelEvents.h"
 #include "level/boosters/BoostHandler.h"
 #include "level/clients/ClientsGroup.h"
+#include "meta/upgrades/BuyUpgradeWindow.h"
 #include "meta/windows/LevelWindowEvents.h"
-#include "progress/UpgradeEvents.h"
 
 namespace Zuzuvidi {
 
@@ -69,8 +69,9 @@ void QuestObserver::OnLevelDecided(bool won) {
 
 void UpgradeQuestObserver::Construct(Engine::Container& container) {
     _quests.emplace(container.Get<Engine::PreferenceStore>(), container.Get<const QuestList>());
-    _subscription = container.Get<UpgradeEvents>().UpgradeBoughtHandler.Subscribe(
-        [this](int) { _quests->Add(QuestType::UpgradeTheFoodTruck, 1); });
+    // Raised once the buy window has paid for the item's next level.
+    _subscription = container.Get<UI::BuyUpgradeWindow>().BuyUpgradeHandler.Subscribe(
+        [this](const UpgradeShopItem&) { _quests->Add(QuestType::UpgradeTheFoodTruck, 1); });
 }
 
 }  // namespace Zuzuvidi

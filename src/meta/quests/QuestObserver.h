@@ -45,7 +45,7 @@ private:
     Engine::Subscriptions _subscriptions;
 };
 
-// Counts kitchen upgrades bought towards today's quest, for the whole run (the shop is on the map).
+// Counts kitchen upgrades bought in the map's shop towards today's quest, one per map scene.
 class UpgradeQuestObserver : public Engine::Component {
 public:
     void Construct(Engine::Container& container) override;

@@ -24,6 +24,7 @@
 #include "meta/map/StarsView.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceView.h"
+#include "scenes/DailyWindowsBuilder.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapWindowsBuilder.h"
 #include "scenes/UpgradeShopBuilder.h"
@@ -62,6 +63,8 @@ public:
         // not-enough window.
         BuildMapWindows(scene, canvasObject, _content);
         BuildUpgradeShop(scene, canvasObject, _content);
+        // The daily quests, gifts and achievements: their buttons and windows.
+        BuildDailyWindows(scene, _content);
         auto& lives = AttachLivesView(widgets, "Map/TopPanel/Lives", container);
         AttachSettingsButton(widgets, "Map/TopPanel/Settings");
         auto& berries = Counter(widgets, "Map/MoneyPanel/Berries", Resource::Glimbleberry);
