@@ -11,26 +11,44 @@ void ExitConfirmationWindow::Construct(Engine::Container& container) {
     _level = &container.Get<Level>();
 }
 
+void ExitConfirmationWindow::Awake() {
+    BaseWindow::Awake();
+    if (_exitButton != nullptr) {
+        _confirm = _exitButton->AddListener([this] { OnConfirm(); });
+    }
+}
+
+void ExitConfirmationWindow::OnDestroy() {
+    _confirm.Reset();
+    BaseWindow::OnDestroy();
+}
+
 void ExitConfirmationWindow::ShowExit() {
-    ShowWith(&Level::Exit);
+    ShowFor(Choice::Exit);
 }
 
 void ExitConfirmationWindow::ShowRestart() {
-    ShowWith(&Level::Restart);
+    ShowFor(Choice::Restart);
 }
 
-void ExitConfirmationWindow::ShowWith(void (Level::*action)()) {
+void ExitConfirmationWindow::ShowFor(Choice choice) {
+    _choice = choice;
     Show();
-    _confirm.Clear();
-    if (_exitButton != nullptr) {
-        // Hide first, then the level's choice: one confirming tap does both, once.
-        _confirm += _exitButton->AddListener([this, action] {
-            if (!IsOpened()) {
-                return;
-            }
-            Hide();
-            (_level->*action)();
-        });
+}
+
+// Hide first, then the level's choice: one confirming tap does both, once.
+void ExitConfirmationWindow::OnConfirm() {
+    if (!IsOpened()) {
+        return;
+    }
+    const Choice choice = _choice;
+    _choice = Choice::None;
+    Level& level = *_level;
+    Hide();
+    if (choice == Choice::Exit) {
+        level.Exit();
+    } else if (choice == Choice::Restart) {
+        level.Restart();
     }
 }
 

@@ -20,16 +20,20 @@ public:
     Engine::Button* _exitButton = nullptr;
 
     void Construct(Engine::Container& container) override;
-    void OnDisable() override { _confirm.Clear(); }
+    void Awake() override;
+    void OnDestroy() override;
 
     void ShowExit();
     void ShowRestart();
 
 private:
-    void ShowWith(void (Level::*action)());
+    enum class Choice { None, Exit, Restart };
+    void ShowFor(Choice choice);
+    void OnConfirm();
 
     Level* _level = nullptr;
-    Engine::Subscriptions _confirm;
+    Choice _choice = Choice::None;
+    Engine::Subscription _confirm;
 };
 
 }  // namespace Zuzuvidi::UI
