@@ -18,6 +18,16 @@ void AdDebugKeys::Construct(Engine::Container& container) {
     _ads = &container.Get<KorvaneAdsController>();
 }
 
+void AdDebugKeys::Start() {
+    _subscriptions += _ads->OnAdOpened.Subscribe([](EnumAdType kind) {
+        Engine::Log::Info(Engine::Log::Cat("Ads debug: ", AdTypeName(kind), " on screen"));
+    });
+    _subscriptions += _ads->OnAdFinished.Subscribe([this](EnumAdType kind) {
+        Engine::Log::Info(
+            Engine::Log::Cat("Ads debug: ", AdTypeName(kind), " closed (", _grants, " grants so far)"));
+    });
+}
+
 void AdDebugKeys::Update() {
     if (_settings->DebugKeys && _input->GetKeyDown(Engine::Key::R)) {
         AskForRewarded();
