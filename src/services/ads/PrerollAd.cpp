@@ -3,17 +3,20 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace Zuzuvidi {
 
 void PrerollAd::Construct(Engine::Container& container) {
     _state = &container.Get<PrerollAdState>();
+    _analytics = &container.Get<Analytics::AnalyticsController>();
 }
 
 void PrerollAd::Start() {
     if (_state->IsShown) {
         return;
     }
+    _analytics->LogEvent("screenview_splash");
     _view->SetActive(true);
     _playBtn->SetInteractable(true);
     _subscriptions += _playBtn->AddListener([this] { OnPlay(); });

@@ -1,7 +1,8 @@
 #pragma once
-// A start overlay shown once per run: when it starts for the first time in a run it shows its view and waits
-// for the play button; a click hides it for the rest of the run. Whether it was shown belongs to the run
-// (PrerollAdState in the project container), so two runs in one process each show it once.
+// A start overlay shown once per run: when it starts for the first time in a run it reports the splash screen
+// view, shows its view and waits for the play button; a click hides it for the rest of the run. Whether it
+// was shown belongs to the run (PrerollAdState in the project container), so two runs in one process each
+// show it once.
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -12,6 +13,9 @@ class GameObject;
 }  // namespace Engine
 
 namespace Zuzuvidi {
+namespace Analytics {
+class AnalyticsController;
+}
 
 struct PrerollAdState {
     bool IsShown = false;
@@ -31,6 +35,7 @@ private:
     Engine::Button* _playBtn;
     Engine::GameObject* _view;
     PrerollAdState* _state = nullptr;
+    Analytics::AnalyticsController* _analytics = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

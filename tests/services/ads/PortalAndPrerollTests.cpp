@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "services/ads/PrerollAd.h"
 #include "services/ads/Webbora.h"
+#include "services/analytics/AnalyticsController.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -43,6 +44,11 @@ TEST(Webbora, ThePageReachesItsSixCallbacksByNameAndNothingElse) {
 TEST(PrerollAd, ShowsOncePerRun) {
     TestWorld world;
     auto& state = world.World().ProjectContainer().BindNew<Zuzuvidi::PrerollAdState>();
+    auto& analytics = world.World()
+                          .ProjectScene()
+                          .CreateObject("Analytics")
+                          .AddComponent<Zuzuvidi::Analytics::AnalyticsController>();
+    world.World().ProjectContainer().Bind(analytics);
     const auto open = [&] {
         auto& root = world.Create("Preroll");
         auto& view = world.Create("View", &root);
@@ -60,6 +66,8 @@ TEST(PrerollAd, ShowsOncePerRun) {
     EXPECT_TRUE(state.IsShown);
     auto [again, _] = open();
     EXPECT_FALSE(again->ActiveSelf());
+    ASSERT_EQ(analytics.Sent().size(), 1u) << "the splash view is reported once";
+    EXPECT_EQ(analytics.Sent()[0].name, "screenview_splash");
 }
 
 }  // namespace
