@@ -232,7 +232,8 @@ void PrintSummaryCsv(const std::vector<Row>& rows, std::ostream& out) {
     }
 }
 
-void PrintJson(const std::vector<Row>& rows, const std::string& bots, std::ostream& out) {
+void PrintJson(const std::vector<Row>& rows, const std::string& bots, const std::vector<UpgradeStep>& steps,
+               std::ostream& out) {
     nlohmann::ordered_json runs = nlohmann::ordered_json::array();
     for (const auto& row : rows) {
         const auto& r = row.result;
@@ -270,6 +271,25 @@ void PrintJson(const std::vector<Row>& rows, const std::string& bots, std::ostre
                              {"bonusGoal", e.LossesBy(Bot::LossCause::BonusGoal)}}}});
     }
     nlohmann::ordered_json document = {{"bot", bots}, {"runs", runs}, {"summary", summary}};
+    if (!steps.empty()) {
+        nlohmann::ordered_json upgrades = nlohmann::ordered_json::array();
+        for (const auto& step : steps) {
+            nlohmann::ordered_json bought = nlohmann::ordered_json::array();
+            for (const auto& buy : step.bought) {
+                bought.push_back({{"item", buy.item},
+                                  {"toLevel", buy.toLevel},
+                                  {"price", buy.price},
+                                  {"delivered", buy.delivered}});
+            }
+            upgrades.push_back({{"bot", step.bot},
+                                {"run", step.run},
+                                {"level", step.level},
+                                {"berries", step.berries},
+                                {"bought", bought},
+                                {"kitchen", step.kitchen}});
+        }
+        document["upgrades"] = upgrades;
+    }
     out << document.dump(2) << "\n";
 }
 
@@ -595,7 +615,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     } else if (options.format == "summary-csv") {
         PrintSummaryCsv(rows, out);
     } else if (options.format == "json") {
-        PrintJson(rows, options.bot, out);
+        PrintJson(rows, options.bot, upgradeSteps, out);
     } else {
         PrintTable(rows, out);
         PrintSummary(rows, options.bot, out);

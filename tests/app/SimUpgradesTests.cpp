@@ -3,6 +3,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/SimCommand.h"
 
 namespace {
@@ -47,6 +49,25 @@ TEST(SimUpgrades, AThriftyPlayerBuysTheRecommendedGrillAndItsSlotsCookFaster) {
     EXPECT_NE(bought.find("Grill->1"), std::string::npos) << out;
     EXPECT_NE(bought.find("Grill 2 slots 5 s"), std::string::npos) << "level 4 was played before it";
     EXPECT_NE(StepLine(out, 5).find("Grill 3 slots 4 s"), std::string::npos) << out;
+}
+
+TEST(SimUpgrades, TheJsonFormatListsThePurchases) {
+    SimOptions options;
+    options.levels = "1-5";
+    options.upgrades = "all";
+    options.format = "json";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunSim(options, out, err), 0) << err.str();
+    const auto document = nlohmann::json::parse(out.str());
+    ASSERT_TRUE(document.contains("upgrades"));
+    ASSERT_EQ(document["upgrades"].size(), 5u);
+    int bought = 0;
+    for (const auto& step : document["upgrades"]) {
+        bought += static_cast<int>(step["bought"].size());
+        EXPECT_GE(step["berries"].get<int>(), 0);
+    }
+    EXPECT_GT(bought, 0) << out.str();
 }
 
 TEST(SimUpgrades, WithoutUpgradesTheTableHasNoUpgradeSectionAndABadPolicyIsRefused) {
