@@ -21,6 +21,7 @@
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/ui/Canvas.h"
+#include "level/MapHandOff.h"
 #include "level/clients/Client.h"
 #include "level/cooking/FoodSlot.h"
 #include "meta/windows/RewardedAdErrorWindow.h"
@@ -152,6 +153,9 @@ int RunScreenshot(const ScreenshotOptions& options) {
     game->Store().SetInt("LevelNum" + std::to_string(options.restaurant), options.level - 1);
     if (map) {
         // The map with the restaurant's next level at --level, once its panels have slid in.
+        if (options.won) {
+            game->World().ProjectContainer().Get<MapHandOff>() = MapHandOff{options.restaurant, false, true};
+        }
         game->LoadMap();
         game->Advance(std::max(options.at, MapSettleSeconds));
         if (options.shop || !options.shopItem.empty()) {
@@ -258,6 +262,8 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_option("--bot", options->bot, "A bot plays during --at (perfect, good, casual)");
     command->add_option("--lang", options->language, "Language of the texts (English, German, Russian, ...)");
     command->add_option("--until", options->until, "Stop early at a moment: burning, result");
+    command->add_flag("--won", options->won,
+                      "With --scene map: the map as after a won level (its reward effects fly)");
     command->add_flag("--back", options->back, "Press the back key after the play (pauses a running level)");
     command->add_option("--tap", options->taps, "Tap an object by name or path after the play (repeatable)");
     command->add_option("--ad", options->ad,

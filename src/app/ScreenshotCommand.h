@@ -29,6 +29,9 @@ struct ScreenshotOptions {
     // After the play: the back key (pauses a running level, closes the topmost window) and then taps on
     // objects by name or path (a map truck's play opens its briefing), each followed by half a second.
     bool back = false;
+    // With the map: it opens as after a won level of --restaurant (the reward shower and the star fly; --at
+    // picks the moment).
+    bool won = false;
     std::vector<std::string> taps;
     std::string ad;  // --ad: rewarded (the advert overlay) or no-ad-window; empty: none
     // The map's upgrade shop of --restaurant, open; with an item, its buy window over it (after buying the

@@ -147,7 +147,9 @@ private:
         const int goal = std::max(1, truckConfig.levelsToUnlockNext);
         stars.Show(std::min(BadgeStars, done * BadgeStars / goal));
 
-        const auto* start = object.GetComponent<Engine::RectTransform>();
+        // The rewards burst from the truck's level button.
+        const auto* start =
+            widgets.Object(TruckPath(restNum, "Play/Disc")).GetComponent<Engine::RectTransform>();
         auto& shower = object.AddComponent<MapResourcesEmitter>();
         shower._startPause = config.shower.startPause;
         shower._duration = config.shower.duration;
@@ -162,8 +164,7 @@ private:
         star._startPause = config.star.startPause;
         star._duration = config.star.duration;
         star._height = config.star.height;
-        star._startTransform =
-            widgets.Object(TruckPath(restNum, "Play")).GetComponent<Engine::RectTransform>();
+        star._startTransform = start;
         star._target = badge.GetComponent<Engine::RectTransform>();
         star._starTemplate = &widgets.Object("Map/Templates/Star");
         truck._starEmitter = &star;
