@@ -17,6 +17,7 @@
 #include "level/outcome/DebugKeys.h"
 #include "meta/DailyEvents.h"
 #include "meta/achievements/AchievementsObserver.h"
+#include "meta/analytics/WebboraAnalytics.h"
 #include "meta/quests/QuestObserver.h"
 #include "meta/windows/ControllerAdapters.h"
 #include "meta/windows/LevelWindowEvents.h"
@@ -35,6 +36,8 @@
 #include "services/ads/PrerollAd.h"
 #include "services/ads/Webbora.h"
 #include "services/analytics/AnalyticsController.h"
+#include "services/analytics/AnalyticsFile.h"
+#include "services/analytics/AnalyticsStartup.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/scenes/SceneLoader.h"
 
@@ -42,6 +45,7 @@ namespace Zuzuvidi {
 
 GameSession::~GameSession() {
     // Components hold references to the store and the clock: end the world first.
+    _flushAnalyticsOnLevelExit.Reset();
     _world.reset();
 }
 
@@ -146,10 +150,8 @@ void GameSession::BuildProjectContext() {
     project.Bind(context.AddComponent<LevelLoader>());
     // The achievements hear events from the levels and the map alike, so they live for the run.
     context.AddComponent<Achievements::AchievementsObserver>();
-    project.Bind(_world->ProjectScene()
-                     .CreateObject("AnalyticsController")
-                     .AddComponent<Analytics::AnalyticsController>());
     BuildAds(project);
+    BuildAnalytics();
     auto& rewardedAds = project.BindNew<UI::ControllerRewardedAds>(*_ads);
     project.Bind<UI::IRewardedAds>(rewardedAds);
     auto& windowAnalytics =
@@ -202,6 +204,28 @@ void GameSession::BuildAds(Engine::Container& project) {
     if (_options.debugKeys) {
         adsObject.AddComponent<AdDebugKeys>();
     }
+}
+
+void GameSession::BuildAnalytics() {
+    auto& project = _world->ProjectContainer();
+    auto& object = _world->ProjectScene().CreateObject("AnalyticsController");
+    _analytics = &object.AddComponent<Analytics::AnalyticsController>();
+    project.Bind(*_analytics);
+    _analytics->SetSwitches({_settings.AnalyticsGameEvents, _settings.AnalyticsCloudEvents,
+                             _settings.AnalyticsAttributionEvents});
+    if (!_options.dataDir.empty()) {
+        _analytics->RecordTo(Analytics::AnalyticsFile::InFolder(_options.dataDir));
+    }
+    object.AddComponent<Analytics::AnalyticsInitializer>();
+    _world->ProjectScene()
+        .CreateObject("CloudServices")
+        .AddComponent<Analytics::CloudServicesInitialization>();
+    _portalPage = std::make_unique<Analytics::PortalBridgePage<Webbora>>(project.Get<Webbora>());
+    project.Bind<Analytics::PortalAnalyticsPage>(*_portalPage);
+    _world->ProjectScene().CreateObject("WebboraAnalytics").AddComponent<WebboraAnalytics>();
+    // A level's end is a moment to write what it sent.
+    _flushAnalyticsOnLevelExit = project.Get<LevelFlowEvents>().LevelExitHandler.Subscribe(
+        [analytics = _analytics](int, int, bool) { analytics->Flush(); });
 }
 
 Engine::EnvironmentLookup GameSession::Environment() const {

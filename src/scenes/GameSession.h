@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/ContentErrors.h"
+#include "engine/Event.h"
 #include "engine/World.h"
 #include "engine/content/ContentFrameLoading.h"
 #include "engine/content/ContentLoader.h"
@@ -24,6 +25,7 @@
 #include "engine/time/MonotonicClock.h"
 #include "engine/time/WallClock.h"
 #include "scenes/GameContent.h"
+#include "services/analytics/PortalAnalyticsPage.h"
 
 namespace Engine {
 class AudioBackend;
@@ -113,6 +115,7 @@ public:
     Profile::ProfileManager& Profiles() { return *_profiles; }
     KorvaneAdsController& Ads() { return *_ads; }
     LocalAdNetwork& AdNetwork() { return *_adNetwork; }
+    Analytics::AnalyticsController& GetAnalytics() { return *_analytics; }
     // A note for the player about stored data that could not be read (where the old copy was kept), if any;
     // the start screen shows the same text.
     const std::string& StartupNotice() const { return _startupNotice; }
@@ -136,6 +139,7 @@ private:
     GameSession() = default;
     void BuildProjectContext();
     void BuildAds(Engine::Container& project);
+    void BuildAnalytics();
     void RegisterScenes();
     void LoadSettings(const std::filesystem::path& contentRoot);
     Engine::EnvironmentLookup Environment() const;
@@ -161,6 +165,9 @@ private:
     std::unique_ptr<IMapSceneBuilder> _mapBuilder;
     KorvaneAdsController* _ads = nullptr;
     LocalAdNetwork* _adNetwork = nullptr;
+    Analytics::AnalyticsController* _analytics = nullptr;
+    Engine::Subscription _flushAnalyticsOnLevelExit;
+    std::unique_ptr<Analytics::PortalAnalyticsPage> _portalPage;
     std::filesystem::path _storeKeptAs;
     std::string _startupNotice;
 };

@@ -50,7 +50,7 @@ bool SecretKeyForm(std::string_view v) {
 bool DevKeyForm(std::string_view v) {
     return v.size() == 22 && AllOf(v, IsAsciiAlnum);
 }
-bool PortalKeyForm(std::string_view v) {
+bool ShortNameForm(std::string_view v) {
     return !v.empty() && v.size() <= 64 && AllOf(v, IsKeyCharacter);
 }
 bool AddressForm(std::string_view v) {
@@ -76,9 +76,15 @@ struct FloatSetting {
 struct BoolSetting {
     bool Settings::*member;
 };
+// A plain text that is not secret (shown as it is).
+struct TextSetting {
+    std::string Settings::*member;
+    bool (*valid)(std::string_view);
+    const char* rule;
+};
 struct Descriptor {
     const char* name;
-    std::variant<SecretSetting, FloatSetting, BoolSetting> kind;
+    std::variant<SecretSetting, FloatSetting, BoolSetting, TextSetting> kind;
 };
 
 const std::vector<Descriptor>& Catalogue() {
@@ -95,7 +101,7 @@ const std::vector<Descriptor>& Catalogue() {
                                                "must be 40 lower-case hexadecimal digits"}},
         {"attribution_dev_key",
          SecretSetting{&Settings::AttributionDevKey, DevKeyForm, "must be 22 letters or digits"}},
-        {"portal_game_key", SecretSetting{&Settings::PortalGameKey, PortalKeyForm,
+        {"portal_game_key", SecretSetting{&Settings::PortalGameKey, ShortNameForm,
                                           "must be 1 to 64 letters, digits, hyphens or underscores"}},
         {"privacy_policy_url", SecretSetting{&Settings::PrivacyPolicyUrl, AddressForm,
                                              "must be an http:// or https:// address without spaces"}},
@@ -105,6 +111,13 @@ const std::vector<Descriptor>& Catalogue() {
         {"ad_load_delay", FloatSetting{&Settings::AdLoadDelay, 0.0f, 600.0f}},
         {"ad_failure_rate", FloatSetting{&Settings::AdFailureRate, 0.0f, 1.0f}},
         {"offline", BoolSetting{&Settings::Offline}},
+        {"analytics_game_events", BoolSetting{&Settings::AnalyticsGameEvents}},
+        {"analytics_cloud_events", BoolSetting{&Settings::AnalyticsCloudEvents}},
+        {"analytics_attribution_events", BoolSetting{&Settings::AnalyticsAttributionEvents}},
+        {"cloud_user_id", TextSetting{&Settings::CloudUserId, ShortNameForm,
+                                      "must be 1 to 64 letters, digits, hyphens or underscores"}},
+        {"cloud_sign_up_method", TextSetting{&Settings::CloudSignUpMethod, ShortNameForm,
+                                             "must be 1 to 64 letters, digits, hyphens or underscores"}},
     };
     return catalogue;
 }
@@ -133,6 +146,13 @@ struct Applier {
             return;
         }
         settings.*setting.member = Engine::Secret(value);
+    }
+    void Text(const TextSetting& setting, const std::string& field, const std::string& value) {
+        if (!setting.valid(value)) {
+            errors.Add(layer, field, setting.rule);
+            return;
+        }
+        settings.*setting.member = value;
     }
     void Float(const FloatSetting& setting, const std::string& field, double value) {
         if (!std::isfinite(value) || value < setting.minimum || value > setting.maximum) {
@@ -185,6 +205,11 @@ void ApplyFile(const std::filesystem::path& file, const std::string& layer, bool
             if (ReadJsonValue(value, text, context, name)) {
                 apply.Secret(*secret, name, text);
             }
+        } else if (const auto* plain = std::get_if<TextSetting>(&descriptor->kind)) {
+            std::string text;
+            if (ReadJsonValue(value, text, context, name)) {
+                apply.Text(*plain, name, text);
+            }
         } else if (const auto* real = std::get_if<FloatSetting>(&descriptor->kind)) {
             double number = 0;
             if (ReadJsonValue(value, number, context, name)) {
@@ -220,6 +245,8 @@ void ApplyEnvironment(const EnvironmentLookup& environment, Settings& settings, 
         }
         if (const auto* secret = std::get_if<SecretSetting>(&descriptor.kind)) {
             apply.Secret(*secret, variable, *value);
+        } else if (const auto* plain = std::get_if<TextSetting>(&descriptor.kind)) {
+            apply.Text(*plain, variable, *value);
         } else if (const auto* real = std::get_if<FloatSetting>(&descriptor.kind)) {
             double number = 0;
             const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
@@ -285,6 +312,8 @@ std::vector<std::pair<std::string, std::string>> DescribeSettings(const Settings
         std::string shown;
         if (const auto* secret = std::get_if<SecretSetting>(&descriptor.kind)) {
             shown = (settings.*secret->member).Empty() ? "(not set)" : Secret::Mask;
+        } else if (const auto* plain = std::get_if<TextSetting>(&descriptor.kind)) {
+            shown = settings.*plain->member;
         } else if (const auto* real = std::get_if<FloatSetting>(&descriptor.kind)) {
             shown = NumberText(settings.*real->member);
         } else {

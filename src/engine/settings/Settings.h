@@ -1,6 +1,7 @@
 #pragma once
 // Build and run settings: the keys and ids of the ad, analytics, attribution and portal services, the consent
-// page addresses, and the behaviour of the local ad network. Three layers, each overriding the one before:
+// page addresses, the behaviour of the local ad network, and which analytics back-ends record. Three layers,
+// each overriding the one before:
 //   1. the defaults in content/settings.json;
 //   2. settings.json in the user's data folder (optional);
 //   3. environment variables ZUZUVIDI_<NAME>, NAME being the setting's name in upper case
@@ -35,6 +36,15 @@ struct Settings {
     float AdLoadDelay = 1.0f;    // ad_load_delay: seconds a local ad takes to load, 0 to 600
     float AdFailureRate = 0.0f;  // ad_failure_rate: share of shows that fail, 0 to 1
     bool Offline = false;        // offline: the network is reported unreachable
+
+    // The analytics back-ends, each written to analytics.jsonl in the data folder; false: that one records
+    // nothing.
+    bool AnalyticsGameEvents = true;         // analytics_game_events
+    bool AnalyticsCloudEvents = true;        // analytics_cloud_events
+    bool AnalyticsAttributionEvents = true;  // analytics_attribution_events
+    // What the cloud analytics service is told at start: 1 to 64 letters, digits, hyphens or underscores.
+    std::string CloudUserId = "oysz_drcy_076";  // cloud_user_id
+    std::string CloudSignUpMethod = "Google";   // cloud_sign_up_method
 };
 
 struct SettingsSources {

@@ -114,6 +114,9 @@ TEST_F(SettingsTest, BadValuesAreReportedWithoutTheirValueAndKeepTheLayerBelow) 
         {"ad_failure_rate", "-0.5", "must be a number from 0 to 1 (found -0.5"},
         {"ad_load_delay", "\"QQ\"", "expected a number, found a string"},
         {"offline", "\"QQ\"", "expected a boolean, found a string"},
+        {"analytics_cloud_events", "\"QQ\"", "expected a boolean, found a string"},
+        {"cloud_user_id", "\"QQ QQ\"", "must be 1 to 64 letters, digits, hyphens or underscores"},
+        {"cloud_sign_up_method", "\"\"", "must be 1 to 64 letters, digits, hyphens or underscores"},
         {"ad_sdk_kee", "\"QQ\"", "unknown setting"},
     };
     for (const auto& c : cases) {
@@ -145,6 +148,21 @@ TEST_F(SettingsTest, BadEnvironmentValuesNameTheVariable) {
     EXPECT_EQ(settings.AdFailureRate, 1.0f);
 }
 
+TEST_F(SettingsTest, AnalyticsBackEndsAndTheCloudTextsCanBeOverridden) {
+    const Settings defaults = Load();
+    EXPECT_TRUE(defaults.AnalyticsGameEvents && defaults.AnalyticsCloudEvents &&
+                defaults.AnalyticsAttributionEvents);
+    Write(Overrides(), R"({"analytics_game_events": false, "cloud_sign_up_method": "Mail"})");
+    const Settings settings =
+        Load({{"ZUZUVIDI_ANALYTICS_ATTRIBUTION_EVENTS", "0"}, {"ZUZUVIDI_CLOUD_USER_ID", "tester_7"}});
+    EXPECT_TRUE(_errors.Empty()) << _errors.ToString();
+    EXPECT_FALSE(settings.AnalyticsGameEvents);
+    EXPECT_TRUE(settings.AnalyticsCloudEvents);
+    EXPECT_FALSE(settings.AnalyticsAttributionEvents);
+    EXPECT_EQ(settings.CloudUserId, "tester_7");
+    EXPECT_EQ(settings.CloudSignUpMethod, "Mail");
+}
+
 TEST_F(SettingsTest, AMalformedFileDoesNotQuoteItsText) {
     Write(Overrides(), R"({"ad_sdk_key": "QQsecretQQ)");
     Load();
@@ -163,7 +181,7 @@ TEST(SecretTest, StreamingAndDescribingShowOnlyAMask) {
     const std::vector<std::pair<std::string, std::string>> firstAndLast = {lines.front(), lines.back()};
     EXPECT_EQ(lines.front(), (std::pair<std::string, std::string>{"ad_sdk_key", "********"}));
     EXPECT_EQ(lines[1], (std::pair<std::string, std::string>{"interstitial_ad_unit_id", "(not set)"}));
-    EXPECT_EQ(lines.back(), (std::pair<std::string, std::string>{"offline", "false"}));
+    EXPECT_EQ(lines.back(), (std::pair<std::string, std::string>{"cloud_sign_up_method", "Google"}));
     for (const auto& [name, shown] : lines) {
         EXPECT_EQ(shown.find("abcdef"), std::string::npos) << name;
     }

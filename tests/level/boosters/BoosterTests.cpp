@@ -19,7 +19,7 @@ LevelConfig OneClient(std::vector<DishEnum> dishes = {DishEnum::MainDish}) {
 std::vector<const Analytics::AnalyticsEvent*> EquipEvents(const Analytics::AnalyticsController& analytics) {
     std::vector<const Analytics::AnalyticsEvent*> found;
     for (const auto& event : analytics.Sent()) {
-        if (event.kind == "equip") {
+        if (event.name == "equip") {
             found.push_back(&event);
         }
     }
@@ -27,12 +27,7 @@ std::vector<const Analytics::AnalyticsEvent*> EquipEvents(const Analytics::Analy
 }
 
 std::string Field(const Analytics::AnalyticsEvent& event, const std::string& name) {
-    for (const auto& [key, value] : event.fields) {
-        if (key == name) {
-            return value;
-        }
-    }
-    return "<missing>";
+    return event.HasField(name) ? event.Field(name) : "<missing>";
 }
 
 struct SwitchCase {

@@ -83,9 +83,13 @@ TEST_F(LevelSceneTest, InitialisingChoosesTheLevelAndFreezesTime) {
     EXPECT_EQ(fixture.world.Time().TimeScale(), 0.0f);
     level->UnPause();
     EXPECT_EQ(fixture.world.Time().TimeScale(), 1.0f);
-    ASSERT_GE(analytics->Sent().size(), 2u);
-    EXPECT_EQ(analytics->Sent()[0].name, "pause:01burger__1");
-    EXPECT_EQ(analytics->Sent()[1].name, "continue:01burger__level1");
+    std::vector<std::string> designEvents;
+    for (const auto& event : analytics->Sent()) {
+        if (event.backend == Analytics::GameBackendName) {
+            designEvents.push_back(event.name);
+        }
+    }
+    EXPECT_EQ(designEvents, (std::vector<std::string>{"pause:01burger__1", "continue:01burger__level1"}));
 }
 
 TEST_F(LevelSceneTest, PausingADecidedLevelKeepsItDecided) {

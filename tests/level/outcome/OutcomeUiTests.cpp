@@ -57,9 +57,9 @@ TEST(CakeButton, ACakeRefillsEveryPatienceAndSpendsOneFromTheStock) {
     EXPECT_FALSE(uiButton->Interactable());
     ASSERT_FALSE(f.analytics->Sent().empty());
     const auto& equip = f.analytics->Sent().back();
-    EXPECT_EQ(equip.kind, "equip");
-    EXPECT_EQ(equip.fields.at(0).second, "booster_inlevel_Cake");
-    EXPECT_EQ(equip.fields.at(1).second, "1truck___0 ");
+    EXPECT_EQ(equip.name, "equip");
+    EXPECT_EQ(equip.Field("equippedItem"), "booster_inlevel_Cake");
+    EXPECT_EQ(equip.Field("equippedTo"), "1truck___0 ");
 
     f.world.Advance(5.0);
     const std::size_t sent = f.analytics->Sent().size();

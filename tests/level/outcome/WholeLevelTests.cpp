@@ -209,7 +209,7 @@ Figures PlayLevel(std::uint64_t seed, const LevelConfig& config, int positions, 
     figures.decisions = f.decisions;
     figures.taps = bot.Taps();
     for (const auto& event : f.analytics->Sent()) {
-        figures.analytics.push_back(event.kind + ":" + event.name);
+        figures.analytics.push_back(event.backend + ":" + event.name);
     }
     return figures;
 }

@@ -38,7 +38,8 @@ public:
         flow = &project.BindNew<Zuzuvidi::LevelFlowEvents>();
         project.BindNew<Zuzuvidi::MapHandOff>();
         events = &world.Container().BindNew<Zuzuvidi::LevelEvents>();
-        world.Frames(1);  // first frame: the profile loads
+        world.Frames(1);          // first frame: the profile loads
+        analytics->Initialize();  // the player has answered the consent window
     }
 
     // The store and the clock outlive the world, whose teardown still saves the profile.

@@ -187,11 +187,17 @@ public:
         scene.EndBuild();
     }
 
-    // Events of one kind and name sent so far.
+    // Events sent so far: named log moments ("log", name) or progression events ("progression", progression
+    // 1).
     int Sent(const std::string& kind, const std::string& name) const {
         int count = 0;
         for (const auto& event : fixture.analytics->Sent()) {
-            count += event.kind == kind && event.name == name ? 1 : 0;
+            const bool progression = event.name.rfind("progression:", 0) == 0;
+            if (kind == "progression") {
+                count += progression && event.Field("progression1") == name ? 1 : 0;
+            } else {
+                count += event.backend == kind && event.name == name ? 1 : 0;
+            }
         }
         return count;
     }

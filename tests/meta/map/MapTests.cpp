@@ -71,11 +71,12 @@ TEST(Map, TheUnlockEventNamesTheTruck) {
     map.Build();
     map.fixture.world.Frames(2);
     const auto& sent = map.fixture.analytics->Sent();
-    const auto event =
-        std::find_if(sent.begin(), sent.end(), [](const auto& e) { return e.name == "unlock"; });
+    const auto event = std::find_if(sent.begin(), sent.end(),
+                                    [](const auto& e) { return e.Field("progression1") == "unlock"; });
     ASSERT_NE(event, sent.end());
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"status", "complete"}, {"progression2", "01Truck1"}, {"progression3", "unlock_truck"}};
+    EXPECT_EQ(event->name, "progression:complete");
+    const std::vector<std::pair<std::string, Analytics::AnalyticsValue>> expected{
+        {"progression1", "unlock"}, {"progression2", "01Truck1"}, {"progression3", "unlock_truck"}};
     EXPECT_EQ(event->fields, expected);
 }
 
