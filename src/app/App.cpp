@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/AnalyticsCommand.h"
 #include "app/PlayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ScreenshotCommand.h"
@@ -23,6 +24,7 @@ int Run(int argc, char** argv) {
     AddSaveCommand(app, exitCode);
     AddSimCommand(app, exitCode);
     AddScriptCommand(app, exitCode);
+    AddAnalyticsCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

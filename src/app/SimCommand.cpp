@@ -30,6 +30,8 @@
 #include "scenes/bot/LevelRun.h"
 #include "scenes/bot/MapRun.h"
 #include "scenes/map/MapQueries.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/consent/GDPRInit.h"
 
 namespace Zuzuvidi::App {
 namespace {
@@ -390,6 +392,14 @@ std::string Hours(Engine::TimeSpan span) {
     return text.str();
 }
 
+// The simulated player has answered the privacy window by accepting it, as the consent step records it, so
+// analytics record the run in the data folder (analytics.jsonl) as they would a player's.
+void AcceptPrivacyWindow(GameSession& game) {
+    game.Store().SetInt(GDPRInit::PrivacyPolicyKey, 1);
+    game.Store().Save();
+    game.GetAnalytics().Initialize();
+}
+
 // The level the player plays next, counted wide: a counter at the largest int has no next level.
 std::int64_t NextLevel(GameSession& game, int restaurant) {
     return static_cast<std::int64_t>(game.Progress().GetLevelNum(restaurant)) + 1;
@@ -537,6 +547,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 << " of restaurant " << options.restaurant << ", outside --levels " << options.levels << "\n";
             return 2;
         }
+        AcceptPrivacyWindow(*game);
         startWatch();
         game->LoadMap();
         const int attempts = options.runs * (last - first + 1);

@@ -22,11 +22,10 @@ const char* ProgressionStatusName(ProgressionStatus status) {
 void GameAnalyticsBackend::Progression(ProgressionStatus status, const std::string& progression1,
                                        const std::string& progression2, const std::string& progression3,
                                        std::optional<int> score) {
-    AnalyticsEvent event{GameBackendName,
-                         std::string("progression:") + ProgressionStatusName(status),
-                         {{"progression1", progression1},
-                          {"progression2", progression2},
-                          {"progression3", progression3}}};
+    AnalyticsEvent event{
+        GameBackendName,
+        std::string("progression:") + ProgressionStatusName(status),
+        {{"progression1", progression1}, {"progression2", progression2}, {"progression3", progression3}}};
     if (score) {
         event.fields.emplace_back("score", std::int64_t{*score});
     }

@@ -32,8 +32,9 @@ public:
     bool Initialized() const { return _initialized; }
 
     // Recorded as "progression:<status>" with progression1..3 and, when given, the score.
-    void Progression(ProgressionStatus status, const std::string& progression1, const std::string& progression2,
-                     const std::string& progression3, std::optional<int> score = std::nullopt);
+    void Progression(ProgressionStatus status, const std::string& progression1,
+                     const std::string& progression2, const std::string& progression3,
+                     std::optional<int> score = std::nullopt);
     // Recorded under its id, with the value when given.
     void Design(const std::string& eventId, std::optional<float> value = std::nullopt);
 
@@ -61,7 +62,8 @@ public:
     const std::string& UserId() const { return _userId; }
     int SessionTimeoutMinutes() const { return _sessionTimeoutMinutes; }
 
-    void LogEvent(const std::string& name, std::vector<std::pair<std::string, AnalyticsValue>> parameters = {});
+    void LogEvent(const std::string& name,
+                  std::vector<std::pair<std::string, AnalyticsValue>> parameters = {});
 
 private:
     AnalyticsRecorder& _recorder;

@@ -46,6 +46,9 @@ void AnalyticsController::RecordTo(const std::filesystem::path& file, std::size_
 }
 
 void AnalyticsController::Initialize() {
+    if (_inited) {
+        return;  // the privacy window answered again later changes nothing here
+    }
     _inited = true;
     _recorder.AllowRecording();
     _userId = _attribution.InstallId(Store());

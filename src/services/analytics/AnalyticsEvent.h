@@ -1,6 +1,7 @@
 #pragma once
 // One event as a back-end received it: which back-end, the event's name and its parameters in the order they
-// were given. A parameter is a whole number, a number with a fraction or a text, as the back-end was handed it.
+// were given. A parameter is a whole number, a number with a fraction or a text, as the back-end was handed
+// it.
 
 #include <cstdint>
 #include <string>

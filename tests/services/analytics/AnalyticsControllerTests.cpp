@@ -2,8 +2,8 @@
 
 #include "engine/Log.h"
 #include "services/analytics/AnalyticsController.h"
-#include "services/analytics/AnalyticsTexts.h"
 #include "services/analytics/AnalyticsRun.h"
+#include "services/analytics/AnalyticsTexts.h"
 
 namespace {
 
@@ -35,7 +35,10 @@ TEST(AnalyticsController, NothingIsRecordedBeforeConsentAndTheSessionStartsAfter
         EXPECT_TRUE(event.fields.empty()) << event.name;
         sent.push_back(event.backend + " " + event.name);
     }
-    EXPECT_EQ(sent, (std::vector<std::string>{"attribution session_start", "log session_start", "cloud app_open"}));
+    EXPECT_EQ(sent,
+              (std::vector<std::string>{"attribution session_start", "log session_start", "cloud app_open"}));
+    analytics.Initialize();  // the window answered again
+    EXPECT_EQ(analytics.Sent().size(), 3u);
 }
 
 TEST(AnalyticsController, TheInstallIdIsMadeOnceAndKeptAcrossRuns) {
@@ -87,8 +90,9 @@ TEST(AnalyticsController, EquipNamesTheBoosterByWhereItWasUsed) {
         run.analytics->LogEquip("Cake", "1burger___0 ", c.isInLevel);
         EXPECT_EQ(run.Last().backend, CloudBackendName);
         EXPECT_EQ(run.Last().name, "equip");
-        EXPECT_EQ(run.Last().fields,
-                  (Fields{{"equippedItem", c.expected}, {"equippedTo", "1burger___0 "}, {"uid", "install-1"}}));
+        EXPECT_EQ(
+            run.Last().fields,
+            (Fields{{"equippedItem", c.expected}, {"equippedTo", "1burger___0 "}, {"uid", "install-1"}}));
     }
 }
 
@@ -139,10 +143,9 @@ TEST(AnalyticsController, AttributionEventsCarryTheirValuesAsTexts) {
     AnalyticsRun run(store);
     run.analytics->Initialize();
     run.analytics->LogAttributionTutorialCompletion(2, "Tutor1");
-    EXPECT_EQ(run.Last().fields, (Fields{{"success", "true"},
-                                         {"tutorial_id", "2"},
-                                         {"content", "Tutor1"},
-                                         {"cuid", "install-1"}}));
+    EXPECT_EQ(
+        run.Last().fields,
+        (Fields{{"success", "true"}, {"tutorial_id", "2"}, {"content", "Tutor1"}, {"cuid", "install-1"}}));
     run.analytics->LogAttributionLevelAchieved(1, 7, 120);
     EXPECT_EQ(run.Last().name, "level_achieved");
     EXPECT_EQ(run.Last().fields,

@@ -36,8 +36,9 @@ TEST(AnalyticsFile, EachEventIsOneJsonLineWrittenWhenFlushed) {
     run.analytics->LogLevelFailed("1burger_4", 0.5f);  // a level's end writes them
     const auto lines = Lines(file);
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0],
-              R"({"backend":"attribution","event":"session_start","parameters":{},"time":"2026-12-23T10:00:00Z"})");
+    EXPECT_EQ(
+        lines[0],
+        R"({"backend":"attribution","event":"session_start","parameters":{},"time":"2026-12-23T10:00:00Z"})");
     EXPECT_EQ(nlohmann::json::parse(lines[3])["parameters"]["value"], 30.0);
     EXPECT_EQ(nlohmann::json::parse(lines[4]),
               nlohmann::json::parse(R"({"backend":"cloud","event":"levelFailed","parameters":
