@@ -2,11 +2,9 @@
 // The run's rewarded ads and analytics as the windows use them, over the ads and analytics controllers.
 // Rewarded ads: straight through to the advertising controller (its ad network says whether the device is
 // online, and a reward comes only through the callback with true).
-// Analytics: design events go to the controller; the other kinds are logged and kept here until the
-// controller has operations for them.
+// Analytics: every operation goes to the run's analytics controller.
 
 #include <string>
-#include <vector>
 
 #include "meta/windows/RewardedAds.h"
 #include "meta/windows/WindowAnalytics.h"
@@ -36,23 +34,17 @@ class ControllerWindowAnalytics : public IWindowAnalytics {
 public:
     explicit ControllerWindowAnalytics(Analytics::AnalyticsController& analytics) : _analytics(analytics) {}
     void LogEvent(const std::string& name) override;
-    void LogLevelStart(const std::string& level) override { Keep("level start", level); }
-    void LogLevelCompleted(const std::string& level) override { Keep("level completed", level); }
+    void LogLevelStart(const std::string& level) override;
+    void LogLevelCompleted(const std::string& level) override;
     void LogLevelFailed(const std::string& level, float score) override;
-    void LogMilestoneAchieved(const std::string& milestone) override { Keep("milestone", milestone); }
+    void LogMilestoneAchieved(const std::string& milestone) override;
     void LogAttributionLevelAchieved(int restNum, int levelNum, int berries) override;
     void SendProgressionEvent(ProgressionStatus status, const std::string& part1, const std::string& part2,
                               const std::string& part3, std::optional<int> score) override;
     void SendDesignEvent(const std::string& text) override;
 
-    // Kind and text of everything sent, oldest first.
-    const std::vector<std::pair<std::string, std::string>>& Sent() const { return _sent; }
-
 private:
-    void Keep(const std::string& kind, const std::string& text);
-
     Analytics::AnalyticsController& _analytics;
-    std::vector<std::pair<std::string, std::string>> _sent;
 };
 
 }  // namespace Zuzuvidi::UI
