@@ -33,6 +33,7 @@ protected:
         Engine::ContentErrors errors;
         session = GameSession::Create(options, errors);
         ASSERT_TRUE(session) << errors.ToString();
+        session->GetAnalytics().Initialize();  // the player has answered the privacy window
         session->Store().SetInt("LevelNum1", won);
         Progress().SetResources(Resource::Glimbleberry, berries);
         session->LoadMap();
