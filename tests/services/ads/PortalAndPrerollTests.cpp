@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/store/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "services/ads/PrerollAd.h"
 #include "services/ads/Webbora.h"
@@ -43,12 +44,16 @@ TEST(Webbora, ThePageReachesItsSixCallbacksByNameAndNothingElse) {
 
 TEST(PrerollAd, ShowsOncePerRun) {
     TestWorld world;
+    Engine::MemoryPreferenceStore store;
+    world.World().ProjectContainer().Bind<Engine::PreferenceStore>(store);
     auto& state = world.World().ProjectContainer().BindNew<Zuzuvidi::PrerollAdState>();
     auto& analytics = world.World()
                           .ProjectScene()
                           .CreateObject("Analytics")
                           .AddComponent<Zuzuvidi::Analytics::AnalyticsController>();
     world.World().ProjectContainer().Bind(analytics);
+    analytics.Initialize();  // the player has answered the privacy window
+    const std::size_t beforeSplash = analytics.Sent().size();
     const auto open = [&] {
         auto& root = world.Create("Preroll");
         auto& view = world.Create("View", &root);
@@ -66,8 +71,8 @@ TEST(PrerollAd, ShowsOncePerRun) {
     EXPECT_TRUE(state.IsShown);
     auto [again, _] = open();
     EXPECT_FALSE(again->ActiveSelf());
-    ASSERT_EQ(analytics.Sent().size(), 1u) << "the splash view is reported once";
-    EXPECT_EQ(analytics.Sent()[0].name, "screenview_splash");
+    ASSERT_EQ(analytics.Sent().size(), beforeSplash + 1) << "the splash view is reported once";
+    EXPECT_EQ(analytics.Sent().back().name, "screenview_splash");
 }
 
 }  // namespace
