@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Container.h"
 #include "level/Level.h"
 #include "level/outcome/WinLose.h"
@@ -11,6 +13,7 @@
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/GameSession.h"
+#include "scenes/windows/LevelWindowsFixture.h"
 
 namespace {
 
@@ -45,6 +48,30 @@ TEST(DailySession, AWinCountsItsBaseBerriesForTheQuestAndTheLevelForTheAchieveme
     EXPECT_EQ(
         session->Progress().GetAchievementProgress(Achievements::AchievementGoalType::accomulateBerries),
         storage.GetResource(Resource::Glimbleberry));
+}
+
+// The bonus advertisement triples the win's berries; the quest hears the base amount once more, never the
+// added bonus.
+TEST(DailySession, ABonusAdvertWinCountsTheBaseBerriesAgainNotTheBonus) {
+    WindowsTest::LevelWindowsFixture f(3);
+    const auto& pool = f.session->Content().Daily().quests.quests;
+    const auto earn = std::find_if(pool.begin(), pool.end(), [](const DailyQuestConfig& quest) {
+        return quest.questType == QuestType::EarnBerries;
+    });
+    ASSERT_NE(earn, pool.end());
+    f.session->Store().SetString(QuestKeys::ActiveDailyQuests,
+                                 JoinQuestChain(std::vector<int>(7, static_cast<int>(earn - pool.begin()))));
+    auto& wallet = f.session->World().ProjectContainer().Get<ResourceStorage>();
+    f.Play();
+    const int before = wallet.GetResource(Resource::Glimbleberry);
+    f.Win();
+    ASSERT_EQ(f.Top(), "WinWindow");
+    const int base = wallet.GetResource(Resource::Glimbleberry) - before;
+    ASSERT_GT(base, 0);
+    EXPECT_EQ(f.session->Store().GetInt(QuestKeys::CurrentProgressKey), base);
+    f.Press("WinWindow", "Bonus");
+    ASSERT_EQ(wallet.GetResource(Resource::Glimbleberry) - before, 3 * base) << "the advertisement paid";
+    EXPECT_EQ(f.session->Store().GetInt(QuestKeys::CurrentProgressKey), 2 * base);
 }
 
 }  // namespace
