@@ -23,6 +23,18 @@
 namespace Zuzuvidi::App {
 namespace {
 
+// A failed flush in the words of the command line; the store's log line has the system's own.
+const char* WhyNotSaved(Engine::PreferenceStore::SaveProblem problem) {
+    switch (problem) {
+        case Engine::PreferenceStore::SaveProblem::DiskFull:
+            return "the device has no room left";
+        case Engine::PreferenceStore::SaveProblem::CannotWrite:
+            return "the file or its folder cannot be written";
+        default:
+            return "the store refused the write";
+    }
+}
+
 constexpr const char* FormatName = "zuzuvidi-save";
 constexpr int FormatVersion = 1;
 
@@ -564,7 +576,7 @@ int SaveImport(const SaveCommandOptions& options, const std::filesystem::path& f
     }
     if (!store->Save()) {
         streams.err << "Save: the imported entries could not be written to " << store->FilePath().string()
-                    << "\n";
+                    << " (" << WhyNotSaved(store->LastSaveProblem()) << "); the save is as it was\n";
         return 1;
     }
     store->Checkpoint();
@@ -591,7 +603,8 @@ int SaveReset(const SaveCommandOptions& options) {
     }
     store->DeleteAll();
     if (!store->Save()) {
-        streams.err << "Save: the reset could not be written to " << store->FilePath().string() << "\n";
+        streams.err << "Save: the reset could not be written to " << store->FilePath().string() << " ("
+                    << WhyNotSaved(store->LastSaveProblem()) << "); the save is as it was\n";
         return 1;
     }
     store->Checkpoint();

@@ -13,6 +13,7 @@
 #include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/LevelUiNeeds.h"
+#include "scenes/views/SaveProblemBanner.h"
 #include "scenes/views/UpgradeShopLayoutNeeds.h"
 #include "scenes/views/WindowLayoutNeeds.h"
 #include "services/localization/TextTablesCheck.h"
@@ -221,6 +222,9 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     for (const auto& key : Views::UpgradeShopTextKeys()) {
         shownKeys.push_back(key);
     }
+    for (const auto& key : Views::SaveProblemTextKeys()) {
+        shownKeys.push_back(key);
+    }
     for (const auto& key : shownKeys) {
         if (!_texts.Has(key)) {
             errors.Add(textsAddress, key, "the game shows this text and the table has no line for it");
@@ -235,6 +239,7 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
         needed.push_back({name, needs});
     }
     needed.push_back({"upgradeshop", Views::UpgradeShopLayoutNeeds()});
+    needed.push_back({"saveproblem", Views::SaveProblemLayoutNeeds()});
     needed.push_back({"buyupgrade", Views::BuyUpgradeLayoutNeeds()});
     static const std::vector<UiWidgetNeed> dailyNeeds;  // the daily windows' builder names its widgets
     for (const char* name : DailyLayouts) {

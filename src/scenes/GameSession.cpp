@@ -31,6 +31,7 @@
 #include "scenes/LevelSceneBuilder.h"
 #include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/SaveNoticeView.h"
+#include "scenes/views/SaveProblemBanner.h"
 #include "services/ads/KorvaneAdsController.h"
 #include "services/ads/LocalAdNetwork.h"
 #include "services/ads/PrerollAd.h"
@@ -198,6 +199,7 @@ void GameSession::BuildAds(Engine::Container& project) {
     _ads = &adsObject.AddComponent<KorvaneAdsController>();
     project.Bind(*_ads);
     BuildAdViews(_world->ProjectScene(), *_content);
+    Views::BuildSaveProblemBanner(_world->ProjectScene(), *_content);
     project.BindNew<PrerollAdState>();
     project.Bind(
         _world->ProjectScene().CreateObject("Webbora").AddComponent<Webbora>(_settings.PortalGameKey));

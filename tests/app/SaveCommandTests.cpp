@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -238,6 +241,44 @@ TEST_F(SaveCommandTests, ExportedSaveImportedElsewhereShowsTheSame) {
     EXPECT_EQ(Show("laptop").out, original.out);
     EXPECT_NE(original.out.find("\"PlayerName\": \"Kim\""), std::string::npos);
     EXPECT_NE(original.out.find("MusicVolume (float) = 0.1\n"), std::string::npos);
+}
+
+TEST_F(SaveCommandTests, AnImportWithoutRoomSaysSoAndLeavesTheSaveAsItWas) {
+    Seed("a");
+    {
+        Engine::SqlitePreferenceStore store(temp / "a", clock);
+        store.SetString("Notes", std::string(200000, 'n'));  // bigger than the room left below
+        ASSERT_TRUE(store.Save());
+    }
+    ASSERT_EQ(Export("a", "a.json").status, 0);
+    {
+        Engine::SqlitePreferenceStore store(temp / "b", clock);
+        store.SetInt("LevelNum2", 33);
+        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(store.Checkpoint());
+    }
+    const auto before = Entries("b");
+    // In a child whose files may not grow past a limit (a full disk, for every user): with almost no room the
+    // store cannot even open; with some, the import's entries do not fit.
+    for (const rlim_t room : {rlim_t{4096}, rlim_t{65536}}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = room;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            const Result imported = Import("b", "a.json");
+            const bool told = imported.err.find("as it was") != std::string::npos ||
+                              imported.err.find("nothing was changed") != std::string::npos;
+            _exit(imported.status == 1 && told ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the import must fail and say nothing changed; room " << room;
+        EXPECT_EQ(Entries("b"), before) << "room " << room;
+    }
 }
 
 TEST_F(SaveCommandTests, ImportAndResetKeepAnOwnerOnlyCopyOfWhatTheyReplace) {

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/World.h"
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempFolder.h"
 #include "engine/ui/Text.h"
@@ -62,6 +69,61 @@ TEST_F(SavedProgress, AWinIsOnDiskAtOnceAndTheJournalHoldsNothingOfIt) {
         session->World().ProjectContainer().Get<ResourceStorage>().GetResource(Resource::Glimbleberry);
     ASSERT_GT(paid, 0);
     EXPECT_EQ(OnDisk("Glimbleberry"), paid) << "the payout is on disk while its window shows";
+}
+
+// In a child process whose files may not grow (a full disk, for every user): a won level cannot be saved,
+// the player is told over the game and plays on, and once there is room the next save lands and the notice
+// goes. The exit code names the expectation that failed (0: all held).
+[[noreturn]] void PlayWithoutRoom(GameSession& session) {
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t before = limit.rlim_cur;
+    limit.rlim_cur = 1024;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        _exit(10);
+    }
+    session.World().ActiveScene().FindObjectOfType<WinLose>()->WinByCheat();
+    session.Advance(2.5);
+    const auto* banner = session.World().ProjectScene().FindObject("SaveProblem");
+    if (banner == nullptr || !banner->ActiveSelf()) {
+        _exit(11);
+    }
+    const auto* text = session.World().ProjectScene().FindObject("SaveProblemCanvas/SaveProblem/Text");
+    if (text == nullptr ||
+        text->GetComponent<Engine::Text>()->GetText().find("could not be saved") == std::string::npos) {
+        _exit(12);
+    }
+    if (session.Store().GetInt("LevelNum1") != 1) {
+        _exit(13);  // the game goes on with the win it holds
+    }
+    limit.rlim_cur = before;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !session.Store().Save()) {
+        _exit(14);
+    }
+    session.Advance(0.1);
+    if (banner->ActiveSelf()) {
+        _exit(15);
+    }
+    _exit(0);
+}
+
+TEST_F(SavedProgress, ASaveWithoutRoomIsToldToThePlayerWhoPlaysOn) {
+    // The whole run lives in the child, so no store connection crosses the fork.
+    const pid_t child = fork();
+    if (child == 0) {
+        auto session = NewSession();
+        if (!session) {
+            _exit(9);
+        }
+        StartPlaying(*session);
+        PlayWithoutRoom(*session);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(OnDisk("LevelNum1"), 1) << "the win saved once there was room";
 }
 
 TEST_F(SavedProgress, ANormalRunLogsNoWarningOrError) {

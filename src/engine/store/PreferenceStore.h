@@ -50,6 +50,9 @@ public:
     // Flushes every write since the last successful flush in one atomic step. False (and logged) when the
     // writes could not be made durable; they stay pending and the next Save tries again.
     virtual bool Save() = 0;
+    // Why the last flush failed, for the player; None once a flush succeeds again.
+    enum class SaveProblem { None, DiskFull, CannotWrite, Other };
+    virtual SaveProblem LastSaveProblem() const { return SaveProblem::None; }
     // Moves every flushed write from a write-ahead journal into the main file, where the store keeps one,
     // so losing the journal costs nothing flushed before. True when there was nothing to do.
     virtual bool Checkpoint() { return true; }

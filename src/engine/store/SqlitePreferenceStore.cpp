@@ -54,6 +54,21 @@ std::string FileUri(const std::filesystem::path& path, const char* parameters) {
     return uri + "?" + parameters;
 }
 
+// What a failed write means to the player: no room left, or a file or folder the game may not write.
+PreferenceStore::SaveProblem ProblemOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return PreferenceStore::SaveProblem::DiskFull;
+        case SQLITE_IOERR:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            return PreferenceStore::SaveProblem::CannotWrite;
+        default:
+            return PreferenceStore::SaveProblem::Other;
+    }
+}
+
 std::string ErrorText(sqlite3* db, int code) {
     std::string text = sqlite3_errstr(code);
     if (db != nullptr) {
@@ -503,6 +518,7 @@ bool SqlitePreferenceStore::Save() {
         return PendingCount() == 0;
     }
     if (_db == nullptr) {
+        _saveProblem = SaveProblem::CannotWrite;
         // Said once: the game saves often, and the reason does not change.
         if (!_reportedUnsaved) {
             _reportedUnsaved = true;
@@ -511,9 +527,11 @@ bool SqlitePreferenceStore::Save() {
         return false;
     }
     if (PendingCount() == 0) {
+        _saveProblem = SaveProblem::None;
         return true;
     }
     auto fail = [this](const char* step, int rc) {
+        _saveProblem = ProblemOf(rc);
         const std::string reason = ErrorText(_db, rc);
         if (sqlite3_get_autocommit(_db) == 0) {
             StepOnce(_rollback);
@@ -561,6 +579,7 @@ bool SqlitePreferenceStore::Save() {
     }
     _pending.clear();
     _pendingDeleteAll = false;
+    _saveProblem = SaveProblem::None;
     return true;
 }
 

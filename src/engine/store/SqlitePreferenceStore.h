@@ -57,6 +57,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    SaveProblem LastSaveProblem() const override { return _saveProblem; }
     bool Checkpoint() override;
     std::vector<PreferenceEntry> Entries() const override;
 
@@ -117,6 +118,7 @@ private:
     bool _noSaveYet = false;
     bool _unreadable = false;
     bool _reportedUnsaved = false;
+    SaveProblem _saveProblem = SaveProblem::None;
     std::filesystem::path _movedAsidePath;
     std::string _movedAsideReason;
 };
