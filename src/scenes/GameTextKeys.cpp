@@ -1,5 +1,6 @@
 #include "scenes/GameTextKeys.h"
 
+#include "meta/assists/AssistChoice.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "scenes/views/WindowLayoutNeeds.h"
 #include "services/ads/LocalAdOverlay.h"
@@ -21,6 +22,9 @@ std::vector<Nixa::Localization::RequiredTextKey> GameTextKeys(
         keys.push_back({key, false});
     }
     for (const std::string& key : Views::WindowTextKeys()) {
+        keys.push_back({key, false});
+    }
+    for (const std::string& key : UI::AssistChoice::TextKeys()) {
         keys.push_back({key, false});
     }
     for (const std::string& key : Views::LevelCountedTextKeys()) {

@@ -27,6 +27,18 @@ std::string AssistChoice::EffectKey(GlimbleAssist assist) {
     return "";
 }
 
+std::vector<std::string> AssistChoice::TextKeys() {
+    std::vector<std::string> keys{"ui_lvl", "ui_button_activ", "ui_button_activd"};
+    for (GlimbleAssist assist :
+         {GlimbleAssist::SpeedUp, GlimbleAssist::AddWaitingTime, GlimbleAssist::BonusMoney}) {
+        const std::string number = std::to_string(ToIndex(assist));
+        keys.push_back("ui_glimble_head" + number);
+        keys.push_back("ui_glimble_txt" + number);
+        keys.push_back(EffectKey(assist));
+    }
+    return keys;
+}
+
 const AssistInfo& AssistChoice::Open() {
     const GlimbleAssist current = _progress->GetCurrentAssist();
     return Select(current == GlimbleAssist::None ? GlimbleAssist::SpeedUp : current);

@@ -4,6 +4,7 @@
 // renders an AssistInfo and forwards its clicks here, so the rules run the same with or without a screen.
 
 #include <string>
+#include <vector>
 
 #include "common/Enums.h"
 
@@ -55,6 +56,8 @@ public:
     const AssistInfo& Info() const { return _info; }
     // Localisation key of the effect name of each assistant.
     static std::string EffectKey(GlimbleAssist assist);
+    // Every localisation key the window shows from the model's answers.
+    static std::vector<std::string> TextKeys();
 
 private:
     void Refresh();

@@ -24,6 +24,7 @@
 #include "meta/map/StarsView.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceView.h"
+#include "scenes/AssistWindowBuilder.h"
 #include "scenes/DailyWindowsBuilder.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapWindowsBuilder.h"
@@ -65,6 +66,8 @@ public:
         BuildUpgradeShop(scene, canvasObject, _content);
         // The daily quests, gifts and achievements: their buttons and windows.
         BuildDailyWindows(scene, _content);
+        // The assistants' button and window.
+        BuildAssistWindow(scene, _content);
         auto& lives = AttachLivesView(widgets, "Map/TopPanel/Lives", container);
         AttachSettingsButton(widgets, "Map/TopPanel/Settings");
         auto& berries = Counter(widgets, "Map/MoneyPanel/Berries", Resource::Glimbleberry);
