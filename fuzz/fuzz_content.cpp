@@ -8,11 +8,15 @@
 #include "level/boosters/AssistantsConfig.h"
 #include "level/config/FoodMenuScriptable.h"
 #include "level/config/RestarauntConfig.h"
+#include "meta/achievements/Achievement.h"
 #include "meta/map/MapConfig.h"
+#include "meta/quests/QuestList.h"
+#include "meta/rewards/RewardsData.h"
 #include "progress/resources/ResourceLimits.h"
 #include "progress/upgrades/UpgradeCatalogue.h"
 #include "progress/upgrades/UpgradeShopItem.h"
 #include "scenes/LevelSceneLayout.h"
+#include "services/ads/AdsConfig.h"
 #include "services/ui/UiLayout.h"
 
 using namespace Zuzuvidi;
@@ -38,6 +42,14 @@ bool Read(std::string_view text, Engine::ContentErrors& errors) {
     return LoadAssistantsConfig(text, address, errors).has_value();
 #elif ZZ_CONTENT_FORMAT == 8
     return MapConfig::Load(text, address, errors).has_value();
+#elif ZZ_CONTENT_FORMAT == 9
+    return LoadQuestList(text, address, errors).has_value();
+#elif ZZ_CONTENT_FORMAT == 10
+    return DailyRewards::LoadRewardsData(text, address, errors).has_value();
+#elif ZZ_CONTENT_FORMAT == 11
+    return Achievements::LoadAchievements(text, address, errors).has_value();
+#elif ZZ_CONTENT_FORMAT == 12
+    return AdsConfig::Load(text, address, errors).has_value();
 #else
 #error "ZZ_CONTENT_FORMAT names no content format"
 #endif

@@ -32,6 +32,10 @@ seeds_of() {
         content_resources) echo content/economy ;;
         content_assistants) echo content/assistants.json ;;
         content_map) echo content/map.json ;;
+        content_quests) echo content/meta/quests.json ;;
+        content_dailyrewards) echo content/meta/dailyrewards.json ;;
+        content_achievements) echo content/meta/achievements.json ;;
+        content_ads) echo content/ads.json ;;
         *) echo "fuzz: no seeds named for $1" >&2; return 1 ;;
     esac
 }
