@@ -1,9 +1,10 @@
 // The window build against a bare SDL program, each as its own process on the same display, alternating so
 // machine noise hits them alike:
-// - ColdStart: from starting the process until it says it has presented its first frame; the game's first
-//   start (an empty data folder, so no art cache) and its second start (the cache the first one left).
-// - IdleCpu: the CPU the game's start screen takes while nothing on it changes, against a bare loop that
-//   presents 60 frames a second.
+// - ColdStart: from starting the process until it says it has presented its first frame of the map (through
+//   the consent scene, the splash and the map's load, as a returning player starts it); the game's first
+//   start (no art cache yet) and its second start (the cache the first one left).
+// - IdleCpu: the CPU the game's map takes while nothing on it changes, against a bare loop that presents 60
+//   frames a second.
 // Needs a display; `make bench` runs this under a virtual one (Xvfb). ZZ_BENCH_BASELINE names another build
 // of the game to measure in the same run (an older one, to compare before and after).
 
@@ -155,7 +156,23 @@ private:
     std::string _path;
 };
 
+// A data folder where the player has made the consent choice, so a start goes on to the map by itself; false
+// when the scripted first start fails.
+bool GiveConsent(const DataFolder& data) {
+    const std::string script = data.Path() + "/consent.zzs";
+    std::ofstream(script) << "launch\ntap Accept\nwait scene == MapScene within 10\n";
+    const pid_t pid = Start({ZZ_GAME_PROGRAM, "script", script, "--data-dir", data.Path()});
+    return pid >= 0 && Finish(pid);
+}
+
 double GameStart(const std::string& program, const DataFolder& data) {
+    return SecondsToMarker(
+        {program, "play", "--seed", "1", "--data-dir", data.Path(), "--quit-in-scene", "MapScene"},
+        "Zuzuvidi: showed");
+}
+
+// An older build (the baseline) may not know the scene order: its first shown frame.
+double BaselineStart(const std::string& program, const DataFolder& data) {
     return SecondsToMarker(
         {program, "play", "--seed", "1", "--data-dir", data.Path(), "--quit-after-frames", "1"},
         "Zuzuvidi: showed");
@@ -175,12 +192,16 @@ void ColdStart(benchmark::State& state) {
     for (auto _ : state) {
         const DataFolder data;
         const DataFolder baselineData;
+        if (!GiveConsent(data)) {
+            state.SkipWithError("the scripted consent on a fresh data folder failed");
+            return;
+        }
         const double times[] = {
             BareStart(),
             GameStart(ZZ_GAME_PROGRAM, data),
             GameStart(ZZ_GAME_PROGRAM, data),
-            baseline.empty() ? 0.0 : GameStart(baseline, baselineData),
-            baseline.empty() ? 0.0 : GameStart(baseline, baselineData),
+            baseline.empty() ? 0.0 : BaselineStart(baseline, baselineData),
+            baseline.empty() ? 0.0 : BaselineStart(baseline, baselineData),
         };
         for (const double time : times) {
             if (time < 0.0) {
@@ -217,6 +238,10 @@ void IdleCpu(benchmark::State& state) {
     const std::string baseline = Baseline();
     for (auto _ : state) {
         const DataFolder data;
+        if (!GiveConsent(data)) {
+            state.SkipWithError("the scripted consent on a fresh data folder failed");
+            return;
+        }
         const double bare = IdleCpuPercent({ZZ_BARE_PROGRAM, "loop"});
         const double game =
             IdleCpuPercent({ZZ_GAME_PROGRAM, "play", "--seed", "1", "--data-dir", data.Path()});
@@ -225,7 +250,7 @@ void IdleCpu(benchmark::State& state) {
             return;
         }
         state.counters["bare_cpu_pct"] = bare;
-        state.counters["start_screen_cpu_pct"] = game;
+        state.counters["map_cpu_pct"] = game;
         state.counters["ratio"] = game / bare;
         if (!baseline.empty()) {
             const DataFolder baselineData;

@@ -100,11 +100,25 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << session->StartupNotice() << "\n";
     }
     std::cout << "Zuzuvidi: playing; your progress is saved in " << dataDir.string() << "\n";
-    session->Start();
+    // The first scene: the consent step on the first start, then the splash and the map.
+    session->Launch();
     Engine::Sdl::SdlMainLoop loop(session->World(), window, session->Input());
     loop.SetQuitAfterFrames(options.quitAfterFrames);
+    // Once that scene is in place, the next frame shown is the last.
+    Engine::Subscription quitInScene;
+    if (!options.quitInScene.empty() && !session->World().HasScene(options.quitInScene)) {
+        std::cerr << "play: --quit-in-scene: the game has no scene \"" << options.quitInScene << "\"\n";
+        return 2;
+    }
+    if (!options.quitInScene.empty()) {
+        quitInScene = session->World().SceneLoaded.Subscribe([&](Engine::Scene& scene) {
+            if (scene.Name() == options.quitInScene) {
+                loop.SetQuitAfterFrames(static_cast<int>(loop.PresentedFrames()) + 1);
+            }
+        });
+    }
     const int status = loop.Run();
-    if (options.quitAfterFrames > 0) {
+    if (options.quitAfterFrames > 0 || !options.quitInScene.empty()) {
         // Said before the session closes, so a timed start can stop its clock here.
         std::cout << "Zuzuvidi: showed " << loop.PresentedFrames() << " frames" << std::endl;
     }
@@ -129,6 +143,8 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     command->add_option("--lang", options->language, "Language to play in (English, German, Russian, ...)");
     command->add_flag("--offline", options->offline,
                       "Play as without a connection: no advert loads, reward buttons say so");
+    command->add_option("--quit-in-scene", options->quitInScene,
+                        "Quit after the first frame shown in this scene (start-up timing: MapScene)");
     command->callback([options, &exitCode] { exitCode = RunPlay(*options); });
 }
 

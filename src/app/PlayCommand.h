@@ -16,6 +16,7 @@ struct PlayOptions {
     bool debugKeys = false;
     bool headless = false;
     int quitAfterFrames = 0;  // 0: play until the window closes
+    std::string quitInScene;  // quit after the first frame shown in this scene (start-up timing); empty: none
     std::string language;     // --lang; empty: the player's stored choice, else the device language
     bool offline = false;     // the ad network reports no connection
 };

@@ -27,9 +27,12 @@
 #include "meta/windows/RewardedAdErrorWindow.h"
 #include "meta/windows/WindowQueries.h"
 #include "scenes/GameSession.h"
+#include "scenes/StartupScenes.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/ScreenPoints.h"
 #include "services/ads/KorvaneAdsController.h"
+#include "services/scenes/SceneLoader.h"
+#include "services/scenes/SceneSource.h"
 
 namespace Zuzuvidi::App {
 namespace {
@@ -56,6 +59,69 @@ bool MomentReached(Engine::World& world, const std::string& until) {
     }
     return burning && cooked && waiting >= 2;
 }
+// A load that stays at one progress, so the loading screen can be drawn mid-way.
+class HeldSceneLoad : public SceneLoadOperation {
+public:
+    explicit HeldSceneLoad(float percent) : _percent(percent) {}
+    void Update() override {}
+    float PercentComplete() const override { return _percent; }
+    bool Failed() const override { return false; }
+    const std::string& Error() const override { return _error; }
+    std::int64_t DownloadedBytes() const override { return 0; }
+    std::int64_t TotalBytes() const override { return 0; }
+
+private:
+    float _percent;
+    std::string _error;
+};
+
+class HeldSceneSource : public ISceneSource {
+public:
+    explicit HeldSceneSource(float percent) : _percent(percent) {}
+    std::unique_ptr<SceneLoadOperation> BeginLoad(const std::string&) override {
+        return std::make_unique<HeldSceneLoad>(_percent);
+    }
+
+private:
+    float _percent;
+};
+
+bool KnownScene(const std::string& scene) {
+    for (const char* known : {"level", "consent", "consent-settings", "splash", "map", "loading"}) {
+        if (scene == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Opens a scene before the map as the player meets it: the consent window of a first start (its first or its
+// settings page), or the splash.
+void OpenStartupScene(GameSession& game, const std::string& scene) {
+    if (scene == "splash") {
+        game.World().LoadSceneNow(SplashScene);
+        game.Tick();
+        return;
+    }
+    game.Launch();
+    game.Advance(0.2);
+    if (scene == "consent-settings") {
+        if (auto* settings = Bot::FindSceneObject(game.World(), "Settings")) {
+            if (const auto point = Bot::ScreenPointOf(game.World(), *settings)) {
+                game.Input().InjectTap(*point);
+            }
+        }
+        game.Advance(0.2);
+    }
+}
+
+// Starts the load of the next level from the map against a source that holds it at its progress.
+void ShowLoading(GameSession& game, HeldSceneSource& held) {
+    game.SetSceneSource(held);
+    game.Loader().Load(game.LevelSceneName(game.Options().restaurant));
+    game.Advance(0.2);
+}
+
 // "WIDTHxHEIGHT" with both sides in the range a frame may have; the message gives the whole range.
 bool ParseScreenSize(const std::string& text, int& width, int& height, std::string& error) {
     const auto cross = text.find('x');
@@ -114,8 +180,13 @@ int RunScreenshot(const ScreenshotOptions& options) {
         return 2;
     }
     const bool map = options.scene == "map";
-    if (options.scene != "level" && !map) {
-        std::cerr << "screenshot: unknown scene \"" << options.scene << "\" (known: level, map)\n";
+    if (!KnownScene(options.scene)) {
+        std::cerr << "screenshot: unknown scene \"" << options.scene
+                  << "\" (known: level, consent, consent-settings, splash, map, loading)\n";
+        return 2;
+    }
+    if (options.progress < 0.0 || options.progress > 1.0) {
+        std::cerr << "screenshot: --progress takes a fraction from 0 to 1 (got " << options.progress << ")\n";
         return 2;
     }
     if (!options.until.empty() && options.until != "burning" && options.until != "result") {
@@ -151,14 +222,15 @@ int RunScreenshot(const ScreenshotOptions& options) {
         return 1;
     }
     game->Store().SetInt("LevelNum" + std::to_string(options.restaurant), options.level - 1);
-    if (map) {
+    HeldSceneSource held(static_cast<float>(options.progress));
+    if (map || options.scene == "loading") {
         // The map with the restaurant's next level at --level, once its panels have slid in.
         if (options.won) {
             game->World().ProjectContainer().Get<MapHandOff>() = MapHandOff{options.restaurant, false, true};
         }
         game->LoadMap();
         game->Advance(std::max(options.at, MapSettleSeconds));
-        if (options.shop || !options.shopItem.empty()) {
+        if (map && (options.shop || !options.shopItem.empty())) {
             if (const std::string error =
                     OpenUpgradeShop(*game, options.restaurant, options.shopItem, options.shopBuy);
                 !error.empty()) {
@@ -166,6 +238,11 @@ int RunScreenshot(const ScreenshotOptions& options) {
                 return 2;
             }
         }
+        if (!map) {
+            ShowLoading(*game, held);
+        }
+    } else if (options.scene != "level") {
+        OpenStartupScene(*game, options.scene);
     } else {
         game->Start();
         game->Advance(0.5);
@@ -179,7 +256,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
         }
         bot.emplace(*profile, options.seed);
     }
-    if (!map && options.at > 0.0) {
+    if (options.at > 0.0 && options.scene == "level") {
         game->Input().InjectTap({static_cast<float>(session.screenWidth) / 2.0f,
                                  static_cast<float>(session.screenHeight) / 2.0f});
         game->Advance(0.1);
@@ -249,7 +326,10 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("screenshot", "Draw a scene state to a PNG file (no display needed)");
     auto options = std::make_shared<ScreenshotOptions>();
     command->add_option("--scene", options->scene,
-                        "Scene to draw: level, or map (the map with --level next)");
+                        "Scene to draw: level, map (the map with --level next), consent, consent-settings, "
+                        "splash, loading (on its way from the map to the level, at --progress)");
+    AddNumberOption(*command, "--progress", options->progress, 0.0, 1.0,
+                    "How far the load shown by --scene loading has come (0 to 1)");
     AddWholeNumberOption(*command, "--restaurant", options->restaurant, 1, 4, "Restaurant number");
     AddWholeNumberOption(*command, "--level", options->level, 1, MaxLevelNumber, "Level number, from 1");
     AddNumberOption(*command, "--at", options->at, 0.0, MaxScreenshotSeconds,

@@ -12,7 +12,8 @@ class App;
 namespace Zuzuvidi::App {
 
 struct ScreenshotOptions {
-    std::string scene = "level";
+    std::string scene = "level";  // level, consent, consent-settings, splash, map, loading
+    double progress = 0.5;        // --progress: how far the load shown by --scene loading has come
     int restaurant = 1;
     int level = 1;    // as the player sees it, from 1
     double at = 0.0;  // seconds of play after the start screen; 0: the start screen itself

@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/FileText.h"
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
@@ -146,7 +147,7 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     static const std::vector<std::string> plain{
         "money", "clients-served", "clients-left", "clients-total", "dishes",  "dishes-left",
         "goal",  "target",         "likes",        "state",         "result",  "time",
-        "level", "lives",          "combo",        "window",        "map-next"};
+        "level", "lives",          "combo",        "window",        "map-next", "scene"};
     if ((name.size() == 1 && std::find(plain.begin(), plain.end(), name[0]) != plain.end()) ||
         App::ScriptAds::IsValueName(name)) {
         return true;
@@ -169,7 +170,7 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     }
     error = "unknown value " + QuotedPrefix(Join(name, 0, name.size())) +
             " (known: money, clients-served, clients-left, clients-total, dishes, dishes-left, goal, target, "
-            "likes, state, result, time, level, lives, combo, window, slot NAME phase|dish|components, order "
+            "likes, state, result, time, level, lives, combo, window, scene, slot NAME phase|dish|components, order "
             "CLIENT, "
             "patience CLIENT, waiting CLIENT, source NAME shown, " +
             App::ScriptAds::ValueNames + ", " + DailyValueNames + ")";
@@ -342,6 +343,14 @@ private:
             started = true;
             return needs(1, "start");
         }
+        if (command == "launch") {
+            if (started) {
+                error = "launch comes once, and not after start or map";
+                return false;
+            }
+            started = true;
+            return needs(1, "launch");
+        }
         if (command == "map") {
             // Opens the map; again later, as the game does after a level.
             if (started && !_onMap) {
@@ -363,7 +372,7 @@ private:
             return true;
         }
         if (!started) {
-            error = command + " needs the level to be started first (a start line)";
+            error = command + " needs the level to be started first (a start, map or launch line)";
             if (command == "tap" || command == "double-tap" || command == "tap-screen" ||
                 command == "press" || command == "advance" || command == "frames" || command == "bot" ||
                 command == "expect" || command == "expect-log" || command == "wait" ||
@@ -425,7 +434,7 @@ private:
             return needs(2, "expect-log \"TEXT\"");
         }
         error = "unknown command " + QuotedPrefix(command) +
-                " (known: restaurant, level, seed, start, tap, double-tap, tap-screen, press, advance, "
+                " (known: restaurant, level, seed, start, launch, tap, double-tap, tap-screen, press, advance, "
                 "frames, bot, "
                 "expect, wait, expect-log, " +
                 App::ScriptAds::CommandNames + ")";
@@ -438,8 +447,11 @@ private:
         const std::string& command = w[0];
         if (command == "restaurant") {
             _restaurant = static_cast<int>(*Number(w[1]));
+        } else if (command == "launch") {
+            return Launch(message);
         } else if (command == "level") {
             _level = static_cast<int>(*Number(w[1]));
+            _levelGiven = true;
         } else if (command == "seed") {
             _seed = static_cast<std::uint64_t>(*Number(w[1]));
         } else if (command == "start") {
@@ -589,6 +601,14 @@ private:
         std::string languageError;
         session.language = ParseLanguageArgument(_options.language, _options.contentRoot, languageError)
                                .value_or(Engine::SystemLanguage::Unknown);
+        if (!_options.dataDir.empty()) {
+            std::string folderError;
+            if (!Engine::EnsureDataFolder(_options.dataDir, folderError)) {
+                message = "cannot use the data folder " + _options.dataDir + ": " + folderError;
+                return 2;
+            }
+            session.dataDir = _options.dataDir;
+        }
         Engine::ContentErrors errors;
         _session = GameSession::Create(session, errors);
         if (!_session) {
@@ -597,7 +617,21 @@ private:
         }
         Subscribe();
         _ads.Attach(*_session, [this](const std::string& text) { Trace(text); });
-        _session->Store().SetInt(ProgressManager::LevelNum + std::to_string(_restaurant), _level - 1);
+        // On a player's save the level is theirs unless the script names one.
+        if (_options.dataDir.empty() || _levelGiven) {
+            _session->Store().SetInt(ProgressManager::LevelNum + std::to_string(_restaurant), _level - 1);
+        }
+        return 0;
+    }
+
+    // The whole app from its first scene, as a player starts it.
+    int Launch(std::string& message) {
+        if (const int status = CreateSession(message); status != 0) {
+            return status;
+        }
+        _session->Launch();
+        _session->Tick();
+        Trace("launched: scene " + _session->World().ActiveScene().Name());
         return 0;
     }
 
@@ -735,6 +769,8 @@ private:
         Level* level = Bot::CurrentLevel(*_session);
         auto* group = scene.FindObjectOfType<ClientsGroup>(true);
         const std::string& key = name[0];
+        if (key == "scene")
+            return scene.Name();
         if (key == "window")
             return UI::TopWindowName(scene);
         if (key == "map-next" || key == "map-truck") {
@@ -834,6 +870,7 @@ private:
     // The script opened the map (map lines) rather than a level.
     bool _onMap = false;
     int _level = 1;
+    bool _levelGiven = false;
     std::uint64_t _seed = 1;
     Engine::FakeWallClock _clock;
     std::unique_ptr<Engine::CapturingLogSink> _log;
@@ -878,6 +915,8 @@ void AddScriptCommand(CLI::App& app, int& exitCode) {
     command->add_flag("--verbose", options->verbose, "Show the game's log lines");
     command->add_flag("--check", options->checkOnly, "Only read and check every line; run nothing");
     command->add_option("--lang", options->language, "Language of the texts (English, German, Russian, ...)");
+    command->add_option("--data-dir", options->dataDir,
+                        "Folder of the player's data (default: a game in memory, nothing saved)");
     command->callback([options, &exitCode] { exitCode = RunScript(*options, std::cout, std::cerr); });
 }
 

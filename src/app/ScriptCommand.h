@@ -16,6 +16,7 @@ struct ScriptOptions {
     bool verbose = false;     // the game's own log lines on stderr
     std::string language;     // --lang; empty: the stored choice, else the device language
     bool checkOnly = false;   // --check: read and check every line, run nothing
+    std::string dataDir{};    // --data-dir: the player's data folder; empty: an unsaved game in memory
 };
 
 // `zuzuvidi script FILE`: runs a scripted scenario headless (the format is in docs/scripting.md).

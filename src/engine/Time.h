@@ -22,6 +22,9 @@ public:
     // A long hitch (a breakpoint, a suspended laptop) is not allowed to jump game time by more than this.
     void SetMaximumDeltaTime(double seconds) { _maximumDeltaTime = seconds; }
     double MaximumDeltaTime() const { return _maximumDeltaTime; }
+    // Frames a second the window loop presents at most (it sleeps between them); 0 or less: uncapped.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
 
     // Starts a new frame that lasted realDelta real seconds. Called by the world only.
     void BeginFrame(double realDelta) {
@@ -43,6 +46,7 @@ private:
     double _unscaledTime = 0.0;
     double _timeScale = 1.0;
     long long _frameCount = 0;
+    int _targetFrameRate = 60;
 };
 
 }  // namespace Engine

@@ -28,7 +28,10 @@
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/AdDebugKeys.h"
 #include "scenes/AdViews.h"
+#include "scenes/ContentSceneSource.h"
 #include "scenes/LevelSceneBuilder.h"
+#include "scenes/ProjectInstaller.h"
+#include "scenes/StartupScenes.h"
 #include "scenes/map/MapSceneBuilder.h"
 #include "scenes/views/SaveNoticeView.h"
 #include "scenes/views/SaveProblemBanner.h"
@@ -41,6 +44,7 @@
 #include "services/analytics/AnalyticsStartup.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/scenes/SceneLoader.h"
+#include "services/scenes/TargetFrameRate.h"
 
 namespace Zuzuvidi {
 
@@ -132,23 +136,25 @@ void GameSession::BuildProjectContext() {
     auto& debug = project.BindNew<DebugSettings>();
     debug.DebugKeys = _options.debugKeys;
 
+    _sceneSource = std::make_unique<ContentSceneSource>(*_world, *_contentLoader);
+    project.Bind<ISceneSource>(*_sceneSource);
     auto& context = _world->ProjectScene().CreateObject("ProjectContext");
     context.GetScene().BeginBuild();
+    ProjectInstaller installer;
     _profiles = &context.AddComponent<Profile::ProfileManager>(*_store, *_clock, _options.dataDir);
-    project.Bind(*_profiles);
+    installer._profileManager = _profiles;
     _progress = &context.AddComponent<ProgressManager>(*_profiles, *_store, *_clock);
-    project.Bind(*_progress);
-    project.Bind(context.AddComponent<ResourceStorage>(*_progress, _content->Limits()));
-    project.Bind(context.AddComponent<SceneLoader>());
-    auto& boosts = context.AddComponent<BoostHandler>();
-    project.Bind(boosts);
-    project.Bind<ICookingBoosts>(boosts);
-    auto& assist = context.AddComponent<AssistEffectHandler>();
-    assist.SetConfig(_content->Assistants());
-    project.Bind(assist);
-    project.Bind<ICookingAssist>(assist);
-    project.Bind<IPatienceAssist>(assist);
-    project.Bind(context.AddComponent<LevelLoader>());
+    installer._progressManager = _progress;
+    installer._resourceStorage = &context.AddComponent<ResourceStorage>(*_progress, _content->Limits());
+    _sceneLoader = &context.AddComponent<SceneLoader>();
+    installer._sceneLoader = _sceneLoader;
+    installer._boosterHandler = &context.AddComponent<BoostHandler>();
+    installer._assistEffectHandler = &context.AddComponent<AssistEffectHandler>();
+    installer._assistEffectHandler->SetConfig(_content->Assistants());
+    installer._levelLoader = &context.AddComponent<LevelLoader>();
+    installer._targetFramerate = &context.AddComponent<TargetFrameRate>();
+    installer.InstallBindings(project);
+    BuildLoadingScreen(_world->ProjectScene(), *_content, *_sceneLoader);
     // The achievements hear events from the levels and the map alike, so they live for the run.
     context.AddComponent<Achievements::AchievementsObserver>();
     BuildAds(project);
@@ -246,21 +252,40 @@ void GameSession::LoadSettings(const std::filesystem::path& contentRoot) {
 }
 
 void GameSession::RegisterScenes() {
+    // In build order: the consent scene first, the splash second.
+    _world->RegisterScene(ConsentScene,
+                          [this](Engine::Scene& scene) { BuildConsentScene(scene, *_content); });
+    _world->RegisterScene(SplashScene, [this](Engine::Scene& scene) { BuildSplashScene(scene, *_content); });
+    _sceneSource->SetFiles(ConsentScene, {"layouts/consent.json"});
+    _sceneSource->SetFiles(SplashScene, {"layouts/splash.json"});
     _mapBuilder = MakeMapSceneBuilder(*_content, MapSceneOptions{_options.audio != nullptr});
     _world->RegisterScene(SceneLoader::MapScene, [this](Engine::Scene& scene) { _mapBuilder->Build(scene); });
+    _sceneSource->SetFiles(SceneLoader::MapScene, {"layouts/map.json"});
     for (const auto& [restNum, restaurant] : _content->Restaurants()) {
         const RestaurantContent* content = &restaurant;
-        _world->RegisterScene(restaurant.config.SceneName(), [this, content](Engine::Scene& scene) {
+        const std::string& sceneName = restaurant.config.SceneName();
+        _world->RegisterScene(sceneName, [this, content](Engine::Scene& scene) {
             const LevelSceneOptions options{_options.debugKeys, _options.startScreen,
                                             _options.audio != nullptr, _content->Skeleton("walker"),
                                             _content->Animator("walker")};
             BuildLevelScene(scene, *_content, *content, options);
         });
+        // The restaurant's own files; the layouts its UI shares with other scenes are read with the content.
+        _sceneSource->SetFiles(sceneName,
+                               {restaurant.address, "levelscenes/" + std::to_string(restNum) + ".json"});
     }
 }
 
 void GameSession::SetMapSceneBuilder(std::unique_ptr<IMapSceneBuilder> builder) {
     _mapBuilder = std::move(builder);
+}
+
+void GameSession::SetSceneSource(ISceneSource& source) {
+    _sceneLoader->SetSource(source);
+}
+
+void GameSession::Launch() {
+    _world->LoadSceneNow(ConsentScene);
 }
 
 void GameSession::Start() {

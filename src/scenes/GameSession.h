@@ -40,9 +40,11 @@ class LocalizationManager;
 namespace Zuzuvidi {
 
 class AssistEffectHandler;
+class ContentSceneSource;
 class IMapSceneBuilder;
 class KorvaneAdsController;
 class LocalAdNetwork;
+class ISceneSource;
 class BoostHandler;
 class LevelLoader;
 class ProgressManager;
@@ -112,6 +114,9 @@ public:
     const SessionOptions& Options() const { return _options; }
     Engine::PreferenceStore& Store() { return *_store; }
     ProgressManager& Progress() { return *_progress; }
+    SceneLoader& Loader() { return *_sceneLoader; }
+    // Where the loader gets scenes from (a screenshot can hold a load at a given progress).
+    void SetSceneSource(ISceneSource& source);
     Profile::ProfileManager& Profiles() { return *_profiles; }
     KorvaneAdsController& Ads() { return *_ads; }
     LocalAdNetwork& AdNetwork() { return *_adNetwork; }
@@ -120,6 +125,9 @@ public:
     // the start screen shows the same text.
     const std::string& StartupNotice() const { return _startupNotice; }
 
+    // Opens the game at its first scene: the consent step (its window on the first start only), the splash,
+    // then the map.
+    void Launch();
     // Loads the level scene of the session's restaurant at once, skipping the scenes before it (the
     // simulator, scripts' `start`, screenshots of a level).
     void Start();
@@ -162,6 +170,8 @@ private:
     Nixa::Localization::LocalizationManager* _localization = nullptr;
     ProgressManager* _progress = nullptr;
     Profile::ProfileManager* _profiles = nullptr;
+    std::unique_ptr<ContentSceneSource> _sceneSource;
+    SceneLoader* _sceneLoader = nullptr;
     std::unique_ptr<IMapSceneBuilder> _mapBuilder;
     KorvaneAdsController* _ads = nullptr;
     LocalAdNetwork* _adNetwork = nullptr;

@@ -540,7 +540,6 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     built.ui.push_back(&assistant);
     // Over the panel: that the saved game could not be read, when so.
     auto& saveNotice = start.AddComponent<Views::SaveNoticeView>();
-    saveNotice.texts = &texts;
     saveNotice.text = &startWidgets.Text("StartScreen/SaveNotice");
     gameUI._startScreen = options.startScreen ? &startView : nullptr;
     if (!options.startScreen) {

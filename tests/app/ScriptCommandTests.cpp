@@ -177,3 +177,37 @@ TEST(ScriptCommand, AFileThatCannotBeReadExitsWithTwoAndSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+Output ScriptOn(const std::string& text, const fs::path& dataDir) {
+    std::ostringstream out;
+    std::ostringstream err;
+    ScriptOptions options;
+    options.dataDir = dataDir.string();
+    Output result;
+    result.status = RunScriptText(text, "launch.zzs", options, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+TEST(ScriptCommand, LaunchAsksForConsentOnceThenGoesStraightToTheMap) {
+    const fs::path dir = fs::temp_directory_path() / ("zz-launch-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    // A fresh folder: the consent window waits for the player, and nothing moves on without a choice.
+    const Output waiting =
+        ScriptOn("launch\nexpect scene == Consent\nwait scene == MapScene within 3\n", dir);
+    EXPECT_EQ(waiting.status, 1) << waiting.err;
+    EXPECT_NE(waiting.err.find("scene is \"Consent\" after 3.0 s"), std::string::npos) << waiting.err;
+    const Output accepted =
+        ScriptOn("launch\nexpect scene == Consent\ntap Accept\nwait scene == MapScene within 5\n", dir);
+    EXPECT_EQ(accepted.status, 0) << accepted.err << accepted.out;
+    // The choice is kept: the next launch passes the consent scene in its first frame.
+    const Output again = ScriptOn("launch\nexpect scene != Consent\nwait scene == MapScene within 5\n", dir);
+    EXPECT_EQ(again.status, 0) << again.err << again.out;
+    EXPECT_NE(again.out.find("launched: scene Splash"), std::string::npos) << again.out;
+    fs::remove_all(dir);
+}
+
+}  // namespace

@@ -213,7 +213,7 @@ int SdlMainLoop::Run() {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
     Clock::time_point deadline = last;
-    double delta = _targetFrameRate > 0 ? 1.0 / _targetFrameRate : 1.0 / 60.0;
+    double delta = TargetFrameRate() > 0 ? 1.0 / TargetFrameRate() : 1.0 / 60.0;
     while (!_world.QuitRequested()) {
         RunFrame(delta);
         if (_world.QuitRequested() || (_quitAfterFrames > 0 && _presentedFrames >= _quitAfterFrames)) {
@@ -221,9 +221,9 @@ int SdlMainLoop::Run() {
         }
         // Sleep until the frame's deadline so the game does not run faster than its target frame rate; the
         // deadlines follow each other exactly, so oversleeping one frame is made up in the next.
-        if (_targetFrameRate > 0) {
+        if (const int targetFrameRate = TargetFrameRate(); targetFrameRate > 0) {
             const auto frame = std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(1.0 / _targetFrameRate));
+                std::chrono::duration<double>(1.0 / targetFrameRate));
             deadline += frame;
             const Clock::time_point now = Clock::now();
             if (deadline + frame < now) {

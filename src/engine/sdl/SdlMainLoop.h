@@ -35,8 +35,9 @@ public:
     ~SdlMainLoop() override;
 
     // Frames per second the loop waits for; 0 or less: as fast as the display allows.
-    void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
-    int TargetFrameRate() const { return _targetFrameRate; }
+    // The world's target frame rate (the game sets it at start from the player's setting).
+    void SetTargetFrameRate(int framesPerSecond) { _world.GetTime().SetTargetFrameRate(framesPerSecond); }
+    int TargetFrameRate() const { return _world.GetTime().TargetFrameRate(); }
     // Run ends after this many presented frames (smoke runs and start-up timing); 0: until the world quits.
     void SetQuitAfterFrames(int frames) { _quitAfterFrames = frames; }
     long long PresentedFrames() const { return _presentedFrames; }
@@ -65,7 +66,6 @@ private:
     WindowInputSink* _input;
     DrawList _list;
     RedrawDecision _redraw;
-    int _targetFrameRate = 60;
     int _quitAfterFrames = 0;
     long long _presentedFrames = 0;
     bool _focusLost = false;

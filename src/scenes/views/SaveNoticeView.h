@@ -5,12 +5,17 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "services/localization/TextTable.h"
 
 namespace Engine {
 class Container;
 class Text;
 }  // namespace Engine
+
+namespace Nixa::Localization {
+class LocalizationManager;
+}
 
 namespace Zuzuvidi::Views {
 
@@ -25,17 +30,21 @@ struct SaveNotice {
     std::string Text(const TextTable& texts) const { return texts.Format(TextKey, {keptAs}); }
 };
 
-// Sits on the start screen; shows `text` with the notice, or hides it when there is none.
+// Sits on the start screen; shows `text` with the notice in the run's language (again when it changes), or
+// hides it when there is none.
 class SaveNoticeView : public Engine::Component {
 public:
     Engine::Text* text = nullptr;
-    const TextTable* texts = nullptr;
 
     void Construct(Engine::Container& container) override;
     void Awake() override;
 
 private:
+    void Show();
+
     const SaveNotice* _notice = nullptr;
+    Nixa::Localization::LocalizationManager* _localization = nullptr;
+    Engine::Subscription _languageSwitch;
 };
 
 }  // namespace Zuzuvidi::Views

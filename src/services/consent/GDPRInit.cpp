@@ -2,11 +2,11 @@
 
 #include "engine/Container.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "engine/store/PreferenceStore.h"
 #include "services/ads/KorvaneAdsController.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/consent/PrivacyPolicyHelper.h"
-#include "services/scenes/SceneLoader.h"
 
 namespace Zuzuvidi {
 
@@ -14,7 +14,6 @@ void GDPRInit::Construct(Engine::Container& container) {
     _store = &container.Get<Engine::PreferenceStore>();
     _ads = container.TryGet<KorvaneAdsController>();
     _analytics = container.TryGet<Analytics::AnalyticsController>();
-    _loader = container.TryGet<SceneLoader>();
 }
 
 void GDPRInit::Awake() {
@@ -48,11 +47,8 @@ void GDPRInit::Finish() {
     }
     _store->SetInt(PrivacyPolicyKey, 1);
     _store->Save();
-    if (_loader) {
-        _loader->Load(_nextScene);
-    } else {
-        Engine::Log::Error(Engine::Log::Cat("GDPRInit: no scene loader to open \"", _nextScene, "\""));
-    }
+    // Straight through the engine: the scene loader's screen belongs to the game after the splash.
+    GetWorld().LoadScene(_nextScene);
 }
 
 }  // namespace Zuzuvidi

@@ -17,7 +17,6 @@ namespace Zuzuvidi {
 
 class KorvaneAdsController;
 class PrivacyPolicyHelper;
-class SceneLoader;
 namespace Analytics {
 class AnalyticsController;
 }
@@ -44,7 +43,6 @@ private:
     Engine::PreferenceStore* _store = nullptr;
     KorvaneAdsController* _ads = nullptr;
     Analytics::AnalyticsController* _analytics = nullptr;
-    SceneLoader* _loader = nullptr;
     Engine::Subscriptions _subscriptions;
     bool _finished = false;
 };

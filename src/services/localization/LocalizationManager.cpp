@@ -27,7 +27,10 @@ void LocalizationManager::Construct(Engine::Container& container) {
 }
 
 void LocalizationManager::Awake() {
-    StartLoad(_requested);
+    GenericSingleton::Awake();
+    if (IsRegistered()) {
+        StartLoad(_requested);
+    }
 }
 
 std::string LocalizationManager::GetString(std::string_view key) const {

@@ -18,6 +18,7 @@
 #include "engine/platform/Environment.h"
 #include "engine/platform/SystemLanguage.h"
 #include "services/localization/Locale.h"
+#include "services/utils/SceneSingleton.h"
 
 namespace Engine {
 class ContentLoader;
@@ -26,7 +27,8 @@ class PreferenceStore;
 
 namespace Nixa::Localization {
 
-class LocalizationManager : public Engine::Component {
+// The run's one localisation service (a second one destroys itself); it survives scene changes.
+class LocalizationManager : public Nixa::Utils::GenericSingleton<LocalizationManager> {
 public:
     // The content folder of the text tables and the preference key of the player's choice.
     static constexpr std::string_view LocalizationPath = "locales";
@@ -74,6 +76,10 @@ public:
     // The loading routine: chooses the language, loads its table (English when it has none) and makes it
     // current.
     Engine::Routine LoadLocale(Engine::SystemLanguage language);
+
+protected:
+    // The table starts loading when the instance wakes.
+    void Init() override {}
 
 private:
     Engine::SystemLanguage ChooseLanguage(Engine::SystemLanguage language) const;

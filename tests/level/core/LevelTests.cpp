@@ -277,12 +277,12 @@ TEST(LevelLoaderTest, ExitAndRestartLeaveTheHandOffForTheMap) {
     world.Frames(1);
     handOff.OpenBriefing = false;
     flow.LevelRestartHandler.Invoke(2, 4);
-    world.Frames(1);
+    world.Frames(3);  // the map is in place
     EXPECT_EQ(handOff.LastRest, 2);
     EXPECT_TRUE(handOff.OpenBriefing);
     EXPECT_EQ(mapLoads, 1);
     flow.LevelExitHandler.Invoke(3, 1, true);
-    world.Frames(1);
+    world.Frames(3);
     EXPECT_EQ(handOff.LastRest, 3);
     EXPECT_FALSE(handOff.OpenBriefing);
     EXPECT_TRUE(handOff.IsWin);

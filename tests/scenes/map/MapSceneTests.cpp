@@ -63,7 +63,7 @@ bool TapTruck(GameSession& session, int restNum) {
         return false;
     }
     session.Input().InjectTap(*point);
-    session.Advance(0.5);
+    session.Advance(1.5);  // the fade-in, then the level's load
     return true;
 }
 

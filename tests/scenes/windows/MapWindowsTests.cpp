@@ -25,7 +25,7 @@ TEST(BriefingWindow, OnePlayClickPlaysOnceAfterTheBriefingWasShownTwice) {
     f.Press("BriefingWindow", "Play");
     EXPECT_EQ(f.analytics.Count("event: button_level_3_play"), 1);
     EXPECT_EQ(f.analytics.Count("level start: 1BerryBurger_2"), 1);
-    f.session->Advance(0.5);
+    f.session->Advance(1.5);  // the fade-in, then the level's load
     EXPECT_EQ(f.SceneName(), "Restaurant1");
 }
 
@@ -49,7 +49,7 @@ TEST(BriefingWindow, ClosingDisarmsTheChosenBoostersAndPlayKeepsThemWithOneEquip
     EXPECT_EQ(f.analytics.Count("design: equip:"), 2);
     EXPECT_TRUE(f.analytics.Has("design: equip:booster_pregame_berry_multiplierBerryBurger__level13"));
     // Armed into the level, where it is consumed.
-    f.session->Advance(0.5);
+    f.session->Advance(1.5);
     EXPECT_TRUE(f.Boosts().IsBonusMoney());
     EXPECT_TRUE(f.Boosts().IsAutoDelivery());
     EXPECT_EQ(f.session->Progress().GetBoosterCount(Boosters::BonusMoney), owned - 1);

@@ -15,7 +15,6 @@
 #include "services/consent/PrivacyPolicyButton.h"
 #include "services/consent/PrivacyPolicyExitHelper.h"
 #include "services/consent/PrivacyPolicyHelper.h"
-#include "services/scenes/SceneLoader.h"
 #include "support/TestAds.h"
 #include "support/TestWorld.h"
 
@@ -43,10 +42,8 @@ public:
         adServices.Bind(project, services, settings);
         ads = &services.AddComponent<KorvaneAdsController>();
         analytics = &services.AddComponent<Analytics::AnalyticsController>();
-        loader = &services.AddComponent<SceneLoader>();
         project.Bind(*ads);
         project.Bind(*analytics);
-        project.Bind(*loader);
 
         PrivacyPolicyWindowParts parts;
         auto& root = world.Create("PrivacyPolicy");
@@ -74,9 +71,8 @@ public:
     }
 
     // The window is gone with its scene once the consent step has moved on.
-    bool WindowShown() const {
-        return loader->CurrentScene().empty() && window->GetGameObject().ActiveInHierarchy();
-    }
+    bool WindowShown() { return SceneName() != "Splash" && window->GetGameObject().ActiveInHierarchy(); }
+    const std::string& SceneName() { return world.World().ActiveScene().Name(); }
     const PrivacyPolicyWindowParts& Parts() const { return window->Parts(); }
     void Click(Engine::Button* button) {
         ASSERT_TRUE(button->Click()) << button->Name() << " could not be clicked";
@@ -92,7 +88,6 @@ public:
     TestAdServices adServices;
     KorvaneAdsController* ads = nullptr;
     Analytics::AnalyticsController* analytics = nullptr;
-    SceneLoader* loader = nullptr;
     PrivacyPolicyHelper* window = nullptr;
     GDPRInit* driver = nullptr;
 };
@@ -114,7 +109,7 @@ TEST_F(ConsentTest, FirstStartShowsTheWindowWithBothChoicesOn) {
     // Nothing starts before the player has chosen.
     EXPECT_FALSE(run.ads->IsInited());
     EXPECT_FALSE(run.analytics->IsInited());
-    EXPECT_EQ(run.loader->CurrentScene(), "");
+    EXPECT_NE(run.SceneName(), "Splash");
 }
 
 TEST_F(ConsentTest, AcceptingWithoutTheSettingsGivesConsent) {
@@ -126,7 +121,7 @@ TEST_F(ConsentTest, AcceptingWithoutTheSettingsGivesConsent) {
     EXPECT_TRUE(run.analytics->IsInited());
     EXPECT_EQ(store.GetInt("PrivacyPolicy"), 1);
     EXPECT_EQ(store.GetInt("PrivacyPolicyFirstTime"), 1);
-    EXPECT_EQ(run.loader->CurrentScene(), "Splash");
+    EXPECT_EQ(run.SceneName(), "Splash");
 }
 
 TEST_F(ConsentTest, AdsSwitchedOffThenAcceptedGivesNoConsent) {
@@ -140,7 +135,7 @@ TEST_F(ConsentTest, AdsSwitchedOffThenAcceptedGivesNoConsent) {
     EXPECT_FALSE(run.ads->HasUserConsent());
     EXPECT_EQ(store.GetInt("PersonalAdsSave"), 0);
     EXPECT_EQ(store.GetInt("PersonalContentSave"), 1);
-    EXPECT_EQ(run.loader->CurrentScene(), "Splash");
+    EXPECT_EQ(run.SceneName(), "Splash");
 }
 
 TEST_F(ConsentTest, RejectAllStoresBothOffAndStartsTheGameAnyway) {
@@ -150,7 +145,7 @@ TEST_F(ConsentTest, RejectAllStoresBothOffAndStartsTheGameAnyway) {
     EXPECT_EQ(store.GetInt("PersonalAdsSave"), 0);
     EXPECT_EQ(store.GetInt("PersonalContentSave"), 0);
     EXPECT_TRUE(run.ads->IsInited());
-    EXPECT_EQ(run.loader->CurrentScene(), "Splash");
+    EXPECT_EQ(run.SceneName(), "Splash");
 }
 
 TEST_F(ConsentTest, RejectAllTurnsBothTogglesOff) {
@@ -170,7 +165,7 @@ TEST_F(ConsentTest, TheBackKeyAccepts) {
     run.world.Frames(2);
     EXPECT_TRUE(run.ads->HasUserConsent());
     EXPECT_EQ(store.GetInt("PrivacyPolicyFirstTime"), 1);
-    EXPECT_EQ(run.loader->CurrentScene(), "Splash");
+    EXPECT_EQ(run.SceneName(), "Splash");
 }
 
 struct LaterStartCase {
@@ -189,7 +184,7 @@ TEST_P(LaterStart, SkipsTheWindowAndAppliesTheStoredChoice) {
     EXPECT_FALSE(run.WindowShown());
     EXPECT_EQ(run.ads->HasUserConsent(), GetParam().consent);
     EXPECT_TRUE(run.analytics->IsInited());
-    EXPECT_EQ(run.loader->CurrentScene(), "Splash");
+    EXPECT_EQ(run.SceneName(), "Splash");
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredChoice, LaterStart,
@@ -207,7 +202,7 @@ TEST_F(ConsentTest, RejectAllThenALaterStartGivesNoConsent) {
     ConsentRun later(store);
     EXPECT_FALSE(later.WindowShown());
     EXPECT_FALSE(later.ads->HasUserConsent());
-    EXPECT_EQ(later.loader->CurrentScene(), "Splash");
+    EXPECT_EQ(later.SceneName(), "Splash");
 }
 
 TEST_F(ConsentTest, ReopeningShowsTheStoredChoicesAndStaysInTheScene) {
@@ -229,7 +224,7 @@ TEST_F(ConsentTest, ReopeningShowsTheStoredChoicesAndStaysInTheScene) {
     run.Click(run.Parts().SettingsContinueButton);
     EXPECT_TRUE(run.ads->HasUserConsent());
     EXPECT_EQ(store.GetInt("PersonalAdsSave"), 1);
-    EXPECT_EQ(run.loader->CurrentScene(), "");  // no scene change outside the consent scene
+    EXPECT_NE(run.SceneName(), "Splash");  // no scene change outside the consent scene
 }
 
 TEST_F(ConsentTest, PageButtonsOpenOnlyTheAddressesFromTheSettings) {
