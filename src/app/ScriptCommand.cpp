@@ -145,8 +145,8 @@ std::string QuotedPrefix(const std::string& text) {
 // The names `expect` and `wait` read: one word, or a word with an object name and a field.
 bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     static const std::vector<std::string> plain{
-        "money", "clients-served", "clients-left", "clients-total", "dishes",  "dishes-left",
-        "goal",  "target",         "likes",        "state",         "result",  "time",
+        "money", "clients-served", "clients-left", "clients-total", "dishes",   "dishes-left",
+        "goal",  "target",         "likes",        "state",         "result",   "time",
         "level", "lives",          "combo",        "window",        "map-next", "scene"};
     if ((name.size() == 1 && std::find(plain.begin(), plain.end(), name[0]) != plain.end()) ||
         App::ScriptAds::IsValueName(name)) {
@@ -170,7 +170,8 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     }
     error = "unknown value " + QuotedPrefix(Join(name, 0, name.size())) +
             " (known: money, clients-served, clients-left, clients-total, dishes, dishes-left, goal, target, "
-            "likes, state, result, time, level, lives, combo, window, scene, slot NAME phase|dish|components, order "
+            "likes, state, result, time, level, lives, combo, window, scene, slot NAME "
+            "phase|dish|components, order "
             "CLIENT, "
             "patience CLIENT, waiting CLIENT, source NAME shown, " +
             App::ScriptAds::ValueNames + ", " + DailyValueNames + ")";
@@ -433,11 +434,12 @@ private:
         if (command == "expect-log") {
             return needs(2, "expect-log \"TEXT\"");
         }
-        error = "unknown command " + QuotedPrefix(command) +
-                " (known: restaurant, level, seed, start, launch, tap, double-tap, tap-screen, press, advance, "
-                "frames, bot, "
-                "expect, wait, expect-log, " +
-                App::ScriptAds::CommandNames + ")";
+        error =
+            "unknown command " + QuotedPrefix(command) +
+            " (known: restaurant, level, seed, start, launch, tap, double-tap, tap-screen, press, advance, "
+            "frames, bot, "
+            "expect, wait, expect-log, " +
+            App::ScriptAds::CommandNames + ")";
         return false;
     }
 

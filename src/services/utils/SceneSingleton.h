@@ -3,10 +3,10 @@
 // registration belongs to the run (a registry in the project container), never to the process: two runs in
 // one process each have their own instance.
 //
-// Instance: the registered one; else an object of the type found in the loaded scenes (registered then); else,
-// unless the registered instance was destroyed earlier in the run (a shutting-down game must not create fresh
-// singletons) or the type cannot be made on its own, a new object named after the type carrying one.
-// A second object created while one is registered destroys itself; the registered instance is unchanged.
+// Instance: the registered one; else an object of the type found in the loaded scenes (registered then);
+// else, unless the registered instance was destroyed earlier in the run (a shutting-down game must not create
+// fresh singletons) or the type cannot be made on its own, a new object named after the type carrying one. A
+// second object created while one is registered destroys itself; the registered instance is unchanged.
 // GenericSingleton's instance moves to the project scene, so it survives scene changes.
 
 #include <map>
