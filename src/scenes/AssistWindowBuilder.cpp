@@ -12,7 +12,11 @@
 #include "engine/ui/Toggle.h"
 #include "meta/assists/AssistWindow.h"
 #include "meta/assists/AssistantToggle.h"
+#include "meta/assists/GlimbleIconToggle.h"
 #include "meta/assists/OpenAssistsWindowBtn.h"
+#include "meta/assists/OpenGlimbleIconSelectionBtn.h"
+#include "meta/assists/ZuzuvidIelectionPopup.h"
+#include "meta/assists/ZuzuvidIpriteConfig.h"
 #include "meta/windows/WindowLayout.h"
 #include "scenes/GameContent.h"
 #include "scenes/WindowBuilding.h"
@@ -29,8 +33,48 @@ struct PortraitUnlock {
 constexpr PortraitUnlock PortraitUnlocks[] = {
     {GlimbleAssist::SpeedUp, 0}, {GlimbleAssist::AddWaitingTime, 5}, {GlimbleAssist::BonusMoney, 10}};
 
+// The effect's emblem, as the level's assistant icon shows it, and the assistant's portrait.
 std::string IconOf(GlimbleAssist assist) {
     return "ui/hud/assist_" + std::string(EnumName(assist));
+}
+std::string PortraitOf(GlimbleAssist assist) {
+    return "ui/assists/" + std::string(EnumName(assist));
+}
+
+// The character button and the icon popup, with a toggle per character.
+void BuildIconPopup(Engine::Scene& scene, Engine::GameObject& canvas, const GameContent& content) {
+    const auto& sprites = scene.GetContainer().BindNew<UI::ZuzuvidIpriteConfig>();
+    UiWidgets w;
+    auto& popup = UI::BuildWindow<UI::ZuzuvidIelectionPopup>(
+        scene, canvas, RequiredWindowLayout(content, GlimbleIconsLayout), content.Texts(),
+        "ZuzuvidIelectionPopup", w);
+    const std::string panel = "ZuzuvidIelectionPopup/Panel/";
+    popup._glimbleNameText = &w.Text(panel + "Name");
+    popup._glimbleDescriptionText = &w.Text(panel + "Description");
+    popup._selectedImage = &w.Image(panel + "Selected");
+    popup._spriteConfig = &sprites;
+    auto& group = w.Object(panel + "Icons").AddComponent<Engine::ToggleGroup>();
+    for (GlimbleEnum glimble : AllValues<GlimbleEnum>()) {
+        const std::string path = panel + "Icons/" + std::string(EnumName(glimble));
+        auto& object = w.Object(path);
+        auto& toggle = object.AddComponent<Engine::Toggle>();
+        toggle.SetGroup(&group);
+        toggle.SetGraphic(&w.Image(path + "/Frame"));
+        auto& entry = object.AddComponent<UI::GlimbleIconToggle>();
+        entry._glimble = glimble;
+        entry._zuzuvidIelectionPopup = &popup;
+        entry._toggle = &toggle;
+        entry._image = &w.Image(path + "/Portrait");
+        entry._spriteConfig = &sprites;
+        popup._toggles.SetValue(glimble, &toggle);
+    }
+    popup.GetGameObject().SetActive(false);
+
+    auto& opener = w.Object("IconButton").AddComponent<UI::OpenGlimbleIconSelectionBtn>();
+    opener._button = &w.Button("IconButton");
+    opener._buttonImage = &w.Image("IconButton/Portrait");
+    opener._window = &popup;
+    opener._spriteConfig = &sprites;
 }
 
 }  // namespace
@@ -68,7 +112,7 @@ void BuildAssistWindow(Engine::Scene& scene, const GameContent& content) {
         toggle.SetGroup(&group);
         auto& portrait = object.AddComponent<UI::AssistantToggle>();
         portrait.glimble = unlock.assist;
-        portrait.zuzuvidIprite = IconOf(unlock.assist);
+        portrait.zuzuvidIprite = PortraitOf(unlock.assist);
         portrait.toggle = &toggle;
         portrait.glimbleView = &w.Image(path + "/Portrait");
         portrait.activePortraitFrame = &w.Object(path + "/Frame");
@@ -89,6 +133,8 @@ void BuildAssistWindow(Engine::Scene& scene, const GameContent& content) {
     opener._button = &button;
     opener._lvlText = &w.Object("AssistsButton/LockLevel");
     opener._window = &window;
+
+    BuildIconPopup(scene, canvas, content);
 }
 
 }  // namespace Zuzuvidi

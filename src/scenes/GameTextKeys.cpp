@@ -1,6 +1,7 @@
 #include "scenes/GameTextKeys.h"
 
 #include "meta/assists/AssistChoice.h"
+#include "meta/assists/ZuzuvidIelectionPopup.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "scenes/views/WindowLayoutNeeds.h"
 #include "services/ads/LocalAdOverlay.h"
@@ -22,6 +23,9 @@ std::vector<Nixa::Localization::RequiredTextKey> GameTextKeys(
         keys.push_back({key, false});
     }
     for (const std::string& key : Views::WindowTextKeys()) {
+        keys.push_back({key, false});
+    }
+    for (const std::string& key : UI::ZuzuvidIelectionPopup::TextKeys()) {
         keys.push_back({key, false});
     }
     for (const std::string& key : UI::AssistChoice::TextKeys()) {

@@ -123,6 +123,12 @@ def walker(name, body, belly, ear, hatk, hatc, eye="normal", mouthk="smile", chu
                 ell(86, 276, 24, 12, foot, SW), ell(134, 276, 24, 12, foot, SW)]
     d.add(legs)
     tr = "translate(0 -6) rotate(-3 110 170)" if walk else "translate(0 0)"
+    d.group(tr, walker_items(body, belly, ear, hatk, hatc, eye, mouthk, chubby, extra, walk))
+    d.save(f"r1/walker/{name}" + ("_walk" if walk else ""))
+
+def walker_items(body, belly, ear, hatk, hatc, eye="normal", mouthk="smile", chubby=False, extra=None, walk=False):
+    """The walker's body, face, hat and arms in its 220x300 frame (no legs or shadow)."""
+    rx = 92 if chubby else 78
     items = []
     items += ears(ear, body, belly)
     items.append(path(fur_ellipse(110, 166, rx, 80, 20, 6, 0.1), body, SW))
@@ -161,8 +167,7 @@ def walker(name, body, belly, ear, hatk, hatc, eye="normal", mouthk="smile", chu
                   circ(187, 64, 4.5, OL)]
     if extra == "sparkles":
         items += [sparkle(26, 60, 14, 3), sparkle(196, 52, 12, 3), sparkle(200, 150, 9, 2.5), sparkle(20, 156, 8, 2.5)]
-    d.group(tr, items)
-    d.save(f"r1/walker/{name}" + ("_walk" if walk else ""))
+    return items
 
 LOOKS = [
     ("Regular", "#e8954a", "#ffd9a8", "pointy", "leaf", None, {}),

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
@@ -101,6 +102,33 @@ TEST_F(AssistWindowScene, ActivatingAndUpgradingFromTheWindow) {
     ASSERT_TRUE(Tap(Panel + "Upgrade"));
     EXPECT_EQ(wallet.GetResource(Resource::Sugar), 5);
     EXPECT_EQ(Text(Panel + "Level"), "Level 2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AssistWindowScene, TheIconPopupSavesThePickAndTheButtonShowsItOnClosing) {
+    OpenMap(0);
+    const std::string popup = "AssistUI/ZuzuvidIelectionPopup";
+    auto* buttonPortrait = Bot::FindSceneObject(session->World(), "AssistUI/IconButton/Portrait");
+    ASSERT_NE(buttonPortrait, nullptr);
+    const auto sprite = [&] { return buttonPortrait->GetComponent<Engine::Image>()->Sprite(); };
+    EXPECT_EQ(sprite(), "ui/portraits/Pottle");
+    ASSERT_TRUE(Tap("AssistUI/IconButton"));
+    ASSERT_TRUE(Shown(popup));
+    EXPECT_EQ(Text(popup + "/Panel/Name"), "Pottle");
+
+    ASSERT_TRUE(Tap(popup + "/Panel/Icons/Tessaly"));
+    EXPECT_EQ(Text(popup + "/Panel/Name"), "Tessaly");
+    EXPECT_EQ(session->Progress().GetSelectedGlimbleIcon(), GlimbleEnum::Tessaly);
+    EXPECT_EQ(sprite(), "ui/portraits/Pottle") << "the button follows on closing";
+    ASSERT_TRUE(Tap(popup + "/Panel/HideButton"));
+    EXPECT_EQ(sprite(), "ui/portraits/Tessaly");
+
+    // Opening again starts on the pick.
+    ASSERT_TRUE(Tap("AssistUI/IconButton"));
+    EXPECT_EQ(Text(popup + "/Panel/Name"), "Tessaly");
 }
 
 }  // namespace
