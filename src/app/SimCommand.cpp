@@ -14,6 +14,7 @@
 
 #include "app/CommandLimits.h"
 #include "app/NumberOptions.h"
+#include "app/SimAssist.h"
 #include "app/SimSummary.h"
 #include "app/SimTrace.h"
 #include "app/SimUpgrades.h"
@@ -435,6 +436,17 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         err << "sim: unknown --upgrades \"" << options.upgrades << "\" (known: none, thrifty, all)\n";
         return 2;
     }
+    const auto assist = ParseSimAssist(options.assist);
+    if (!assist) {
+        err << "sim: --assist \"" << options.assist
+            << "\": expected an assistant (SpeedUp, AddWaitingTime, BonusMoney) and an optional level, "
+               "as in SpeedUp:2\n";
+        return 2;
+    }
+    if (!options.assist.empty() && !options.dataDir.empty()) {
+        err << "sim: --assist sets up a fresh player; with --data-dir the player's own assistant plays\n";
+        return 2;
+    }
     if (options.fresh && !options.dataDir.empty()) {
         err << "sim: --fresh and --data-dir exclude each other\n";
         return 2;
@@ -468,6 +480,11 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         err << "sim: the game could not start:\n" << contentErrors.ToString();
         return 1;
     }
+    if (const auto grades = content->Assistants().Grades(assist->assist).size();
+        assist->assist != GlimbleAssist::None && assist->level >= static_cast<int>(grades)) {
+        err << "sim: --assist " << options.assist << ": the assistant has levels 0 to " << grades - 1 << "\n";
+        return 2;
+    }
     if (!saved) {
         {
             // Checks the restaurant once, before the runs.
@@ -496,6 +513,12 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                     }
                     game->Store().SetInt(ProgressManager::LevelNum + std::to_string(options.restaurant),
                                          levelNum - 1);
+                    if (assist->assist != GlimbleAssist::None) {
+                        game->Progress().SetGlimbleAssist(assist->assist);
+                        for (int level = 0; level < assist->level; ++level) {
+                            game->Progress().AddAssistLevel(assist->assist);
+                        }
+                    }
                     if (career) {
                         career->Enter(*game);
                     }
@@ -676,6 +699,10 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
                       "Show the game's log lines, and every scene loaded and window opened and closed");
     command->add_flag("--memory", options->memory, "Report the largest resident memory of every 100 levels");
     command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
+    command->add_option(
+        "--assist", options->assist,
+        "The assistant a fresh player has chosen, with its level from 0: SpeedUp, AddWaitingTime or "
+        "BonusMoney, as in SpeedUp:2");
     command->add_option("--upgrades", options->upgrades,
                         "How the player buys kitchen upgrades between levels: none, thrifty or all");
     command->callback([options, &exitCode] { exitCode = RunSim(*options, std::cout, std::cerr); });

@@ -32,6 +32,9 @@ struct SimOptions {
     std::string contentRoot;  // empty: the shipped content
     // How the player buys kitchen upgrades between levels: none, thrifty or all (app/SimUpgrades.h).
     std::string upgrades = "none";
+    // The assistant a fresh player has chosen, with its level from 0: "SpeedUp" or "SpeedUp:4"; empty for
+    // none.
+    std::string assist;
     // The wall-clock speed on stderr (the command line asks for it; tests, which never read the real
     // clock, do not).
     bool reportSpeed = false;
