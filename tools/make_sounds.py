@@ -98,6 +98,20 @@ def sizzle_loop():
     return out[: len(out) - fade]
 
 
+def ambient_loop():
+    # A soft street murmur under the kitchen: slow, heavily smoothed noise with a gentle swell, its ends
+    # cross-faded so it loops without a seam.
+    seconds = 4.0
+    base = noise(seconds, 0.5, seed=4, smoothing=0.97)
+    swell = [0.6 + 0.4 * math.sin(2 * math.pi * i / len(base)) for i in range(len(base))]
+    out = [b * w for b, w in zip(base, swell)]
+    fade = int(RATE * 0.3)
+    for i in range(fade):
+        w = i / fade
+        out[i] = out[i] * w + out[len(out) - fade + i] * (1 - w)
+    return out[: len(out) - fade]
+
+
 def ding():
     # A bell: a fundamental with inharmonic partials, long decay.
     return tone(1318.5, 0.7, volume=0.45, attack=0.002, release=0.2, harmonics=(1.0, 0.0, 0.4, 0.0, 0.2), decay=5)
@@ -185,6 +199,7 @@ def write(folder, name, samples):
 SOUNDS = {
     "tap": tap,
     "sizzle_loop": sizzle_loop,
+    "ambient_loop": ambient_loop,
     "ding": ding,
     "coin": coin,
     "burn": burn,

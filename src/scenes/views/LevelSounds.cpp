@@ -5,7 +5,9 @@
 #include "engine/Scene.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "level/Level.h"
 #include "level/LevelEvents.h"
+#include "level/LevelFlowEvents.h"
 #include "services/ads/KorvaneAdsController.h"
 
 namespace Zuzuvidi::Views {
@@ -13,6 +15,7 @@ namespace Zuzuvidi::Views {
 void LevelSounds::Construct(Engine::Container& container) {
     _mixer = &container.Get<Engine::AudioMixer>();
     _events = &container.Get<LevelEvents>();
+    _flow = &container.Get<LevelFlowEvents>();
     _ads = &container.Get<KorvaneAdsController>();
 }
 
@@ -30,6 +33,26 @@ void LevelSounds::OnResumeBySDK() {
     _wasPlaying = false;
 }
 
+// Music and ambience go on from where they were paused, or start again after the level's end stopped them.
+void LevelSounds::PlayBackground() {
+    for (Engine::AudioSource* source : {_music, _ambient}) {
+        if (source->IsPaused()) {
+            source->UnPause();
+        } else if (!source->IsPlaying()) {
+            source->Play();
+        }
+    }
+}
+
+void LevelSounds::OnLevelPause(const Level& level) {
+    if (level.State() == LevelState::Playing) {
+        PlayBackground();
+    } else if (level.State() == LevelState::Paused) {
+        _music->Pause();
+        _ambient->Pause();
+    }
+}
+
 Engine::AudioSource& LevelSounds::MakeSource(const char* name, const char* group) {
     auto& source = GetScene().CreateObject(name, &GetGameObject()).AddComponent<Engine::AudioSource>();
     source.SetOutputGroup(_mixer->FindGroup(group));
@@ -44,6 +67,13 @@ void LevelSounds::Start() {
     _music->SetLoop(true);
     _music->SetVolume(0.5f);
     _music->Play();
+    _ambient = &MakeSource("Ambient", "Ambient");
+    _ambient->SetClip(AmbientClip);
+    _ambient->SetLoop(true);
+    _ambient->SetVolume(0.35f);
+    _ambient->Play();
+    _subscriptions += _flow->LevelPauseHandler.Subscribe([this](Level& level) { OnLevelPause(level); });
+    _subscriptions += _flow->LevelContinueHandler.Subscribe([this] { PlayBackground(); });
     _subscriptions += _events->AddComponentHandler.Subscribe(
         [this](FoodComponentEnum) { _ui->PlayOneShot(TapClip, 0.7f); });
     _subscriptions +=
@@ -57,6 +87,7 @@ void LevelSounds::Start() {
     _subscriptions += _ads->OnAdClosed.Subscribe([this] { OnResumeBySDK(); });
     _subscriptions += _events->WinLoseHandler.Subscribe([this](bool isWin) {
         _music->Stop();
+        _ambient->Stop();
         _wasPlaying = false;
         _ui->PlayOneShot(isWin ? WinClip : LoseClip);
     });

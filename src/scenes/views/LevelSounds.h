@@ -1,6 +1,7 @@
 #pragma once
 // The level's sounds: a tap on a source, a dish served, a bill paid, a dish burnt, the win and lose jingles,
-// and the music loop. Sounds go through the project's mixer groups ("Music", "UI", "Kitchen").
+// the music loop and the street's ambience. Sounds go through the project's mixer groups ("Music", "UI",
+// "Kitchen", "Ambient"). Music and ambience pause with the level and stop once it is decided.
 
 #include <array>
 
@@ -14,7 +15,9 @@ class AudioSource;
 
 namespace Zuzuvidi {
 class KorvaneAdsController;
+class Level;
 struct LevelEvents;
+struct LevelFlowEvents;
 }  // namespace Zuzuvidi
 
 namespace Zuzuvidi::Views {
@@ -23,14 +26,15 @@ class LevelSounds : public Engine::Component {
 public:
     // The clips played, by name under content/audio (validate-content checks each file).
     static constexpr const char* MusicClip = "music_loop";
+    static constexpr const char* AmbientClip = "ambient_loop";
     static constexpr const char* TapClip = "tap";
     static constexpr const char* ServedClip = "ding";
     static constexpr const char* BurntClip = "burn";
     static constexpr const char* PaidClip = "coin";
     static constexpr const char* WinClip = "win";
     static constexpr const char* LoseClip = "lose";
-    static constexpr std::array<const char*, 7> Clips{MusicClip, TapClip, ServedClip, BurntClip,
-                                                      PaidClip,  WinClip, LoseClip};
+    static constexpr std::array<const char*, 8> Clips{MusicClip, AmbientClip, TapClip, ServedClip,
+                                                      BurntClip, PaidClip,    WinClip, LoseClip};
 
     void Construct(Engine::Container& container) override;
     void Start() override;
@@ -41,14 +45,18 @@ public:
     void OnResumeBySDK();
 
 private:
+    void PlayBackground();
+    void OnLevelPause(const Level& level);
     Engine::AudioSource& MakeSource(const char* name, const char* group);
     Engine::AudioMixer* _mixer = nullptr;
     LevelEvents* _events = nullptr;
+    LevelFlowEvents* _flow = nullptr;
     KorvaneAdsController* _ads = nullptr;
     bool _wasPlaying = false;
     Engine::AudioSource* _ui = nullptr;
     Engine::AudioSource* _kitchen = nullptr;
     Engine::AudioSource* _music = nullptr;
+    Engine::AudioSource* _ambient = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

@@ -1,0 +1,96 @@
+// The player's sound and music switches over the game mixer: each switch silences only its own groups,
+// turning it back on restores the authored levels, and the choice outlives the run through the profile.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/store/MemoryPreferenceStore.h"
+#include "engine/time/WallClock.h"
+#include "meta/windows/UISounds.h"
+#include "progress/profile/ProfileManager.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using namespace Zuzuvidi;
+using Engine::AudioMixer;
+
+const std::map<std::string, float> Authored{
+    {"MusicVol", -3.0f}, {"UIVol", -5.0f}, {"KitchenVol", -7.0f}, {"AmbientVol", -9.0f}};
+
+// One run of the game over a preference store that outlives it.
+struct GameRun {
+    TestWorld world;
+    Engine::FakeWallClock clock;
+    Profile::ProfileManager profiles;
+    std::unique_ptr<AudioMixer> mixer = AudioMixer::CreateGameMixer(-3.0f, -5.0f, -7.0f, -9.0f);
+    UI::UISounds* sounds = nullptr;
+
+    explicit GameRun(Engine::MemoryPreferenceStore& store) : profiles(store, clock) {
+        profiles.Initialize();
+        world.Bind(profiles);
+        world.Bind(*mixer);
+        sounds = &world.Create("UISounds").AddComponent<UI::UISounds>();
+        world.Frames(1);
+    }
+
+    std::map<std::string, float> Volumes() const {
+        std::map<std::string, float> volumes;
+        for (const auto& [name, authored] : Authored) {
+            volumes[name] = mixer->GetFloat(name).value_or(999.0f);
+        }
+        return volumes;
+    }
+};
+
+std::map<std::string, float> Expected(bool music, bool sound) {
+    auto volumes = Authored;
+    for (auto& [name, value] : volumes) {
+        if (!(name == "MusicVol" ? music : sound)) {
+            value = AudioMixer::SilenceDb;
+        }
+    }
+    return volumes;
+}
+
+TEST(UISounds, EachSwitchSilencesOnlyItsGroupsAndRestoresTheAuthoredLevels) {
+    struct Case {
+        const char* name;
+        bool music;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"music off", false, true},
+        {"sound off", true, false},
+        {"both off", false, false},
+        {"both back on", true, true},
+    };
+    Engine::MemoryPreferenceStore store;
+    GameRun run(store);
+    EXPECT_EQ(run.Volumes(), Authored);
+    for (const Case& c : cases) {
+        run.sounds->SwitchMusic(c.music);
+        run.sounds->SwitchSound(c.sound);
+        EXPECT_EQ(run.Volumes(), Expected(c.music, c.sound)) << c.name;
+        EXPECT_EQ(run.sounds->IsMusic(), c.music) << c.name;
+        EXPECT_EQ(run.sounds->IsSound(), c.sound) << c.name;
+    }
+}
+
+TEST(UISounds, TheSwitchesSurviveARestart) {
+    Engine::MemoryPreferenceStore store;
+    {
+        GameRun first(store);
+        first.sounds->SwitchMusic(false);
+    }
+    GameRun second(store);
+    EXPECT_FALSE(second.sounds->IsMusic());
+    EXPECT_TRUE(second.sounds->IsSound());
+    EXPECT_EQ(second.Volumes(), Expected(false, true));
+}
+
+}  // namespace
