@@ -1,10 +1,15 @@
-// The small visual helpers: the scale pulse, two-state pictures and position presets.
+// The small visual helpers: the scale pulse, timed hiding, two-state pictures, progress bars and position
+// presets.
 
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "meta/effects/AnimatedScale.h"
+#include "meta/effects/CustomSlider.h"
+#include "meta/effects/DisableAfterSeconds.h"
 #include "meta/effects/SwitchableImage.h"
 #include "meta/effects/TransformPositionSetter.h"
 #include "support/TestWorld.h"
@@ -66,6 +71,44 @@ TEST(TransformPositionSetter, MovesToAPresetAndRefusesAnIndexWithoutOne) {
     EXPECT_FLOAT_EQ(object.GetTransform().LocalPosition().x, -5.0f);
     EXPECT_FALSE(setter.SetPosition(2));
     EXPECT_FLOAT_EQ(object.GetTransform().LocalPosition().y, 7.0f);
+}
+
+TEST(DisableAfterSeconds, HidesOnUnscaledTimeAndStartsOverWhenShownAgain) {
+    TestWorld world;
+    auto& toast = world.Create("Toast");
+    toast.AddComponent<DisableAfterSeconds>()._time = 1.0f;
+    world.Time().SetTimeScale(0.0f);  // a paused game does not hold it
+    world.Advance(0.5);
+    toast.SetActive(false);
+    toast.SetActive(true);
+    world.Advance(0.9);
+    EXPECT_TRUE(toast.ActiveSelf());  // the first half second was forgotten
+    world.Advance(0.2);
+    EXPECT_FALSE(toast.ActiveSelf());
+}
+
+TEST(CustomSlider, FillsByTheShareAndCaptionsBothValues) {
+    struct Case {
+        float current;
+        float max;
+        float fill;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {3.0f, 10.0f, 0.3f, "3/10"},
+        {2.5f, 5.0f, 0.5f, "2.5/5"},
+        {4.0f, 0.0f, 0.0f, "4/0"},  // no maximum: an empty bar, not a division by zero
+    };
+    TestWorld world;
+    auto& object = world.Create("Progress");
+    auto& bar = object.AddComponent<CustomSlider>();
+    bar._slider = &object.AddComponent<Engine::Slider>();
+    bar.textField = &world.Create("Caption", &object).AddComponent<Engine::Text>();
+    for (const Case& c : cases) {
+        bar.SetSlider(c.current, c.max);
+        EXPECT_NEAR(bar._slider->NormalizedValue(), c.fill, 1e-5f) << c.caption;
+        EXPECT_EQ(bar.textField->GetText(), c.caption);
+    }
 }
 
 }  // namespace
