@@ -112,6 +112,16 @@ def ambient_loop():
     return out[: len(out) - fade]
 
 
+def switch_on():
+    # Two quick rising blips.
+    return concat(tone(880, 0.05, volume=0.4, release=0.02), tone(1320, 0.07, volume=0.4, release=0.04))
+
+
+def switch_off():
+    # The same blips falling.
+    return concat(tone(1320, 0.05, volume=0.4, release=0.02), tone(880, 0.07, volume=0.4, release=0.04))
+
+
 def ding():
     # A bell: a fundamental with inharmonic partials, long decay.
     return tone(1318.5, 0.7, volume=0.45, attack=0.002, release=0.2, harmonics=(1.0, 0.0, 0.4, 0.0, 0.2), decay=5)
@@ -200,6 +210,8 @@ SOUNDS = {
     "tap": tap,
     "sizzle_loop": sizzle_loop,
     "ambient_loop": ambient_loop,
+    "switch_on": switch_on,
+    "switch_off": switch_off,
     "ding": ding,
     "coin": coin,
     "burn": burn,

@@ -6,6 +6,7 @@
 
 #include "common/EnumTraits.h"
 #include "engine/settings/Settings.h"
+#include "meta/windows/UISounds.h"
 #include "scenes/AdViews.h"
 #include "scenes/ArtChecks.h"
 #include "scenes/DailyWindowsBuilder.h"
@@ -289,6 +290,9 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
     // The settings' own layer: the game adds the data folder's file and the environment when it starts.
     Engine::LoadSettings({loader.Root() / "settings.json", {}, {}}, errors);
     for (const char* clip : Views::LevelSounds::Clips) {
+        CheckSoundFile(loader.Root(), clip, errors);
+    }
+    for (const char* clip : UI::UISounds::Clips) {
         CheckSoundFile(loader.Root(), clip, errors);
     }
     if (numbers.empty()) {

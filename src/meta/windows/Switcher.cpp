@@ -1,15 +1,24 @@
 #include "meta/windows/Switcher.h"
 
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "meta/windows/UISounds.h"
 
 namespace Zuzuvidi::UI {
+
+void Switcher::Construct(Engine::Container& container) {
+    _sounds = container.TryGet<UISounds>();
+}
 
 void Switcher::Awake() {
     if (button != nullptr) {
         _click = button->AddListener([this] {
             InitSwitch(!_isOn);
             OnSwitcherActivated.Invoke(_isOn);
+            if (_sounds != nullptr) {
+                _sounds->OnSwitch(_isOn);
+            }
         });
     }
 }

@@ -1,7 +1,10 @@
 #include "meta/windows/UISounds.h"
 
 #include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 #include "progress/profile/ProfileManager.h"
 
 namespace Zuzuvidi::UI {
@@ -20,6 +23,24 @@ void SetGroup(Engine::AudioMixer& mixer, const char* parameter, bool isOn) {
 void UISounds::Construct(Engine::Container& container) {
     _profiles = &container.Get<Profile::ProfileManager>();
     _mixer = &container.Get<Engine::AudioMixer>();
+}
+
+void UISounds::Start() {
+    _source = &GetScene().CreateObject("UIClickSounds", &GetGameObject()).AddComponent<Engine::AudioSource>();
+    _source->SetOutputGroup(_mixer->FindGroup("UI"));
+    Apply();
+}
+
+void UISounds::OnClick() {
+    if (_source != nullptr) {
+        _source->PlayOneShot(ClickClip);
+    }
+}
+
+void UISounds::OnSwitch(bool isOn) {
+    if (_source != nullptr) {
+        _source->PlayOneShot(isOn ? SwitchOnClip : SwitchOffClip);
+    }
 }
 
 bool UISounds::IsSound() const {

@@ -1,15 +1,22 @@
 // The player's sound and music switches over the game mixer: each switch silences only its own groups,
-// turning it back on restores the authored levels, and the choice outlives the run through the profile.
+// turning it back on restores the authored levels, and the choice outlives the run through the profile. Taps
+// on buttons and switches play their sounds.
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/store/MemoryPreferenceStore.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
+#include "meta/windows/BtnClickSound.h"
+#include "meta/windows/Switcher.h"
 #include "meta/windows/UISounds.h"
 #include "progress/profile/ProfileManager.h"
 #include "support/TestWorld.h"
@@ -27,6 +34,7 @@ struct GameRun {
     TestWorld world;
     Engine::FakeWallClock clock;
     Profile::ProfileManager profiles;
+    Engine::SilentAudioBackend audio;
     std::unique_ptr<AudioMixer> mixer = AudioMixer::CreateGameMixer(-3.0f, -5.0f, -7.0f, -9.0f);
     UI::UISounds* sounds = nullptr;
 
@@ -34,6 +42,7 @@ struct GameRun {
         profiles.Initialize();
         world.Bind(profiles);
         world.Bind(*mixer);
+        world.Bind<Engine::AudioBackend>(audio);
         sounds = &world.Create("UISounds").AddComponent<UI::UISounds>();
         world.Frames(1);
     }
@@ -91,6 +100,36 @@ TEST(UISounds, TheSwitchesSurviveARestart) {
     EXPECT_FALSE(second.sounds->IsMusic());
     EXPECT_TRUE(second.sounds->IsSound());
     EXPECT_EQ(second.Volumes(), Expected(false, true));
+}
+
+TEST(UISounds, AButtonClicksAndASwitchSoundsItsNewState) {
+    Engine::MemoryPreferenceStore store;
+    GameRun run(store);
+    run.world.Bind(*run.sounds);
+    auto& buttonObject = run.world.Create("Play");
+    auto& button = buttonObject.AddComponent<Engine::Button>();
+    buttonObject.AddComponent<UI::BtnClickSound>();
+    auto& switchObject = run.world.Create("MusicSwitch");
+    auto& switcher = switchObject.AddComponent<UI::Switcher>();
+    switcher.button = &switchObject.AddComponent<Engine::Button>();
+    switcher.Awake();
+    run.world.Frames(1);
+
+    button.Click();
+    switcher.button->Click();  // on → off
+    switcher.button->Click();  // off → on
+    run.world.Frames(1);
+    EXPECT_EQ(run.audio.PlayCount(UI::UISounds::ClickClip), 1);
+    EXPECT_EQ(run.audio.PlayCount(UI::UISounds::SwitchOffClip), 1);
+    EXPECT_EQ(run.audio.PlayCount(UI::UISounds::SwitchOnClip), 1);
+    std::vector<std::string> order;
+    for (const auto& record : run.audio.Records()) {
+        if (record.call == Engine::SilentAudioBackend::Call::Play) {
+            order.push_back(record.clip);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{UI::UISounds::ClickClip, UI::UISounds::SwitchOffClip,
+                                               UI::UISounds::SwitchOnClip}));
 }
 
 }  // namespace
