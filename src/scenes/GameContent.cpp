@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 #include "common/EnumTraits.h"
@@ -345,6 +346,14 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
     content._daily = LoadDailyContent(loader, errors);
     Engine::ContentErrors tableErrors("Localization");
     auto textKeys = GameTextKeys(Nixa::Localization::ShippedLanguages(loader));
+    if (auto text = loader.LoadTextNow(Shop::ProductListAddress, errors)) {
+        if (auto list = Shop::LoadProductList(*text, std::string(Shop::ProductListAddress), errors)) {
+            for (auto& key : list->TextKeys()) {
+                textKeys.push_back({std::move(key), false});
+            }
+            content._productCatalogue = std::move(*text);
+        }
+    }
     for (auto& key : content._daily.TextKeys()) {
         textKeys.push_back({std::move(key), false});
     }
@@ -370,6 +379,16 @@ std::shared_ptr<const GameContent> GameContent::LoadShared(const std::filesystem
         return nullptr;
     }
     return std::make_shared<const GameContent>(std::move(*content));
+}
+
+Shop::ProductList GameContent::NewProductList() const {
+    Engine::ContentErrors errors;
+    auto list = Shop::LoadProductList(_productCatalogue, std::string(Shop::ProductListAddress), errors);
+    if (!list) {
+        // Load checked this very text; only content built without Load gets here.
+        throw std::logic_error("GameContent: no shop catalogue was loaded\n" + errors.ToString());
+    }
+    return std::move(*list);
 }
 
 std::shared_ptr<const Engine::SkeletonData> GameContent::Skeleton(const std::string& name) const {

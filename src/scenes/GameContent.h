@@ -18,6 +18,7 @@
 #include "level/config/FoodMenuScriptable.h"
 #include "level/config/RestarauntConfig.h"
 #include "meta/map/MapConfig.h"
+#include "meta/shop/ProductList.h"
 #include "progress/resources/ResourceLimits.h"
 #include "progress/upgrades/UpgradeCatalogue.h"
 #include "progress/upgrades/UpgradeShopItem.h"
@@ -69,6 +70,8 @@ public:
     const TextTable& Texts() const { return _texts; }
     // The quest pool, the reward calendar and the achievements.
     const DailyContent& Daily() const { return _daily; }
+    // A fresh copy of the shop's catalogue (shop/products.json, checked at load) for one run to inject.
+    Shop::ProductList NewProductList() const;
 
 private:
     void LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engine::ContentErrors& errors);
@@ -83,6 +86,7 @@ private:
     std::map<std::string, UiLayout> _layouts;
     TextTable _texts;
     DailyContent _daily;
+    std::string _productCatalogue;
 };
 
 // Checks every content file the game ships against every rule the code relies on; the errors, or none.

@@ -90,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{
             "layouts/pause.json", "\"name\": \"Map\"", "\"name\": \"ToMap\"",
             "[layouts/pause.json] PausePopup/Panel/Map: the game needs a widget with \"button\": true"},
+        BrokenCase{"shop/products.json", "\"sugarPrice\": 50", "\"sugarPrice\": -50",
+                   "[shop/products.json] products[5].buyer.sugarPrice"},
+        BrokenCase{"shop/products.json", "\"type\": \"MegapackProcessor\"",
+                   "\"type\": \"ResourceProductProcessor\"",
+                   "[shop/products.json] products[0].processor.type: ResourceProductProcessor grants a "
+                   "ResourcesProduct, not a MegaPackProduct"},
+        BrokenCase{"locales/Spanish.txt", "shop_price_sugar_small;", "shop_price_sugar_pequeno;",
+                   "[locales/Spanish.txt] shop_price_sugar_small: missing"},
         BrokenCase{"locales/English.txt", "ui_free;", "ui_gratis;",
                    "[locales/English.txt] ui_free: the game shows this text"},
         BrokenCase{"locales/English.txt", "level_title;", "level_title ",

@@ -80,6 +80,7 @@ public:
     bool TryBuy() override { return false; }
     void BuyError() override;
     std::string GetPriceString() const override;
+    const std::string& PriceKey() const { return _priceKey; }
 
 private:
     // Localisation key of the price as the store would charge it in the player's language.

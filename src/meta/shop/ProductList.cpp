@@ -21,6 +21,16 @@ Product* ProductList::Find(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<std::string> ProductList::TextKeys() const {
+    std::vector<std::string> keys{NotAvailableKey};
+    for (const auto& product : Products) {
+        if (const auto* store = dynamic_cast<const StoreBuyer*>(&product->GetBuyer())) {
+            keys.push_back(store->PriceKey());
+        }
+    }
+    return keys;
+}
+
 namespace {
 
 std::string TypeOf(ConfigReader& reader, const Json& value, const std::string& path) {

@@ -23,7 +23,11 @@ public:
     void Inject(const ShopServices& services);
     // Nothing when no product has that name.
     Product* Find(std::string_view name) const;
+    // The localisation keys the catalogue's products show (real-money prices, the not-available notice).
+    std::vector<std::string> TextKeys() const;
 };
+
+inline constexpr const char* NotAvailableKey = "shop_not_available";
 
 inline constexpr std::string_view ProductListAddress = "shop/products.json";
 
