@@ -153,6 +153,7 @@ void GameSession::BuildProjectContext() {
     installer._assistEffectHandler->SetConfig(_content->Assistants());
     installer._levelLoader = &context.AddComponent<LevelLoader>();
     installer._targetFramerate = &context.AddComponent<TargetFrameRate>();
+    installer._uISounds = &context.AddComponent<UI::UISounds>();
     installer.InstallBindings(project);
     BuildLoadingScreen(_world->ProjectScene(), *_content, *_sceneLoader);
     // The achievements hear events from the levels and the map alike, so they live for the run.
@@ -164,7 +165,6 @@ void GameSession::BuildProjectContext() {
     auto& windowAnalytics =
         project.BindNew<UI::ControllerWindowAnalytics>(project.Get<Analytics::AnalyticsController>());
     project.Bind<UI::IWindowAnalytics>(windowAnalytics);
-    project.Bind(context.AddComponent<UI::UISounds>());
     _localization =
         &_world->ProjectScene()
              .CreateObject("LocalizationManager")

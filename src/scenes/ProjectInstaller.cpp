@@ -8,6 +8,7 @@
 #include "level/boosters/AssistEffectHandler.h"
 #include "level/boosters/BoostHandler.h"
 #include "level/cooking/CookingEffects.h"
+#include "meta/windows/UISounds.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
@@ -41,6 +42,7 @@ void ProjectInstaller::InstallBindings(Engine::Container& container) const {
     container.Bind(Required(_levelLoader, "_levelLoader"));
     container.Bind(Required(_targetFramerate, "_targetFramerate"));
     container.Bind(Required(_profileManager, "_profileManager"));
+    container.Bind(Required(_uISounds, "_uISounds"));
 }
 
 }  // namespace Zuzuvidi

@@ -18,6 +18,9 @@ class TargetFrameRate;
 namespace Profile {
 class ProfileManager;
 }
+namespace UI {
+class UISounds;
+}
 
 struct ProjectInstaller {
     ProgressManager* _progressManager = nullptr;
@@ -28,6 +31,7 @@ struct ProjectInstaller {
     LevelLoader* _levelLoader = nullptr;
     TargetFrameRate* _targetFramerate = nullptr;
     Profile::ProfileManager* _profileManager = nullptr;
+    UI::UISounds* _uISounds = nullptr;
 
     // Binds every service above in its order; a missing one is a wiring fault (throws naming it).
     void InstallBindings(Engine::Container& container) const;
