@@ -15,9 +15,6 @@ Scene& Component::GetScene() const {
 World& Component::GetWorld() const {
     return GetScene().GetWorld();
 }
-const Time& Component::GetTime() const {
-    return GetWorld().GetTime();
-}
 Random& Component::GetRandom() const {
     return GetWorld().GetRandom();
 }

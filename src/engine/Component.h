@@ -10,6 +10,7 @@
 // OnApplicationPause / OnApplicationQuit come from the platform (window focus, minimising, closing).
 
 #include <string>
+#include <type_traits>
 
 #include "engine/Routine.h"
 
@@ -23,6 +24,22 @@ class Time;
 class Transform;
 class World;
 
+// The kinds of component the frame code tests for on every object it walks (hit tests, canvas groups,
+// layout, the animator's skeleton). A type of such a kind marks itself when it is constructed, so a test
+// for it is a bit test; a dynamic_cast compares type names all along the class tree.
+enum class ComponentKind : unsigned char {
+    Graphic = 1,
+    Canvas = 2,
+    CanvasGroup = 4,
+    RectTransform = 8,
+    Selectable = 16,
+    SkeletonHolder = 32,
+};
+// Specialised beside each type that marks itself: `value` is its kind, and `exact` says that a component
+// of that kind is always of that type (false for a mix-in beside the component's own base).
+template <typename T>
+struct ComponentKindOf;
+
 class Component {
 public:
     Component() = default;
@@ -34,7 +51,8 @@ public:
     Transform& GetTransform() const;
     Scene& GetScene() const;
     World& GetWorld() const;
-    const Time& GetTime() const;
+    // Read by most updates: kept on the component, the world's clock never changes for it.
+    const Time& GetTime() const { return *_time; }
     Random& GetRandom() const;
     const std::string& Name() const;
 
@@ -44,6 +62,7 @@ public:
     bool IsActiveAndEnabled() const { return _activeAndEnabled; }
     bool IsDestroyed() const { return _destroyed; }
     bool HasStarted() const { return _started; }
+    bool HasKind(ComponentKind kind) const { return (_kinds & static_cast<unsigned char>(kind)) != 0; }
 
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
@@ -65,12 +84,17 @@ public:
     // Which per-frame hooks a component type overrides; only those are called (see GameObject::AddComponent).
     enum Hook : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
 
+protected:
+    // Called by the constructor of a type of that kind.
+    void MarkKind(ComponentKind kind) { _kinds |= static_cast<unsigned char>(kind); }
+
 private:
     friend class GameObject;
     friend class Scene;
     friend class World;
 
     GameObject* _gameObject = nullptr;
+    const Time* _time = nullptr;
     bool _enabled = true;
     bool _activeAndEnabled = false;
     bool _awoken = false;
@@ -79,6 +103,22 @@ private:
     bool _destroyed = false;
     bool _constructed = false;
     unsigned char _hooks = kFixedUpdate | kUpdate | kLateUpdate;
+    unsigned char _kinds = 0;
 };
+
+// dynamic_cast<T*>(component), quick for the kinds above: a component not of the kind is told by a bit.
+template <typename T, typename From>
+requires std::is_base_of_v<Component, std::remove_const_t<From>> T* ComponentCast(From* component) {
+    using Kind = ComponentKindOf<std::remove_const_t<T>>;
+    if constexpr (requires { Kind::value; }) {
+        if (component == nullptr || !component->HasKind(Kind::value)) {
+            return nullptr;
+        }
+        if constexpr (Kind::exact) {
+            return static_cast<T*>(component);
+        }
+    }
+    return dynamic_cast<T*>(component);
+}
 
 }  // namespace Engine

@@ -78,6 +78,7 @@ std::pmr::memory_resource& ComponentMemory(Scene& scene) {
 void GameObject::Attach(ComponentPtr component) {
     Component& ref = *component;
     ref._gameObject = this;
+    ref._time = &_scene->GetWorld().GetTime();
     _components.push_back(std::move(component));
     _scene->Register(ref);
     if (_scene->Building()) {

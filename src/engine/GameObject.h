@@ -83,7 +83,7 @@ public:
     T* GetComponent() const {
         for (const auto& component : _components) {
             if (!component->IsDestroyed()) {
-                if (auto* found = dynamic_cast<T*>(component.get())) {
+                if (auto* found = ComponentCast<T>(component.get())) {
                     return found;
                 }
             }
@@ -123,7 +123,7 @@ private:
             return;
         }
         for (const auto& component : _components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed()) {
+            if (auto* typed = ComponentCast<T>(component.get()); typed && !component->IsDestroyed()) {
                 found.push_back(typed);
             }
         }

@@ -34,14 +34,16 @@ int Animator::Parameter(const std::string& name, AnimatorParameterType type) con
 }
 
 int Animator::Parameter(AnimatorParameterName& name, AnimatorParameterType type) const {
-    if (_controller != nullptr && name._index >= 0) {
-        const auto& parameters = _controller->Parameters();
-        const auto at = static_cast<std::size_t>(name._index);
-        if (at < parameters.size() && parameters[at].type == type && parameters[at].name == name._name) {
-            return name._index;
-        }
+    const bool sameController = _controller != nullptr && name._foundInAddress == _controller.get() &&
+                                !name._foundIn.owner_before(_controller) &&
+                                !_controller.owner_before(name._foundIn);
+    if (sameController && name._index >= 0 &&
+        _controller->Parameters()[static_cast<std::size_t>(name._index)].type == type) {
+        return name._index;
     }
     name._index = Parameter(name._name, type);
+    name._foundIn = _controller;
+    name._foundInAddress = _controller.get();
     return name._index;
 }
 
@@ -144,8 +146,8 @@ bool Animator::AtEnd() const {
     const SkeletonHolder* target = state.animation.empty() ? nullptr : Target();
     if (target != nullptr && target->HasSkeleton()) {
         const Skeleton& skeleton = target->GetSkeleton();
-        if (skeleton.CurrentAnimationName() == state.animation) {
-            const Animation* animation = skeleton.CurrentAnimation();
+        if (const Animation* animation = skeleton.CurrentAnimation();
+            animation != nullptr && animation->name == state.animation) {
             return skeleton.TrackTime() >= animation->duration;
         }
     }

@@ -19,8 +19,10 @@ namespace Engine {
 
 class SkeletonHolder;
 
-// A parameter name for setters called every frame: it remembers where the name was found, so the next call
-// checks one entry instead of searching the controller's parameters (and a new controller is searched again).
+// A parameter name for setters called every frame: it remembers which controller it was found in and where,
+// so the next call with that controller compares two pointers instead of searching its parameters (another
+// controller is searched again). The weak reference keeps the controller's identity from being reused by a
+// later one at the same address.
 class AnimatorParameterName {
 public:
     explicit AnimatorParameterName(std::string name) : _name(std::move(name)) {}
@@ -29,6 +31,8 @@ public:
 private:
     friend class Animator;
     std::string _name;
+    std::weak_ptr<const AnimatorController> _foundIn;
+    const AnimatorController* _foundInAddress = nullptr;
     int _index = -1;
 };
 

@@ -107,7 +107,7 @@ GameObject* Input::HitUi(World& world, Vector2 screenPoint, Selectable*& selecta
                 return;
             }
             for (const auto& component : object.Components()) {
-                const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+                const auto* graphic = ComponentCast<const Graphic>(component.get());
                 if (graphic == nullptr || !graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) {
                     continue;
                 }
@@ -121,7 +121,7 @@ GameObject* Input::HitUi(World& world, Vector2 screenPoint, Selectable*& selecta
     selectable = nullptr;
     for (GameObject* object = hit; object != nullptr && selectable == nullptr; object = object->Parent()) {
         for (const auto& component : object->Components()) {
-            auto* candidate = dynamic_cast<Selectable*>(component.get());
+            auto* candidate = ComponentCast<Selectable>(component.get());
             if (candidate != nullptr && candidate->IsActiveAndEnabled()) {
                 selectable = candidate;
                 break;

@@ -46,7 +46,7 @@ void CollectDrawList(World& world, Vector2 screenSize, DrawList& list) {
                 return;
             }
             for (const auto& component : object.Components()) {
-                const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+                const auto* graphic = ComponentCast<const Graphic>(component.get());
                 if (graphic == nullptr || !graphic->IsActiveAndEnabled()) {
                     continue;
                 }

@@ -75,11 +75,13 @@ void Skeleton::SetSkin(const Skin& skin) {
 }
 
 void Skeleton::SetToSetupPose() {
+    ApplyPending();
     SetBonesToSetupPose();
     SetSlotsToSetupPose();
 }
 
 void Skeleton::SetBonesToSetupPose() {
+    ApplyPending();
     const auto& bones = _data->Bones();
     for (std::size_t i = 0; i < bones.size(); ++i) {
         _bones[i] = {bones[i].position, bones[i].rotation, bones[i].scale};
@@ -87,6 +89,7 @@ void Skeleton::SetBonesToSetupPose() {
 }
 
 void Skeleton::SetSlotsToSetupPose() {
+    ApplyPending();
     const auto& slots = _data->Slots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         _slots[i] = {slots[i].attachment, slots[i].color};
@@ -99,11 +102,13 @@ bool Skeleton::SetAttachment(const std::string& slot, const std::string& attachm
         Log::Warning(Log::Cat("Skeleton: slot \"", slot, "\" not found in ", _data->Name()));
         return false;
     }
+    ApplyPending();
     _slots[static_cast<std::size_t>(index)].attachment = attachment;
     return true;
 }
 
 const Attachment* Skeleton::ResolvedAttachment(int slot) const {
+    ApplyPending();
     const std::string& name = _slots[static_cast<std::size_t>(slot)].attachment;
     if (name.empty()) {
         return nullptr;
@@ -120,12 +125,17 @@ const Attachment* Skeleton::ResolvedAttachment(int slot) const {
 }
 
 Skeleton::BonePose Skeleton::WorldBone(int bone) const {
+    ApplyPending();
+    return WorldBoneApplied(bone);
+}
+
+Skeleton::BonePose Skeleton::WorldBoneApplied(int bone) const {
     const BonePose& local = _bones[static_cast<std::size_t>(bone)];
     const int parent = _data->Bones()[static_cast<std::size_t>(bone)].parent;
     if (parent < 0) {
         return local;
     }
-    const BonePose p = WorldBone(parent);
+    const BonePose p = WorldBoneApplied(parent);
     BonePose world;
     world.position =
         p.position + Mathf::Rotate({local.position.x * p.scale.x, local.position.y * p.scale.y}, p.rotation);
@@ -145,7 +155,14 @@ bool Skeleton::SetAnimation(int track, const std::string& name, bool loop) {
         Log::Warning(Log::Cat("Skeleton: animation \"", name, "\" not found in ", _data->Name()));
         return false;
     }
+    ApplyPending();
     _animation = animation;
+    _attachmentsFrom = 0.0f;
+    for (const SlotTimeline& timeline : animation->slots) {
+        if (!timeline.attachments.empty()) {
+            _attachmentsFrom = std::fmax(_attachmentsFrom, timeline.attachments.front().time);
+        }
+    }
     _loop = loop;
     _trackTime = 0.0f;
     _completed = false;
@@ -153,6 +170,7 @@ bool Skeleton::SetAnimation(int track, const std::string& name, bool loop) {
 }
 
 void Skeleton::ClearTrack() {
+    ApplyPending();
     _animation = nullptr;
     _trackTime = 0.0f;
     _completed = false;
@@ -166,8 +184,8 @@ void Skeleton::Update(float delta) {
     const float before = _trackTime;
     _trackTime += (delta > 0 ? delta : 0.0f) * _timeScale;
     const float duration = playing->duration;
+    RequestApply();
     if (_loop) {
-        Apply(duration > 0 ? std::fmod(_trackTime, duration) : 0.0f);
         const int loopsBefore = duration > 0 ? static_cast<int>(std::floor(before / duration)) : 0;
         const int loopsNow = duration > 0 ? static_cast<int>(std::floor(_trackTime / duration)) : 0;
         for (int i = loopsBefore; i < loopsNow && _animation == playing; ++i) {
@@ -175,14 +193,37 @@ void Skeleton::Update(float delta) {
         }
         return;
     }
-    Apply(std::fmin(_trackTime, duration));
     if (!_completed && _trackTime >= duration) {
         _completed = true;
         Complete.Invoke(playing->name);
     }
 }
 
-void Skeleton::Apply(float time) {
+float Skeleton::PoseTime(float trackTime) const {
+    const float duration = _animation->duration;
+    if (_loop) {
+        return duration > 0 ? std::fmod(trackTime, duration) : 0.0f;
+    }
+    return std::fmin(trackTime, duration);
+}
+
+void Skeleton::RequestApply() {
+    // Bone and colour timelines overwrite what they set whatever the time; an attachment timeline only from
+    // its first key on (a NaN time compares false and keeps the earlier request). A loop's time is never
+    // below 0, so the usual animation, whose keys start at 0, needs no time worked out here.
+    if (_pending) {
+        const bool coversEarlier =
+            (_loop && _attachmentsFrom <= 0.0f && _trackTime >= 0.0f && std::isfinite(_trackTime)) ||
+            PoseTime(_trackTime) >= _attachmentsFrom;
+        if (!coversEarlier) {
+            Apply(PoseTime(_pendingTrackTime));
+        }
+    }
+    _pending = true;
+    _pendingTrackTime = _trackTime;
+}
+
+void Skeleton::Apply(float time) const {
     for (const SlotTimeline& timeline : _animation->slots) {
         SlotPose& slot = _slots[static_cast<std::size_t>(timeline.slot)];
         if (const int at = KeyAt(timeline.attachments, time); at >= 0) {
@@ -218,6 +259,7 @@ void Skeleton::Apply(float time) {
 }
 
 std::vector<Skeleton::Piece> Skeleton::Pieces() const {
+    ApplyPending();
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < _slots.size(); ++i) {
         const int slot = static_cast<int>(i);
@@ -225,7 +267,7 @@ std::vector<Skeleton::Piece> Skeleton::Pieces() const {
         if (attachment == nullptr || attachment->sprite.empty()) {
             continue;
         }
-        const BonePose bone = WorldBone(_data->Slots()[i].bone);
+        const BonePose bone = WorldBoneApplied(_data->Slots()[i].bone);
         Piece piece;
         piece.sprite = attachment->sprite;
         piece.center = bone.position + Mathf::Rotate({attachment->offset.x * bone.scale.x,

@@ -8,8 +8,10 @@
 //
 // Track 0 plays one animation, looping or once. Update(delta) advances it and applies it to the pose; the
 // Complete event fires each time a loop ends, and exactly once when a once-animation reaches its end (it
-// then holds its last pose). A skin or animation that does not exist is reported as a warning naming it and
-// skipped: the skeleton keeps what it had.
+// then holds its last pose). Applying is deferred until something reads or changes the pose (a draw, a
+// test): a headless run advances thousands of skeletons it never draws. What a read sees is exactly what
+// applying every frame would have left. A skin or animation that does not exist is reported as a warning
+// naming it and skipped: the skeleton keeps what it had.
 
 #include <memory>
 #include <string>
@@ -42,19 +44,29 @@ public:
     bool SetAttachment(const std::string& slot, const std::string& attachment);
     bool ClearAttachment(const std::string& slot) { return SetAttachment(slot, ""); }
     const std::string& SlotAttachmentName(int slot) const {
+        ApplyPending();
         return _slots[static_cast<std::size_t>(slot)].attachment;
     }
     // What the slot shows now, through the skins; null when it shows nothing.
     const Attachment* ResolvedAttachment(int slot) const;
-    Color SlotColor(int slot) const { return _slots[static_cast<std::size_t>(slot)].color; }
-    void SetSlotColor(int slot, Color color) { _slots[static_cast<std::size_t>(slot)].color = color; }
+    Color SlotColor(int slot) const {
+        ApplyPending();
+        return _slots[static_cast<std::size_t>(slot)].color;
+    }
+    void SetSlotColor(int slot, Color color) {
+        ApplyPending();
+        _slots[static_cast<std::size_t>(slot)].color = color;
+    }
 
     struct BonePose {
         Vector2 position;
         float rotation = 0.0f;
         Vector2 scale{1.0f, 1.0f};
     };
-    const BonePose& LocalBone(int bone) const { return _bones[static_cast<std::size_t>(bone)]; }
+    const BonePose& LocalBone(int bone) const {
+        ApplyPending();
+        return _bones[static_cast<std::size_t>(bone)];
+    }
     // The bone's pose in skeleton space (through its parents).
     BonePose WorldBone(int bone) const;
 
@@ -90,7 +102,19 @@ public:
     std::vector<Piece> Pieces() const;
 
 private:
-    void Apply(float time);
+    void Apply(float time) const;
+    // Where in the animation a track time falls (wrapped for a loop, held at the end otherwise).
+    float PoseTime(float trackTime) const;
+    // Asks for the pose at the current track time; an earlier request still waiting is dropped when this one
+    // overwrites everything it would have written, and applied first otherwise.
+    void RequestApply();
+    void ApplyPending() const {
+        if (_pending) {
+            _pending = false;
+            Apply(PoseTime(_pendingTrackTime));
+        }
+    }
+    BonePose WorldBoneApplied(int bone) const;
 
     struct SlotPose {
         std::string attachment;
@@ -99,9 +123,15 @@ private:
     std::shared_ptr<const SkeletonData> _data;
     Skin _skin;
     bool _hasSkin = false;
-    std::vector<BonePose> _bones;
-    std::vector<SlotPose> _slots;
+    // The pose is brought up to date on reads (ApplyPending), so it changes behind const members.
+    mutable std::vector<BonePose> _bones;
+    mutable std::vector<SlotPose> _slots;
+    mutable bool _pending = false;
+    float _pendingTrackTime = 0.0f;
     const Animation* _animation = nullptr;
+    // The latest time at which one of the animation's attachment timelines has its first key: an apply at
+    // this time or later sets every attachment an earlier apply could have set.
+    float _attachmentsFrom = 0.0f;
     bool _loop = false;
     float _trackTime = 0.0f;
     bool _completed = false;

@@ -15,6 +15,7 @@
 
 namespace Engine {
 
+// Every component that holds a skeleton marks itself of the SkeletonHolder kind in its constructor.
 class SkeletonHolder {
 public:
     virtual ~SkeletonHolder() = default;
@@ -57,16 +58,26 @@ protected:
 
 class SkeletonAnimation : public WorldRenderer, public SkeletonHolder {
 public:
-    SkeletonAnimation() : SkeletonHolder(1.0f) {}
+    SkeletonAnimation() : SkeletonHolder(1.0f) { MarkKind(ComponentKind::SkeletonHolder); }
     void Update() override;
     void Draw(const Camera& camera, Vector2 screenSize, DrawList& list) const override;
 };
 
 class SkeletonGraphic : public Graphic, public SkeletonHolder {
 public:
-    SkeletonGraphic() : SkeletonHolder(100.0f) { _raycastTarget = false; }
+    SkeletonGraphic() : SkeletonHolder(100.0f) {
+        MarkKind(ComponentKind::SkeletonHolder);
+        _raycastTarget = false;
+    }
     void Update() override;
     void Draw(UIDrawContext& context) const override;
+};
+
+// A mix-in beside the component's own base: found by a cast once the kind is known.
+template <>
+struct ComponentKindOf<SkeletonHolder> {
+    static constexpr ComponentKind value = ComponentKind::SkeletonHolder;
+    static constexpr bool exact = false;
 };
 
 }  // namespace Engine

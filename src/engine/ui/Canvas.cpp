@@ -93,7 +93,7 @@ CanvasGroup::State CanvasGroup::StateOf(const GameObject& object) {
     State state;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         for (const auto& component : (*it)->Components()) {
-            const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+            const auto* group = ComponentCast<const CanvasGroup>(component.get());
             if (group == nullptr || !group->Enabled() || group->IsDestroyed()) {
                 continue;
             }

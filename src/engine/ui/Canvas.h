@@ -19,6 +19,7 @@ class Screen;
 
 class Canvas : public Component {
 public:
+    Canvas() { MarkKind(ComponentKind::Canvas); }
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     void Construct(Container& container) override;
@@ -69,6 +70,7 @@ private:
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { MarkKind(ComponentKind::CanvasGroup); }
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Mathf::Clamp01(alpha); }
     bool Interactable() const { return _interactable; }
@@ -91,6 +93,18 @@ private:
     bool _interactable = true;
     bool _blocksRaycasts = true;
     bool _ignoreParentGroups = false;
+};
+
+template <>
+struct ComponentKindOf<Canvas> {
+    static constexpr ComponentKind value = ComponentKind::Canvas;
+    static constexpr bool exact = true;
+};
+
+template <>
+struct ComponentKindOf<CanvasGroup> {
+    static constexpr ComponentKind value = ComponentKind::CanvasGroup;
+    static constexpr bool exact = true;
 };
 
 }  // namespace Engine

@@ -25,7 +25,7 @@ std::vector<Canvas*> SortedRootCanvases(World& world) {
 CanvasGroup::State CombineGroups(const CanvasGroup::State& parent, const GameObject& object) {
     CanvasGroup::State state = parent;
     for (const auto& component : object.Components()) {
-        const auto* group = dynamic_cast<const CanvasGroup*>(component.get());
+        const auto* group = ComponentCast<const CanvasGroup>(component.get());
         if (group == nullptr || !group->Enabled() || group->IsDestroyed()) {
             continue;
         }

@@ -23,6 +23,7 @@ struct UIDrawContext {
 
 class Graphic : public Component {
 public:
+    Graphic() { MarkKind(ComponentKind::Graphic); }
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
     bool RaycastTarget() const { return _raycastTarget; }
@@ -41,6 +42,12 @@ public:
 protected:
     Color _color = Color::White();
     bool _raycastTarget = true;
+};
+
+template <>
+struct ComponentKindOf<Graphic> {
+    static constexpr ComponentKind value = ComponentKind::Graphic;
+    static constexpr bool exact = true;
 };
 
 }  // namespace Engine

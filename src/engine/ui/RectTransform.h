@@ -19,6 +19,7 @@ class Canvas;
 
 class RectTransform : public Component {
 public:
+    RectTransform() { MarkKind(ComponentKind::RectTransform); }
     Vector2 AnchorMin() const { return _anchorMin; }
     Vector2 AnchorMax() const { return _anchorMax; }
     Vector2 Pivot() const { return _pivot; }
@@ -92,6 +93,12 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _anchoredPosition{0.0f, 0.0f};
     Vector2 _sizeDelta{100.0f, 100.0f};
+};
+
+template <>
+struct ComponentKindOf<RectTransform> {
+    static constexpr ComponentKind value = ComponentKind::RectTransform;
+    static constexpr bool exact = true;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@ namespace Engine {
 
 class Selectable : public Component {
 public:
+    Selectable() { MarkKind(ComponentKind::Selectable); }
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
     bool IsInteractable() const;
@@ -30,6 +31,12 @@ protected:
 private:
     bool _interactable = true;
     Tap _lastTap;
+};
+
+template <>
+struct ComponentKindOf<Selectable> {
+    static constexpr ComponentKind value = ComponentKind::Selectable;
+    static constexpr bool exact = true;
 };
 
 // A UI area that only reports taps (a "tap anywhere" panel, a tutorial hole).

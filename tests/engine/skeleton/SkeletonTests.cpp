@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -232,3 +234,52 @@ TEST(SkeletonLibrary, LoadsByNameOnceAndRefusesNamesOutsideItsFolder) {
 }
 
 }  // namespace
+
+// A blinking lid: its attachment is keyed from 0.3 on only, so a loop's first frames keep what the last loop
+// left (the lid) while a move keyed from 0 goes on under it.
+const char* BlinkingLid = R"({
+  "name": "blink",
+  "bones": [{"name": "root"}, {"name": "lid", "parent": "root", "y": 0.5}],
+  "slots": [{"name": "lid", "bone": "lid", "attachment": "lid"}],
+  "skins": {"default": {"lid": {"lid": {"sprite": "dish/lid", "width": 1, "height": 1},
+                                "open": {"sprite": "dish/open", "width": 1, "height": 1}}}},
+  "animations": {"blink": {"duration": 1.0,
+    "slots": {"lid": {"attachment": [{"time": 0.3, "name": "open"}, {"time": 0.6, "name": "lid"}]}},
+    "bones": {"lid": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 90}]}}}}
+})";
+
+// The pose is applied when it is read, not every frame; whatever frames were skipped, a read sees what
+// reading after every frame sees, including a change made to a slot between frames.
+TEST(Skeleton, APoseReadNowAndThenEqualsOneReadEveryFrame) {
+    ContentErrors errors;
+    auto data = SkeletonData::Parse(BlinkingLid, "blink.json", errors);
+    ASSERT_NE(data, nullptr) << errors.All().front().ToString();
+    Skeleton everyFrame(data);
+    Skeleton nowAndThen(data);
+    for (Skeleton* skeleton : {&everyFrame, &nowAndThen}) {
+        skeleton->SetAnimation("blink", true);
+    }
+    const int lid = data->FindBone("lid");
+    // Frame 4 shows "open"; frame 12 is early in the next loop, which still shows the "lid" keyed at 0.6
+    // of the loop before. Frame 45 clears the slot while it shows "open".
+    const std::vector<int> reads = {4, 12, 25, 33, 45, 47, 52, 58};
+    const std::map<int, std::vector<std::string>> fixtureShows = {
+        {4, {"dish/open"}}, {12, {"dish/lid"}}, {45, {}}};
+    for (int frame = 1; frame <= 60; ++frame) {
+        for (Skeleton* skeleton : {&everyFrame, &nowAndThen}) {
+            skeleton->Update(0.1f);
+            if (frame == 45) {
+                skeleton->SetAttachment("lid", "");
+            }
+        }
+        const auto expected = Sprites(everyFrame);
+        if (const auto shown = fixtureShows.find(frame); shown != fixtureShows.end()) {
+            EXPECT_EQ(expected, shown->second) << "frame " << frame;
+        }
+        const float expectedAngle = everyFrame.LocalBone(lid).rotation;
+        if (std::find(reads.begin(), reads.end(), frame) != reads.end()) {
+            EXPECT_EQ(Sprites(nowAndThen), expected) << "frame " << frame;
+            EXPECT_EQ(nowAndThen.LocalBone(lid).rotation, expectedAngle) << "frame " << frame;
+        }
+    }
+}

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/input/UiWorld.h"
+#include "engine/skeleton/SkeletonComponents.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 
@@ -154,3 +156,33 @@ TEST(Text, SettingTheStringParsesItOnce) {
 }
 
 }  // namespace
+
+// The frame code finds graphics, groups, canvases, layouts, buttons and skeletons by a kind bit instead of a
+// dynamic_cast; both must find the same component on every object, subclasses and mix-ins included.
+TEST(ComponentKinds, AKindLookUpFindsWhatACastFinds) {
+    UiWorld ui;
+    Canvas& canvas = ui.MakeCanvas("Canvas");
+    GameObject& object = ui.world.Create("Everything", &canvas.GetGameObject());
+    object.AddComponent<RectTransform>();
+    object.AddComponent<CanvasGroup>();
+    object.AddComponent<SkeletonGraphic>();  // a Graphic and a SkeletonHolder
+    object.AddComponent<Button>();
+    GameObject& plain = ui.world.Create("Plain", &canvas.GetGameObject());
+    plain.AddComponent<Text>();
+    auto expectSame = [](const GameObject& on, const std::string& label) {
+        for (const auto& component : on.Components()) {
+            Component* raw = component.get();
+            EXPECT_EQ(ComponentCast<Graphic>(raw), dynamic_cast<Graphic*>(raw)) << label;
+            EXPECT_EQ(ComponentCast<Canvas>(raw), dynamic_cast<Canvas*>(raw)) << label;
+            EXPECT_EQ(ComponentCast<CanvasGroup>(raw), dynamic_cast<CanvasGroup*>(raw)) << label;
+            EXPECT_EQ(ComponentCast<RectTransform>(raw), dynamic_cast<RectTransform*>(raw)) << label;
+            EXPECT_EQ(ComponentCast<Selectable>(raw), dynamic_cast<Selectable*>(raw)) << label;
+            EXPECT_EQ(ComponentCast<SkeletonHolder>(raw), dynamic_cast<SkeletonHolder*>(raw)) << label;
+        }
+    };
+    expectSame(object, "Everything");
+    expectSame(plain, "Plain");
+    expectSame(canvas.GetGameObject(), "Canvas");
+    EXPECT_NE(object.GetComponent<SkeletonHolder>(), nullptr);
+    EXPECT_EQ(plain.GetComponent<Graphic>(), plain.GetComponent<Text>());
+}
