@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <ctime>
+#include <future>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
+#include "scenes/GameContent.h"
 #include "scenes/GameSession.h"
 #if ZZ_HAVE_SDL
 #include "engine/audio/AudioClipCatalogue.h"
@@ -74,6 +76,17 @@ int RunPlay(const PlayOptions& options) {
     sessionOptions.realTime = &steadyClock;
     Engine::DesktopBrowserOpener browser;
     sessionOptions.browser = &browser;
+    // Reading and checking the content takes as long as opening the window and its renderer, and needs
+    // neither: it runs on a thread of its own meanwhile.
+    struct LoadedContent {
+        std::shared_ptr<const GameContent> content;
+        Engine::ContentErrors errors;
+    };
+    auto contentLoad = std::async(std::launch::async, [contentRoot] {
+        LoadedContent loaded;
+        loaded.content = GameContent::LoadShared(contentRoot, loaded.errors);
+        return loaded;
+    });
     Engine::Sdl::WindowOptions windowOptions;
     windowOptions.drawer.artRoot = contentRoot / "art";
     windowOptions.drawer.fontsFolder = contentRoot / "fonts";
@@ -90,6 +103,12 @@ int RunPlay(const PlayOptions& options) {
     sessionOptions.clips = &clips;
     sessionOptions.screenWidth = static_cast<int>(window.ScreenSize().x);
     sessionOptions.screenHeight = static_cast<int>(window.ScreenSize().y);
+    LoadedContent loaded = contentLoad.get();
+    if (!loaded.content) {
+        std::cerr << "play: the game could not start:\n" << loaded.errors.ToString();
+        return 1;
+    }
+    sessionOptions.content = loaded.content;
     Engine::ContentErrors errors;
     auto session = GameSession::Create(sessionOptions, errors);
     if (!session) {

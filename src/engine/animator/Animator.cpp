@@ -9,6 +9,7 @@ namespace Engine {
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
+    _changed = true;
     _values.clear();
     _state = -1;
     if (_controller == nullptr) {
@@ -57,45 +58,57 @@ bool Animator::Play(const std::string& state) {
     return true;
 }
 
+void Animator::SetFlag(int parameter, bool value) {
+    bool& flag = _values[static_cast<std::size_t>(parameter)].flag;
+    _changed = _changed || flag != value;
+    flag = value;
+}
+
+void Animator::SetNumber(int parameter, float value) {
+    float& number = _values[static_cast<std::size_t>(parameter)].number;
+    _changed = _changed || _controller->NumberChangeMatters(parameter, number, value);
+    number = value;
+}
+
 void Animator::SetBool(const std::string& name, bool value) {
     if (const int i = Parameter(name, AnimatorParameterType::Bool); i >= 0) {
-        _values[static_cast<std::size_t>(i)].flag = value;
+        SetFlag(i, value);
     }
 }
 
 void Animator::SetFloat(const std::string& name, float value) {
     if (const int i = Parameter(name, AnimatorParameterType::Float); i >= 0) {
-        _values[static_cast<std::size_t>(i)].number = value;
+        SetNumber(i, value);
     }
 }
 
 void Animator::SetTrigger(const std::string& name) {
     if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) {
-        _values[static_cast<std::size_t>(i)].flag = true;
+        SetFlag(i, true);
     }
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) {
-        _values[static_cast<std::size_t>(i)].flag = false;
+        SetFlag(i, false);
     }
 }
 
 void Animator::SetBool(AnimatorParameterName& name, bool value) {
     if (const int i = Parameter(name, AnimatorParameterType::Bool); i >= 0) {
-        _values[static_cast<std::size_t>(i)].flag = value;
+        SetFlag(i, value);
     }
 }
 
 void Animator::SetFloat(AnimatorParameterName& name, float value) {
     if (const int i = Parameter(name, AnimatorParameterType::Float); i >= 0) {
-        _values[static_cast<std::size_t>(i)].number = value;
+        SetNumber(i, value);
     }
 }
 
 void Animator::SetTrigger(AnimatorParameterName& name) {
     if (const int i = Parameter(name, AnimatorParameterType::Trigger); i >= 0) {
-        _values[static_cast<std::size_t>(i)].flag = true;
+        SetFlag(i, true);
     }
 }
 
@@ -130,6 +143,7 @@ SkeletonHolder* Animator::Target() const {
 
 void Animator::Enter(int state) {
     _state = state;
+    _changed = true;
     _stateTime = 0.0f;
     const AnimatorState& entered = _controller->States()[static_cast<std::size_t>(state)];
     if (!entered.animation.empty()) {
@@ -202,6 +216,13 @@ void Animator::Update() {
         return;
     }
     _stateTime += _unscaledTime ? GetTime().UnscaledDeltaTime() : GetTime().DeltaTime();
+    // What the transitions say changes only with the state, the parameters or, for those waiting for the
+    // animation's end, the time: a state without such a transition whose parameters kept their answers
+    // stays put without asking again.
+    if (!_changed && !_controller->LeavesAtEnd(_state)) {
+        return;
+    }
+    _changed = false;
     const auto& transitions = _controller->Transitions();
     for (const int index : _controller->TransitionsFrom(_state)) {
         const AnimatorTransition& transition = transitions[static_cast<std::size_t>(index)];
@@ -210,7 +231,7 @@ void Animator::Update() {
         }
         for (const AnimatorCondition& condition : transition.conditions) {
             if (condition.mode == AnimatorCondition::Mode::Trigger) {
-                _values[static_cast<std::size_t>(condition.parameter)].flag = false;
+                SetFlag(condition.parameter, false);
             }
         }
         Enter(transition.to);

@@ -73,6 +73,9 @@ private:
     int Parameter(const std::string& name, AnimatorParameterType type) const;
     int Parameter(AnimatorParameterName& name, AnimatorParameterType type) const;
     void Enter(int state);
+    // Parameter writes note whether they may change what a transition says.
+    void SetFlag(int parameter, bool value);
+    void SetNumber(int parameter, float value);
     bool Holds(const AnimatorTransition& transition) const;
     bool AtEnd() const;
     SkeletonHolder* Target() const;
@@ -82,6 +85,7 @@ private:
     int _state = -1;
     float _stateTime = 0.0f;
     bool _unscaledTime = false;
+    bool _changed = true;  // since the transitions were last asked
     mutable std::set<std::string> _reported;
 };
 

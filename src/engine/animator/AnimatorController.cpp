@@ -48,14 +48,43 @@ AnimatorController& AnimatorController::AddTransition(AnimatorTransition transit
 
 void AnimatorController::IndexTransitions() {
     _transitionsFrom.assign(_states.size(), {});
+    _leavesAtEnd.assign(_states.size(), false);
+    _numberConditions.clear();
     for (std::size_t i = 0; i < _transitions.size(); ++i) {
         const int from = _transitions[i].from;
         for (std::size_t state = 0; state < _states.size(); ++state) {
             if (from < 0 || from == static_cast<int>(state)) {
                 _transitionsFrom[state].push_back(static_cast<int>(i));
+                _leavesAtEnd[state] = _leavesAtEnd[state] || _transitions[i].atEnd;
             }
         }
+        for (const AnimatorCondition& condition : _transitions[i].conditions) {
+            if (condition.mode != AnimatorCondition::Mode::Greater &&
+                condition.mode != AnimatorCondition::Mode::Less) {
+                continue;
+            }
+            const auto parameter = static_cast<std::size_t>(condition.parameter);
+            if (_numberConditions.size() <= parameter) {
+                _numberConditions.resize(parameter + 1);
+            }
+            _numberConditions[parameter].push_back(condition);
+        }
     }
+}
+
+bool AnimatorController::NumberChangeMatters(int parameter, float from, float to) const {
+    if (parameter < 0 || static_cast<std::size_t>(parameter) >= _numberConditions.size()) {
+        return false;
+    }
+    for (const AnimatorCondition& condition : _numberConditions[static_cast<std::size_t>(parameter)]) {
+        const bool greater = condition.mode == AnimatorCondition::Mode::Greater;
+        const bool before = greater ? from > condition.threshold : from < condition.threshold;
+        const bool after = greater ? to > condition.threshold : to < condition.threshold;
+        if (before != after) {
+            return true;
+        }
+    }
+    return false;
 }
 
 const std::vector<int>& AnimatorController::TransitionsFrom(int state) const {

@@ -51,6 +51,15 @@ public:
     // The indices of the transitions that can leave a state (its own and those from any state), in the order
     // of Transitions(): an animator checks only these every frame.
     const std::vector<int>& TransitionsFrom(int state) const;
+    // Whether a transition that can leave the state waits for the end of its animation, so whether it holds
+    // changes with time alone.
+    bool LeavesAtEnd(int state) const {
+        return state >= 0 && static_cast<std::size_t>(state) < _leavesAtEnd.size() &&
+               _leavesAtEnd[static_cast<std::size_t>(state)];
+    }
+    // Whether a parameter's number going from one value to another changes what a Greater or Less
+    // condition on it says.
+    bool NumberChangeMatters(int parameter, float from, float to) const;
     int DefaultState() const { return _defaultState; }
     int FindParameter(std::string_view name) const;
     int FindState(std::string_view name) const;
@@ -76,6 +85,9 @@ private:
     std::vector<AnimatorState> _states;
     std::vector<AnimatorTransition> _transitions;
     std::vector<std::vector<int>> _transitionsFrom;  // per state
+    std::vector<bool> _leavesAtEnd;                  // per state
+    // Per parameter, the conditions that compare its number.
+    std::vector<std::vector<AnimatorCondition>> _numberConditions;
     int _defaultState = 0;
 };
 

@@ -68,6 +68,23 @@ TEST(Animator, BoolAndFloatConditionsChooseTheState) {
     EXPECT_FLOAT_EQ(walker.animator->GetFloat("Waiting"), 0.1f);
 }
 
+// A patience bar sets its float every frame; the animator leaves its state on the first frame the value
+// is below the threshold, however many frames before changed it without crossing.
+TEST(Animator, AFloatSetEveryFrameMovesOnTheFrameItCrossesItsThreshold) {
+    TestWorld world;
+    Walker walker(world);
+    AnimatorParameterName waiting("Waiting");
+    int crossedOnFrame = -1;
+    for (int frame = 1; frame <= 30 && crossedOnFrame < 0; ++frame) {
+        walker.animator->SetFloat(waiting, 1.0f - 0.04f * static_cast<float>(frame));
+        world.Frames(1);
+        if (walker.animator->CurrentStateName() == "Impatient") {
+            crossedOnFrame = frame;
+        }
+    }
+    EXPECT_EQ(crossedOnFrame, 18);  // 0.28 is the first value below 0.3
+}
+
 TEST(Animator, ARememberedParameterNameFindsItsParameterOnEveryController) {
     CapturingLogSink log;
     TestWorld world;
