@@ -2,7 +2,8 @@
 // machine noise hits them alike:
 // - ColdStart: from starting the process until it says it has presented its first frame of the map (through
 //   the consent scene, the splash and the map's load, as a returning player starts it); the game's first
-//   start (no art cache yet) and its second start (the cache the first one left).
+//   start (no art cache yet) and its second start (the cache the first one left). Each figure is the
+//   median of the runs, so one run slowed by a busy machine does not move it.
 // - IdleCpu: the CPU the game's map takes while nothing on it changes, against a bare loop that presents 60
 //   frames a second.
 // Needs a display; `make bench` runs this under a virtual one (Xvfb). ZZ_BENCH_BASELINE names another build
@@ -15,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -178,17 +180,26 @@ double BaselineStart(const std::string& program, const DataFolder& data) {
         "Zuzuvidi: showed");
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
 void ColdStart(benchmark::State& state) {
     if (!HasDisplay()) {
         state.SkipWithError("no display (DISPLAY is unset); run under xvfb-run, as `make bench` does");
         return;
     }
     const std::string baseline = Baseline();
-    double bare = 0.0;
-    double first = 0.0;
-    double second = 0.0;
-    double baselineFirst = 0.0;
-    double baselineSecond = 0.0;
+    std::vector<double> bare;
+    std::vector<double> first;
+    std::vector<double> second;
+    std::vector<double> baselineFirst;
+    std::vector<double> baselineSecond;
     for (auto _ : state) {
         const DataFolder data;
         const DataFolder baselineData;
@@ -209,26 +220,26 @@ void ColdStart(benchmark::State& state) {
                 return;
             }
         }
-        bare += times[0];
-        first += times[1];
-        second += times[2];
-        baselineFirst += times[3];
-        baselineSecond += times[4];
+        bare.push_back(times[0]);
+        first.push_back(times[1]);
+        second.push_back(times[2]);
+        baselineFirst.push_back(times[3]);
+        baselineSecond.push_back(times[4]);
     }
-    const double runs = static_cast<double>(state.iterations());
-    state.counters["bare_s"] = bare / runs;
-    state.counters["first_s"] = first / runs;
-    state.counters["second_s"] = second / runs;
-    state.counters["first_ratio"] = first / bare;
-    state.counters["second_ratio"] = second / bare;
+    const double bareTime = Median(bare);
+    state.counters["bare_s"] = bareTime;
+    state.counters["first_s"] = Median(first);
+    state.counters["second_s"] = Median(second);
+    state.counters["first_ratio"] = Median(first) / bareTime;
+    state.counters["second_ratio"] = Median(second) / bareTime;
     if (!baseline.empty()) {
-        state.counters["baseline_first_s"] = baselineFirst / runs;
-        state.counters["baseline_ratio"] = baselineFirst / bare;
-        state.counters["baseline_second_s"] = baselineSecond / runs;
-        state.counters["baseline_second_ratio"] = baselineSecond / bare;
+        state.counters["baseline_first_s"] = Median(baselineFirst);
+        state.counters["baseline_ratio"] = Median(baselineFirst) / bareTime;
+        state.counters["baseline_second_s"] = Median(baselineSecond);
+        state.counters["baseline_second_ratio"] = Median(baselineSecond) / bareTime;
     }
 }
-BENCHMARK(ColdStart)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ColdStart)->Iterations(9)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void IdleCpu(benchmark::State& state) {
     if (!HasDisplay()) {

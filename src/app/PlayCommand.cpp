@@ -15,6 +15,8 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Environment.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "engine/time/WallClock.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameSession.h"
 #if ZZ_HAVE_SDL
@@ -87,6 +89,14 @@ int RunPlay(const PlayOptions& options) {
         loaded.content = GameContent::LoadShared(contentRoot, loaded.errors);
         return loaded;
     });
+    // So does creating the save file on a first start, which waits for the disk several times. An existing
+    // file is left to the session, which opens it as always (and reports one it had to move aside).
+    auto saveCreation = std::async(std::launch::async, [dataDir] {
+        if (!std::filesystem::exists(dataDir / Engine::SqlitePreferenceStore::FileName)) {
+            const Engine::SystemWallClock clock;
+            const Engine::SqlitePreferenceStore created(dataDir, clock);
+        }
+    });
     Engine::Sdl::WindowOptions windowOptions;
     windowOptions.drawer.artRoot = contentRoot / "art";
     windowOptions.drawer.fontsFolder = contentRoot / "fonts";
@@ -103,6 +113,7 @@ int RunPlay(const PlayOptions& options) {
     sessionOptions.clips = &clips;
     sessionOptions.screenWidth = static_cast<int>(window.ScreenSize().x);
     sessionOptions.screenHeight = static_cast<int>(window.ScreenSize().y);
+    saveCreation.get();
     LoadedContent loaded = contentLoad.get();
     if (!loaded.content) {
         std::cerr << "play: the game could not start:\n" << loaded.errors.ToString();
