@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +13,7 @@
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempFolder.h"
 #include "progress/profile/PlayerProfile.h"
+#include "support/FileSizeLimit.h"
 
 using namespace Zuzuvidi::App;
 using Engine::DateTime;
@@ -263,11 +262,7 @@ TEST_F(SaveCommandTests, AnImportWithoutRoomSaysSoAndLeavesTheSaveAsItWas) {
     for (const rlim_t room : {rlim_t{4096}, rlim_t{65536}}) {
         const pid_t child = fork();
         if (child == 0) {
-            signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{};
-            getrlimit(RLIMIT_FSIZE, &limit);
-            limit.rlim_cur = room;
-            setrlimit(RLIMIT_FSIZE, &limit);
+            const ::Testing::FileSizeLimit limit(room);
             const Result imported = Import("b", "a.json");
             const bool told = imported.err.find("as it was") != std::string::npos ||
                               imported.err.find("nothing was changed") != std::string::npos;

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 #include "level/outcome/WinLose.h"
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/GameSession.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -75,12 +74,8 @@ TEST_F(SavedProgress, AWinIsOnDiskAtOnceAndTheJournalHoldsNothingOfIt) {
 // the player is told over the game and plays on, and once there is room the next save lands and the notice
 // goes. The exit code names the expectation that failed (0: all held).
 [[noreturn]] void PlayWithoutRoom(GameSession& session) {
-    signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlim_t before = limit.rlim_cur;
-    limit.rlim_cur = 1024;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+    ::Testing::FileSizeLimit limit(1024);
+    if (!limit.Applied()) {
         _exit(10);
     }
     session.World().ActiveScene().FindObjectOfType<WinLose>()->WinByCheat();
@@ -97,8 +92,7 @@ TEST_F(SavedProgress, AWinIsOnDiskAtOnceAndTheJournalHoldsNothingOfIt) {
     if (session.Store().GetInt("LevelNum1") != 1) {
         _exit(13);  // the game goes on with the win it holds
     }
-    limit.rlim_cur = before;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !session.Store().Save()) {
+    if (!limit.Lift() || !session.Store().Save()) {
         _exit(14);
     }
     session.Advance(0.1);

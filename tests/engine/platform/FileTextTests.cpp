@@ -1,15 +1,14 @@
 #include "engine/platform/FileText.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
 #include "engine/store/TempFolder.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -99,15 +98,10 @@ TEST(WriteFileAtomically, AFailedWriteReportsWhyAndLeavesWhatWasThere) {
 
     std::ofstream(temp / "shot.png") << "old";
     // Files may grow to 100 bytes: the write of 4096 fails as it would on a full disk.
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    ::Testing::FileSizeLimit limit(100);
+    ASSERT_TRUE(limit.Applied());
     const bool written = WriteFileAtomically(temp / "shot.png", std::string(4096, 'x'), error);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    limit.Lift();
     EXPECT_FALSE(written);
     EXPECT_EQ(error, "File too large");
     EXPECT_EQ(Contents(temp / "shot.png"), "old");

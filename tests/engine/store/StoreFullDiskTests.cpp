@@ -3,8 +3,6 @@
 // stay pending, what was flushed before stays whole, and once there is room the next flush lands.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +10,7 @@
 
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempFolder.h"
+#include "support/FileSizeLimit.h"
 
 namespace Engine {
 namespace {
@@ -21,14 +20,10 @@ const std::string BigText(2u << 20, 'x');
 // In a child process: flushes a write too big for a 256 KiB file limit, then, when `roomLater`, lifts the
 // limit and flushes again. The exit code says which expectation failed (0: all held).
 [[noreturn]] void RunWriter(const std::filesystem::path& folder, bool roomLater) {
-    signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead of ending the process
     const FakeWallClock clock;
     SqlitePreferenceStore store(folder, clock);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlim_t before = limit.rlim_cur;
-    limit.rlim_cur = 256 * 1024;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+    ::Testing::FileSizeLimit limit(256 * 1024);
+    if (!limit.Applied()) {
         _exit(10);
     }
     store.SetString("Big", BigText);
@@ -42,8 +37,7 @@ const std::string BigText(2u << 20, 'x');
         _exit(13);  // the game goes on with what it holds in memory
     }
     if (roomLater) {
-        limit.rlim_cur = before;
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        if (!limit.Lift()) {
             _exit(14);
         }
         if (!store.Save() || store.LastSaveProblem() != PreferenceStore::SaveProblem::None) {
