@@ -12,6 +12,7 @@
 #include "meta/windows/WindowAnalytics.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
+#include "services/ads/KorvaneAdsController.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/scenes/SceneLoader.h"
 
@@ -28,6 +29,7 @@ void BriefingWindow::Construct(Engine::Container& container) {
     _progress = &container.Get<ProgressManager>();
     _profiles = &container.Get<Profile::ProfileManager>();
     _loader = &container.Get<SceneLoader>();
+    _ads = &container.Get<KorvaneAdsController>();
     _analytics = &container.Get<IWindowAnalytics>();
     _events = &container.Get<LevelWindowEvents>();
     _texts = &container.Get<Nixa::Localization::LocalizationManager>();
@@ -129,7 +131,10 @@ void BriefingWindow::CloseAndPlay() {
     _events->ClickPlayHandler.Invoke();
     BaseWindow::Hide();  // the base hide: the chosen boosters stay armed
     _profiles->Save();
-    ResumeLevelLoad();
+    // The level loads once the interstitial before it closes, or at once when pacing lets none through.
+    _ads->ShowInterstitialBeforeLevel(
+        "_" + _restarauntConfig->SceneName() + truck + "__" + std::to_string(_lvlNum) + "__buttonClick",
+        [this] { ResumeLevelLoad(); });
     for (BoosterButton* booster : _boosterButtons) {
         if (booster->IsActive()) {
             _analytics->SendDesignEvent("equip:" + booster->CurrentBoosterName() + truck + "__level" +

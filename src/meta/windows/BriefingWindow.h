@@ -27,6 +27,7 @@ class LocalizationManager;
 namespace Zuzuvidi {
 class LevelConfig;
 class ProgressManager;
+class KorvaneAdsController;
 class RestarauntConfig;
 class SceneLoader;
 namespace Profile {
@@ -87,6 +88,7 @@ private:
     ProgressManager* _progress = nullptr;
     Profile::ProfileManager* _profiles = nullptr;
     SceneLoader* _loader = nullptr;
+    KorvaneAdsController* _ads = nullptr;
     IWindowAnalytics* _analytics = nullptr;
     LevelWindowEvents* _events = nullptr;
     Nixa::Localization::LocalizationManager* _texts = nullptr;

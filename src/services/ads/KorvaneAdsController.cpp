@@ -9,6 +9,7 @@
 #include "engine/store/PreferenceStore.h"
 #include "engine/time/TimeText.h"
 #include "engine/time/WallClock.h"
+#include "services/analytics/AnalyticsController.h"
 
 namespace Zuzuvidi {
 
@@ -21,6 +22,7 @@ void KorvaneAdsController::Construct(Engine::Container& container) {
     _realTime = &container.Get<const Engine::MonotonicClock>();
     _settings = &container.Get<const Engine::Settings>();
     _network = &container.Get<IAdNetwork>();
+    _analytics = &container.Get<Analytics::AnalyticsController>();
 }
 
 void KorvaneAdsController::Initialize() {
@@ -220,6 +222,7 @@ void KorvaneAdsController::ShowRewarded(std::function<void(bool)> callback) {
     }
     _rewardCallback = std::move(callback);
     _network->Show(EnumAdType::RewardVideo, UnitId(EnumAdType::RewardVideo));
+    _analytics->LogAttributionAdView("rewarded");
 }
 
 void KorvaneAdsController::ShowInterstitial(std::function<void()> callback) {
@@ -228,8 +231,9 @@ void KorvaneAdsController::ShowInterstitial(std::function<void()> callback) {
         !disabled && !_isTimerRunning && _interstitialAdLoaded && _adCounter >= _adsFrequency;
     if (allowed && _network->IsReady(EnumAdType::Interstitial, UnitId(EnumAdType::Interstitial))) {
         _interstitialCallback = std::move(callback);
-        _adCounter = 0;
         _network->Show(EnumAdType::Interstitial, UnitId(EnumAdType::Interstitial));
+        _analytics->LogAttributionAdView("interstitial");
+        _adCounter = 0;
         return;
     }
     Engine::Log::Info(Cat("Ads: interstitial blocked: timer running ", _isTimerRunning,
@@ -244,6 +248,7 @@ void KorvaneAdsController::ShowInterstitialFrom(const char* element, const std::
                                                 std::function<void()> callback) {
     _lastTrigger = trigger;
     Engine::Log::Debug(Cat("Ads: interstitial asked for by ", element, " ", trigger));
+    _analytics->LogUiElementClicked(element, trigger);
     ShowInterstitial(std::move(callback));
 }
 

@@ -36,6 +36,10 @@ struct Settings;
 
 namespace Zuzuvidi {
 
+namespace Analytics {
+class AnalyticsController;
+}
+
 class KorvaneAdsController : public Engine::Component {
 public:
     static constexpr std::string_view disableAdsKey = "ads_disabled";
@@ -140,6 +144,7 @@ private:
     const Engine::WallClock* _clock = nullptr;
     const Engine::Settings* _settings = nullptr;
     IAdNetwork* _network = nullptr;
+    Analytics::AnalyticsController* _analytics = nullptr;
     Engine::Subscriptions _subscriptions;
 };
 

@@ -11,6 +11,7 @@
 #include "engine/time/WallClock.h"
 #include "services/ads/FakeAdNetwork.h"
 #include "services/ads/KorvaneAdsController.h"
+#include "services/analytics/AnalyticsController.h"
 #include "support/TestAds.h"
 #include "support/TestWorld.h"
 
@@ -53,7 +54,21 @@ public:
         SetTestAdKeys(settings);
         project.Bind(settings);
         project.Bind<Zuzuvidi::IAdNetwork>(network);
-        ads = &world.World().ProjectScene().CreateObject("Ads").AddComponent<KorvaneAdsController>();
+        auto& object = world.World().ProjectScene().CreateObject("Ads");
+        analytics =
+            &object.AddComponent<Zuzuvidi::Analytics::AnalyticsController>([] { return "install-1"; });
+        project.Bind(*analytics);
+        ads = &object.AddComponent<KorvaneAdsController>();
+    }
+    // What the controller reported to the cloud and attribution back-ends, as "backend event field=value".
+    std::vector<std::string> Reported() const {
+        std::vector<std::string> reported;
+        for (const auto& event : analytics->Sent()) {
+            if (event.backend == "cloud" || event.backend == "attribution") {
+                reported.push_back(event.backend + " " + event.name + " type=" + event.Field("type"));
+            }
+        }
+        return reported;
     }
 
     // Initialised, the network up and both adverts loaded.
@@ -84,6 +99,7 @@ public:
     Engine::FakeMonotonicClock realTime;
     Engine::Settings settings;
     FakeAdNetwork network;
+    Zuzuvidi::Analytics::AnalyticsController* analytics = nullptr;
     KorvaneAdsController* ads = nullptr;
 };
 
@@ -184,6 +200,33 @@ TEST_F(AdsTest, FrequencyZeroShowsTheFirstRequest) {
     ASSERT_EQ(run.network.shows.size(), 1u);
     EXPECT_EQ(run.network.shows[0].kind, EnumAdType::Interstitial);
     EXPECT_EQ(run.network.shows[0].adUnitId, Interstitial);
+}
+
+// Each advert put on screen is an ad view for attribution; a request from a level start, the way to the menu
+// or a restart is a clicked element of that trigger, whether or not pacing lets the advert through. After a
+// win nothing is reported for the request.
+TEST_F(AdsTest, AdvertsShownAreAdViewsAndInterstitialRequestsReportTheirTrigger) {
+    AdsRun run(store, clock, AdsConfig(30, 90, -15, 0, 4, -1));
+    run.analytics->Initialize();
+    run.StartWithAdsLoaded();
+    const std::size_t sessionEvents = run.Reported().size();
+    int continuations = 0;
+    run.ads->ShowInterstitialBeforeLevel("LevelStart", [&] { ++continuations; });
+    run.CloseInterstitial();
+    run.ads->ShowInterstitialTransitionToMenu("exit", [&] { ++continuations; });  // the cool-down blocks it
+    run.ads->ShowInterstitialAfterFailed("restart", [&] { ++continuations; });
+    run.ads->ShowInterstitialAfterComplete("toMapAfterWin", [&] { ++continuations; });
+    run.ads->ShowRewarded([](bool) {});
+    EXPECT_EQ(continuations, 4);
+    std::vector<std::string> reported = run.Reported();
+    reported.erase(reported.begin(), reported.begin() + static_cast<long>(sessionEvents));
+    EXPECT_EQ(reported, (std::vector<std::string>{
+                            "cloud UIElementClicked type=LevelStart",
+                            "attribution ad_view type=interstitial",
+                            "cloud UIElementClicked type=exit",
+                            "cloud UIElementClicked type=restart",
+                            "attribution ad_view type=rewarded",
+                        }));
 }
 
 // After any advert is closed, interstitials wait until the per-frame check finds the cool-down over in real

@@ -40,10 +40,10 @@ public:
         project.Bind<const Engine::WallClock>(clock);
         auto& services = world.World().ProjectScene().CreateObject("Services");
         adServices.Bind(project, services, settings);
-        ads = &services.AddComponent<KorvaneAdsController>();
         analytics = &services.AddComponent<Analytics::AnalyticsController>();
-        project.Bind(*ads);
         project.Bind(*analytics);
+        ads = &services.AddComponent<KorvaneAdsController>();
+        project.Bind(*ads);
 
         PrivacyPolicyWindowParts parts;
         auto& root = world.Create("PrivacyPolicy");
