@@ -147,6 +147,33 @@ def burn():
     return mix(out, noise(0.6, 0.15, seed=4, smoothing=0.5))
 
 
+def cooked():
+    # A dish is ready: a soft rising pop with a short bell tail.
+    pop = tone(740, 0.05, volume=0.35, attack=0.002, release=0.03, decay=30)
+    bell = tone(1480, 0.3, volume=0.25, attack=0.002, release=0.15, harmonics=(1.0, 0.0, 0.3), decay=10)
+    return concat(pop, bell)
+
+
+def trash():
+    # A dish thrown away: a low thud under a short falling swish of noise.
+    thud = tone(110, 0.18, volume=0.5, attack=0.002, release=0.1, harmonics=(1.0, 0.5), decay=18)
+    swish = noise(0.18, 0.25, seed=5, smoothing=0.6)
+    fade = [s * (1 - i / len(swish)) for i, s in enumerate(swish)]
+    return mix(thud, fade)
+
+
+def whoosh():
+    # Icons take off: a breath of noise that swells and fades.
+    total = int(RATE * 0.35)
+    base = noise(0.35, 0.4, seed=6, smoothing=0.85)
+    return [b * math.sin(math.pi * i / total) for i, b in enumerate(base)]
+
+
+def pop():
+    # An icon lands on its counter: a short bright blip.
+    return tone(1760, 0.08, volume=0.35, attack=0.001, release=0.05, harmonics=(1.0, 0.25), decay=25)
+
+
 def jingle(notes, step):
     parts = []
     for freq in notes:
@@ -219,6 +246,10 @@ SOUNDS = {
     "lose": lose,
     "music_loop": music_loop,
     "map_music_loop": map_music_loop,
+    "cooked": cooked,
+    "trash": trash,
+    "whoosh": whoosh,
+    "pop": pop,
 }
 
 

@@ -54,6 +54,7 @@
 #include "level/cooking/Generator.h"
 #include "level/cooking/SlotsGroup.h"
 #include "level/cooking/TrashCan.h"
+#include "level/dish/DishSound.h"
 #include "level/dish/DishView.h"
 #include "level/dish/FlyComponent.h"
 #include "level/dish/FoodGroupSound.h"
@@ -225,6 +226,21 @@ void AddCookingSound(GameObject& station, const std::string& clip, const std::ve
     auto& sound = station.AddComponent<FoodGroupSound>();
     sound._cookingSound = &source;
     sound._slots = slots;
+}
+
+// The one-shot a slot makes when its dish is ready, once until the dish leaves or is thrown away.
+void AddDishSound(GameObject& slotObject, DishView& view, const std::vector<DishEnum>& dishes) {
+    auto& source = slotObject.AddComponent<Engine::AudioSource>();
+    source.SetClip(Views::LevelSounds::CookedClip);
+    source.SetVolume(0.7f);
+    source.SetOutputGroup(
+        slotObject.GetScene().GetContainer().Get<Engine::AudioMixer>().FindGroup("Kitchen"));
+    auto& sound = slotObject.AddComponent<DishSound>();
+    sound._audioSource = &source;
+    view._dishSound = &sound;
+    for (DishEnum dish : dishes) {
+        view._animations.push_back({dish, view._cookedState});
+    }
 }
 
 void BuildCamera(Scene& scene) {
@@ -401,6 +417,9 @@ void BuildKitchen(Scene& scene, const RestaurantContent& restaurant, const Level
             dishView._emptyState = "empty";
             dishView._sendState = "send";
             slot._dishView = &dishView;
+            if (options.sounds) {
+                AddDishSound(object, dishView, station.acceptableDishes);
+            }
             auto& fly = object.AddComponent<FlyComponent>();
             fly._duration = layout.flightDuration;
             fly._height = layout.flightHeight;

@@ -1,6 +1,7 @@
 // What a player hears over a whole level, read from the recording audio backend: the grill's sizzle loop is
-// heard exactly while a patty cooks and play goes on; music and ambience pause with the level and stop when
-// it is lost, and the music waits while an advert is on screen.
+// heard exactly while a patty cooks and play goes on, and the music waits while an advert is on screen;
+// music and ambience pause with the level and stop when it is lost, and an advert that closes while the
+// level is paused or decided leaves them so.
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,50 @@ private:
     bool _heard = false;
 };
 
+// Shows an advert after a few seconds of play and closes it two seconds later, marking where both fall in
+// the recording.
+class AdvertDuringPlay : public Engine::Component {
+public:
+    const Engine::SilentAudioBackend* audio = nullptr;
+    const Level* level = nullptr;
+    KorvaneAdsController* ads = nullptr;
+    std::size_t shownAt = 0;
+    std::size_t closedAt = 0;
+
+    void LateUpdate() override {
+        if (level->State() != LevelState::Playing) {
+            return;
+        }
+        ++_playingFrames;
+        if (_playingFrames == 300) {
+            ads->OnAdDisplayed.Invoke();
+            shownAt = audio->Records().size();
+        } else if (_playingFrames == 420) {
+            ads->OnAdClosed.Invoke();
+            closedAt = audio->Records().size();
+        }
+    }
+
+private:
+    int _playingFrames = 0;
+};
+
+// The calls the recording holds for one clip, from record `from` up to `to`, as "Play", "Pause", ...
+std::vector<std::string> CallsFor(const Engine::SilentAudioBackend& audio, const std::string& clip,
+                                  std::size_t from, std::size_t to) {
+    using Call = Engine::SilentAudioBackend::Call;
+    std::vector<std::string> calls;
+    const auto& records = audio.Records();
+    for (std::size_t i = from; i < std::min(to, records.size()); ++i) {
+        if (records[i].clip != clip || records[i].call == Call::SetGain) {
+            continue;
+        }
+        static constexpr const char* Names[] = {"Play", "Stop", "Pause", "Resume"};
+        calls.emplace_back(Names[static_cast<int>(records[i].call)]);
+    }
+    return calls;
+}
+
 // Once play has gone on for a while, pauses and resumes the level and shows and closes an advert, noting
 // what music and ambience do at each step.
 class InterruptionProbe : public Engine::Component {
@@ -76,6 +121,20 @@ public:
         Note("level resumed");
         ads->OnAdDisplayed.Invoke();
         Note("advert shown");
+        ads->OnAdClosed.Invoke();
+        Note("advert closed");
+        // A level paused while an advert is on screen keeps its music paused when the advert closes.
+        ads->OnAdDisplayed.Invoke();
+        level->Pause();
+        ads->OnAdClosed.Invoke();
+        Note("paused during an advert, advert closed");
+        level->UnPause();
+        Note("level resumed");
+        // And a level resumed while the advert is still on screen waits for it to close.
+        level->Pause();
+        ads->OnAdDisplayed.Invoke();
+        level->UnPause();
+        Note("paused, advert shown, level resumed");
         ads->OnAdClosed.Invoke();
         Note("advert closed");
     }
@@ -117,7 +176,7 @@ struct LevelSession {
     Engine::Scene& Scene() { return session->World().ActiveScene(); }
 };
 
-TEST(LevelSounds, TheGrillSizzlesExactlyWhileAPattyCooks) {
+TEST(LevelSounds, OneRecordingOfAWonLevelHasTheSizzleFollowCookingAndTheMusicWaitForAnAdvert) {
     LevelSession run;
     ASSERT_TRUE(run.Start(2));  // level 3: patties and drinks
     auto& audio = run.audio;
@@ -130,6 +189,10 @@ TEST(LevelSounds, TheGrillSizzlesExactlyWhileAPattyCooks) {
     ASSERT_NE(grill, nullptr);
     probe.grill = grill->GetComponent<SlotsGroup>();
     ASSERT_NE(probe.grill, nullptr);
+    auto& advert = scene.CreateObject("AdvertDuringPlay").AddComponent<AdvertDuringPlay>();
+    advert.audio = &audio;
+    advert.level = level;
+    advert.ads = &scene.GetContainer().Get<KorvaneAdsController>();
 
     Bot::LevelBot bot(*Bot::ProfileNamed("good"), 7);
     const auto result = Bot::PlayLevel(*run.session, bot, Bot::RunLimits{});
@@ -137,6 +200,21 @@ TEST(LevelSounds, TheGrillSizzlesExactlyWhileAPattyCooks) {
     EXPECT_EQ(probe.mismatchedFrames, 0);
     EXPECT_GE(probe.starts, 1);
     EXPECT_EQ(probe.stops, probe.starts);  // and silent again once the level is decided
+    const auto sizzle = CallsFor(audio, "sizzle_loop", 0, audio.Records().size());
+    EXPECT_EQ(std::count(sizzle.begin(), sizzle.end(), "Play"), probe.starts);
+    EXPECT_EQ(std::count(sizzle.begin(), sizzle.end(), "Stop"), probe.stops);
+    // Each slot rings when its dish is ready.
+    EXPECT_GE(audio.PlayCount(Views::LevelSounds::CookedClip), result.dishes);
+
+    // The music started with the level, paused for the advert alone, and stopped with the win.
+    ASSERT_GT(advert.closedAt, advert.shownAt);
+    const std::string music = Views::LevelSounds::MusicClip;
+    EXPECT_EQ(CallsFor(audio, music, 0, advert.shownAt), (std::vector<std::string>{"Play", "Pause"}));
+    EXPECT_EQ(CallsFor(audio, music, advert.shownAt, advert.closedAt), (std::vector<std::string>{"Resume"}));
+    EXPECT_EQ(CallsFor(audio, music, advert.closedAt, audio.Records().size()),
+              (std::vector<std::string>{"Stop"}));
+    EXPECT_EQ(CallsFor(audio, Views::LevelSounds::AmbientClip, 0, audio.Records().size()),
+              (std::vector<std::string>{"Play", "Stop"}));
 }
 
 TEST(LevelSounds, MusicAndAmbiencePauseWithTheLevelAndTheMusicWaitsForAnAdvert) {
@@ -154,8 +232,14 @@ TEST(LevelSounds, MusicAndAmbiencePauseWithTheLevelAndTheMusicWaitsForAnAdvert) 
     const auto result = Bot::PlayLevel(*run.session, bot, Bot::RunLimits{});
     EXPECT_EQ(result.outcome, Bot::RunOutcome::Lose) << result.error;
     const std::vector<std::string> expected{
-        "playing: music on, ambience on",       "level paused: music paused, ambience paused",
-        "level resumed: music on, ambience on", "advert shown: music paused, ambience on",
+        "playing: music on, ambience on",
+        "level paused: music paused, ambience paused",
+        "level resumed: music on, ambience on",
+        "advert shown: music paused, ambience on",
+        "advert closed: music on, ambience on",
+        "paused during an advert, advert closed: music paused, ambience paused",
+        "level resumed: music on, ambience on",
+        "paused, advert shown, level resumed: music paused, ambience on",
         "advert closed: music on, ambience on",
     };
     EXPECT_EQ(probe.heard, expected);
@@ -163,6 +247,21 @@ TEST(LevelSounds, MusicAndAmbiencePauseWithTheLevelAndTheMusicWaitsForAnAdvert) 
     EXPECT_EQ(audio.FindClip(Views::LevelSounds::AmbientClip), nullptr);
     EXPECT_EQ(audio.PlayCount(Views::LevelSounds::LoseClip), 1);
     EXPECT_EQ(audio.PlayCount(Views::LevelSounds::WinClip), 0);
+
+    // An advert that closes after the loss leaves the music stopped; a continue bought with one starts the
+    // ambience at once and the music once the advert has closed.
+    auto& ads = *probe.ads;
+    ads.OnAdDisplayed.Invoke();
+    ads.OnAdClosed.Invoke();
+    EXPECT_EQ(audio.FindClip(Views::LevelSounds::MusicClip), nullptr);
+    ads.OnAdDisplayed.Invoke();
+    level->Continue();
+    EXPECT_EQ(audio.FindClip(Views::LevelSounds::MusicClip), nullptr);
+    EXPECT_NE(audio.FindClip(Views::LevelSounds::AmbientClip), nullptr);
+    ads.OnAdClosed.Invoke();
+    const auto* music = audio.FindClip(Views::LevelSounds::MusicClip);
+    ASSERT_NE(music, nullptr);
+    EXPECT_FALSE(music->paused);
 }
 
 }  // namespace

@@ -20,27 +20,37 @@ void LevelSounds::Construct(Engine::Container& container) {
 }
 
 void LevelSounds::OnPauseBySDK() {
-    _wasPlaying = _music->IsPlaying();
-    if (_wasPlaying) {
+    _adOnScreen = true;
+    if (_music->IsPlaying()) {
         _music->Pause();
     }
 }
 
+// The music plays on when nothing else holds it: a level paused meanwhile keeps it paused until the level
+// resumes, and a level decided meanwhile keeps it stopped.
 void LevelSounds::OnResumeBySDK() {
-    if (_wasPlaying) {
-        _music->UnPause();
+    _adOnScreen = false;
+    if (!_levelPaused && !_decided) {
+        PlayOn(*_music);
     }
-    _wasPlaying = false;
 }
 
-// Music and ambience go on from where they were paused, or start again after the level's end stopped them.
+void LevelSounds::PlayOn(Engine::AudioSource& source) {
+    if (source.IsPaused()) {
+        source.UnPause();
+    } else if (!source.IsPlaying()) {
+        source.Play();
+    }
+}
+
+// Music and ambience go on from where they were paused, or start again after the level's end stopped them;
+// an advert still on screen keeps the music waiting until it closes.
 void LevelSounds::PlayBackground() {
-    for (Engine::AudioSource* source : {_music, _ambient}) {
-        if (source->IsPaused()) {
-            source->UnPause();
-        } else if (!source->IsPlaying()) {
-            source->Play();
-        }
+    _levelPaused = false;
+    _decided = false;
+    PlayOn(*_ambient);
+    if (!_adOnScreen) {
+        PlayOn(*_music);
     }
 }
 
@@ -48,6 +58,7 @@ void LevelSounds::OnLevelPause(const Level& level) {
     if (level.State() == LevelState::Playing) {
         PlayBackground();
     } else if (level.State() == LevelState::Paused) {
+        _levelPaused = true;
         _music->Pause();
         _ambient->Pause();
     }
@@ -81,14 +92,16 @@ void LevelSounds::Start() {
     _subscriptions +=
         _events->BurntHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot(BurntClip); });
     _subscriptions +=
+        _events->MoveToTrashHandler.Subscribe([this](FoodSlot&) { _kitchen->PlayOneShot(TrashClip, 0.8f); });
+    _subscriptions +=
         _events->MoneyChangeByClientHandler.Subscribe([this](Client&) { _ui->PlayOneShot(PaidClip, 0.8f); });
     // An advert has sound of its own: the music waits while one is on screen.
     _subscriptions += _ads->OnAdDisplayed.Subscribe([this] { OnPauseBySDK(); });
     _subscriptions += _ads->OnAdClosed.Subscribe([this] { OnResumeBySDK(); });
     _subscriptions += _events->WinLoseHandler.Subscribe([this](bool isWin) {
+        _decided = true;
         _music->Stop();
         _ambient->Stop();
-        _wasPlaying = false;
         _ui->PlayOneShot(isWin ? WinClip : LoseClip);
     });
 }

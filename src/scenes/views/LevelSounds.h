@@ -1,7 +1,7 @@
 #pragma once
-// The level's sounds: a tap on a source, a dish served, a bill paid, a dish burnt, the win and lose jingles,
-// the music loop and the street's ambience. Sounds go through the project's mixer groups ("Music", "UI",
-// "Kitchen", "Ambient"). Music and ambience pause with the level and stop once it is decided.
+// The level's sounds: a tap on a source, a dish served, a bill paid, a dish burnt or thrown away, the win
+// and lose jingles, the music loop and the street's ambience. Sounds go through the project's mixer groups
+// ("Music", "UI", "Kitchen", "Ambient"). Music and ambience pause with the level and stop once it is decided.
 
 #include <array>
 
@@ -33,26 +33,36 @@ public:
     static constexpr const char* PaidClip = "coin";
     static constexpr const char* WinClip = "win";
     static constexpr const char* LoseClip = "lose";
-    static constexpr std::array<const char*, 8> Clips{MusicClip, AmbientClip, TapClip, ServedClip,
-                                                      BurntClip, PaidClip,    WinClip, LoseClip};
+    static constexpr const char* TrashClip = "trash";
+    // A slot's dish is ready (played by the slot's own dish sound).
+    static constexpr const char* CookedClip = "cooked";
+    static constexpr std::array<const char*, 10> Clips{MusicClip, AmbientClip, TapClip, ServedClip,
+                                                       BurntClip, PaidClip,    WinClip, LoseClip,
+                                                       TrashClip, CookedClip};
 
     void Construct(Engine::Container& container) override;
     void Start() override;
     void OnDestroy() override { _subscriptions.Clear(); }
     // An interruption from outside the game (an advert): the music pauses if it was playing, and plays on
-    // after.
+    // when the advert closes, unless the level is paused or decided then.
     void OnPauseBySDK();
     void OnResumeBySDK();
 
 private:
     void PlayBackground();
+    static void PlayOn(Engine::AudioSource& source);
     void OnLevelPause(const Level& level);
     Engine::AudioSource& MakeSource(const char* name, const char* group);
     Engine::AudioMixer* _mixer = nullptr;
     LevelEvents* _events = nullptr;
     LevelFlowEvents* _flow = nullptr;
     KorvaneAdsController* _ads = nullptr;
-    bool _wasPlaying = false;
+    // An advert is on screen; the music waits for it to close.
+    bool _adOnScreen = false;
+    // The level is paused, and its music and ambience with it.
+    bool _levelPaused = false;
+    // The level was won or lost: music and ambience are stopped until play goes on.
+    bool _decided = false;
     Engine::AudioSource* _ui = nullptr;
     Engine::AudioSource* _kitchen = nullptr;
     Engine::AudioSource* _music = nullptr;
