@@ -234,6 +234,14 @@ Profile::DeliveryNoteList& ProgressManager::GetDeliveryNotes() {
     if (!profile.DeliveryNotes) {
         profile.DeliveryNotes.emplace();
     }
+    // A delivery that started after now (the clock went back) starts again now, so it never waits longer
+    // than it takes.
+    const Engine::DateTime now = _clock->Now();
+    for (const auto& note : *profile.DeliveryNotes) {
+        if (now < note->StartTime) {
+            note->StartTime = now.SpecifyKind(note->StartTime.Kind());
+        }
+    }
     return *profile.DeliveryNotes;
 }
 
@@ -309,6 +317,11 @@ int ProgressManager::GetLives() {
             .SpecifyKind(profile.LifeTime.Kind() == Engine::DateTimeKind::Unspecified
                              ? Engine::DateTimeKind::Local
                              : profile.LifeTime.Kind());
+    // The part of a period the clock went back starts the period again: the countdown never runs longer
+    // than one period.
+    if (now < profile.LifeTime) {
+        profile.LifeTime = now.SpecifyKind(profile.LifeTime.Kind());
+    }
     return profile.Lives;
 }
 

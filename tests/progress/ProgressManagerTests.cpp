@@ -234,6 +234,8 @@ TEST_F(ProgressManagerTests, RefillAcrossThirtyMinutePeriods) {
     }
 }
 
+// The running period then starts at the clock's new time, never after it: the countdown is at most one
+// period (the rest of a period moved back would otherwise make it up to twice as long).
 TEST_F(ProgressManagerTests, AClockSetBackTakesALifePerWholePeriodAndMovesThePeriodBack) {
     struct Case {
         int lives;
@@ -242,10 +244,10 @@ TEST_F(ProgressManagerTests, AClockSetBackTakesALifePerWholePeriodAndMovesThePer
         int lifeTimeMovedBackMinutes;
     };
     const Case cases[] = {
-        {3, 10, 3, 0},   // less than a period: nothing
+        {3, 10, 3, 10},  // less than a period: no life taken
         {3, 30, 2, 30},  // exactly one period
-        {3, 70, 1, 60},  // two whole periods, the rest carries over
-        {1, 95, 0, 90},  // never below 0, the period still moves
+        {3, 70, 1, 70},  // two whole periods
+        {1, 95, 0, 95},  // never below 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lives << " lives, clock " << c.minutesBack << " minutes back");

@@ -37,7 +37,10 @@ void DailyQuests::Start() {
 }
 
 bool DailyQuests::Tick() {
-    if (!_isInited || _progress->Clock().Now() < _endTime) {
+    // A new date starts the controller again, and so does a clock set back before today began: its
+    // countdown would otherwise run past a day, and the day it returned to needs its own check.
+    const Engine::DateTime now = _progress->Clock().Now();
+    if (!_isInited || (now < _endTime && now >= _endTime.AddDays(-1))) {
         return false;
     }
     Start();
