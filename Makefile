@@ -14,6 +14,7 @@ BENCH_DEB_PACKAGES := xvfb xauth
 # Only the fuzz programs need these: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_DEB_PACKAGES := clang libclang-rt-14-dev
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 
 .PHONY: play test deps configure build sanitize-test bench fuzz format format-check clean
 
@@ -48,12 +49,13 @@ bench: build
 		display="xvfb-run -a -s '-screen 0 1280x720x24'"; else display=""; fi; \
 	for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && eval $$display '"$$b"'; done
 
-# Builds the fuzz programs (clang, sanitizers) and runs each for FUZZ_SECONDS; fails on a finding.
+# Builds the fuzz programs (clang, sanitizers) and runs each for FUZZ_SECONDS, FUZZ_JOBS at once; fails on a
+# finding.
 fuzz:
 	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(DEB_PACKAGES) $(FUZZ_DEB_PACKAGES)"
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target zz_fuzz
-	@FUZZ_SECONDS=$(FUZZ_SECONDS) tools/fuzz.sh
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) tools/fuzz.sh
 
 # New files count before they are added, so a file is formatted before its first commit.
 SOURCES_TO_FORMAT = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'

@@ -3,7 +3,8 @@
 # program's reader takes and with a dictionary of the words those files use. Each program keeps what it
 # learns in build/fuzz/work/corpus/<program>/ for the next run. Fails when a program finds an input that
 # crashes, trips a sanitizer or breaks a property; that input is kept in build/fuzz/work/findings/<program>/
-# (replay it with `build/fuzz/fuzz/fuzz_<program> FILE`).
+# (replay it with `build/fuzz/fuzz/fuzz_<program> FILE`). FUZZ_ONLY=<program> runs one; FUZZ_JOBS=N runs N
+# programs at once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -64,12 +65,11 @@ if [ ${#programs[@]} -eq 0 ]; then
     exit 1
 fi
 
-failed=()
-for name in "${programs[@]}"; do
-    corpus="$work/corpus/$name"
-    seeds="$work/seeds/$name"
-    findings="$work/findings/$name"
-    log="$work/logs/$name.log"
+# One program: seeds, dictionary, the run; its verdict goes to $work/logs/<program>.verdict.
+fuzz_one() {
+    local name="$1"
+    local corpus="$work/corpus/$name" seeds="$work/seeds/$name" findings="$work/findings/$name"
+    local log="$work/logs/$name.log" verdict="$work/logs/$name.verdict"
     mkdir -p "$corpus" "$findings" "$work/logs"
     rm -rf "$seeds" && mkdir -p "$seeds"
     for source in $(seeds_of "$name"); do
@@ -84,10 +84,31 @@ for name in "${programs[@]}"; do
         -dict="$work/$name.dict" -artifact_prefix="$findings/" -print_final_stats=1 \
         "$corpus" "$seeds" >"$log" 2>&1; then
         runs=$(grep -oE 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -oE '[0-9]+$' || echo "?")
-        echo "fuzz: $name: $runs inputs in ${seconds}s, nothing found"
+        echo "fuzz: $name: $runs inputs in ${seconds}s, nothing found" | tee "$verdict"
     else
-        echo "fuzz: $name: FOUND a fault; the input is in $findings/ and the report in $log" >&2
-        grep -E 'ERROR|SUMMARY|property broken|runtime error' "$log" | head -5 >&2 || true
+        {
+            echo "fuzz: $name: FOUND a fault; the input is in $findings/ and the report in $log"
+            grep -E 'ERROR|SUMMARY|property broken|runtime error' "$log" | head -5 || true
+        } | tee "$verdict" >&2
+        echo "FOUND" >>"$verdict"
+    fi
+}
+
+# FUZZ_JOBS programs run at once (default 1: one after the other).
+jobs_at_once="${FUZZ_JOBS:-1}"
+mkdir -p "$work/logs"
+for name in "${programs[@]}"; do
+    rm -f "$work/logs/$name.verdict"
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs_at_once" ]; do
+        wait -n || true
+    done
+    fuzz_one "$name" &
+done
+wait
+
+failed=()
+for name in "${programs[@]}"; do
+    if [ ! -f "$work/logs/$name.verdict" ] || grep -q '^FOUND$' "$work/logs/$name.verdict"; then
         failed+=("$name")
     fi
 done
