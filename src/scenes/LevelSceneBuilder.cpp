@@ -71,6 +71,7 @@
 #include "meta/windows/StartScreen.h"
 #include "meta/windows/ZuzuvidiOnStartScreen.h"
 #include "scenes/AdViews.h"
+#include "scenes/LevelFlyingIconsBuilder.h"
 #include "scenes/LevelWindowsBuilder.h"
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/SaveNoticeView.h"
@@ -537,6 +538,9 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     auto& cake = hudWidgets.Object("CakeButton").AddComponent<UI::CakeButton>();
     cake._btn = &hudWidgets.Button("CakeButton");
     hud.cake = &cake;
+
+    // The flying icons over the HUD, under the start screen and the windows.
+    BuildFlyingIcons(scene, scene.CreateObject("FlyingIcons", &canvasObject), hudWidgets, options.sounds);
 
     // The start screen: a tap anywhere plays.
     const auto startWidgets = BuildUiLayout(scene, canvasObject, RequiredLayout(content, "start"), texts);

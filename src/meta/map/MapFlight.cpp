@@ -8,17 +8,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "level/dish/MovingPatterns.h"
+#include "meta/flying/FlightArc.h"
 
 namespace Zuzuvidi {
 namespace {
 
 // Seconds the copy rests where it appeared before it flies.
 constexpr double RestBeforeFlight = 0.5;
-
-Engine::Vector3 Point(Engine::Vector2 p) {
-    return {p.x, p.y, 0.0f};
-}
 
 }  // namespace
 
@@ -46,22 +42,14 @@ Engine::Routine Fly(Engine::Component& owner, MapFlight flight) {
     rect.SetCanvasPosition(flight.start);
     co_await Engine::WaitSeconds(RestBeforeFlight);
 
-    // The flight is stepped here rather than by a tween, so it stops with its routine (a tween would keep
+    // The flight is stepped by a routine rather than a tween, so it stops with its owner (a tween would keep
     // moving the copy after its owner was switched off).
-    const Engine::Vector3 start = Point(flight.start);
-    const auto& time = owner.GetWorld().GetTime();
-    float elapsed = 0.0f;
-    while (true) {
-        const float t = flight.duration > 0.0f ? Engine::Mathf::Clamp01(elapsed / flight.duration) : 1.0f;
-        const auto p =
-            MovingPatterns::Parabola(start, Point(flight.target->CanvasPosition()), flight.height, t);
-        rect.SetCanvasPosition({p.x, p.y});
-        if (t >= 1.0f) {
-            break;
-        }
-        co_await Engine::NextFrame();
-        elapsed += time.DeltaTime();
-    }
+    const Engine::RectTransform* target = flight.target;
+    co_await FlyAlongArc(owner.GetTime(), ArcFlight{.object = &rect,
+                                                    .start = flight.start,
+                                                    .target = [target] { return target->CanvasPosition(); },
+                                                    .height = flight.height,
+                                                    .duration = flight.duration});
     copy.SetActive(false);
     scene.Destroy(copy);
     if (flight.landed) {

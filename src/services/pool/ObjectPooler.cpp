@@ -14,20 +14,30 @@ void ObjectPooler::Awake() {
     _staging->SetActive(false);
     _poolGroups.emplace_back(std::string(RuntimeGroupName));
     for (auto& group : _poolGroups) {
-        for (auto& pool : group.Pools()) {
-            if (!pool.GetPrefab().IsSet()) {
-                continue;
-            }
-            pool.SetName(pool.GetPrefab().Name());
-            if (_poolDictionary.contains(pool.Name())) {
-                Engine::Log::Error(Engine::Log::Cat("Pool: the name ", pool.Name(),
-                                                    " is used by two pools in ", group.GroupName(),
-                                                    "; its copies join the first pool"));
-            }
-            auto& queue = _poolDictionary[pool.Name()];
-            for (int i = 0; i < pool.Count(); ++i) {
-                queue.push_back(&CreateCopy(pool.GetPrefab()));
-            }
+        FillGroup(group);
+    }
+}
+
+void ObjectPooler::AddPoolGroup(PoolGroup group) {
+    _poolGroups.push_back(std::move(group));
+    if (_staging != nullptr) {
+        FillGroup(_poolGroups.back());
+    }
+}
+
+void ObjectPooler::FillGroup(PoolGroup& group) {
+    for (auto& pool : group.Pools()) {
+        if (!pool.GetPrefab().IsSet()) {
+            continue;
+        }
+        pool.SetName(pool.GetPrefab().Name());
+        if (_poolDictionary.contains(pool.Name())) {
+            Engine::Log::Error(Engine::Log::Cat("Pool: the name ", pool.Name(), " is used by two pools in ",
+                                                group.GroupName(), "; its copies join the first pool"));
+        }
+        auto& queue = _poolDictionary[pool.Name()];
+        for (int i = 0; i < pool.Count(); ++i) {
+            queue.push_back(&CreateCopy(pool.GetPrefab()));
         }
     }
 }

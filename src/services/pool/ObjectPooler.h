@@ -35,6 +35,10 @@ public:
 
     void Awake() override;
 
+    // One more group of pools, for a scene part built after the pooler; its copies are made when the pooler
+    // wakes, or at once when it is awake already.
+    void AddPoolGroup(PoolGroup group);
+
     // A copy from the pool of that name at the position and rotation (degrees), under `parent` when given
     // (keeping the world position; otherwise the parent is not changed). Nothing when no pool has that name.
     Engine::GameObject* SpawnFromPool(const std::string& name, Engine::Vector3 position, float rotation,
@@ -55,6 +59,7 @@ public:
 private:
     // One deactivated copy of the template, under the pooler.
     Engine::GameObject& CreateCopy(const Prefab& prefab);
+    void FillGroup(PoolGroup& group);
     void AddRuntimePool(const Prefab& prefab);
     void Grow(const std::string& name);
 

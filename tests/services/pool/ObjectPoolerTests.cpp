@@ -72,6 +72,23 @@ TEST_F(ObjectPoolerTest, FillsPoolsAtStartUpWithInactiveCopiesUnderThePooler) {
     EXPECT_EQ(pooler.PoolGroups().back().GroupName(), "Runtime");
 }
 
+TEST_F(ObjectPoolerTest, AGroupAddedLaterIsFilledWhenThePoolerWakesOrAtOnceAfter) {
+    int icons = 0;
+    world.Scene().BeginBuild();
+    auto& pooler = world.Create("Pooler").AddComponent<ObjectPooler>();
+    world.Bind(pooler);
+    pooler.AddPoolGroup(PoolGroup("Icons", {Pool(MakePrefab("Icon", &icons), 2)}));
+    EXPECT_EQ(icons, 0);  // not before the scene is built
+    world.Scene().EndBuild();
+    EXPECT_EQ(icons, 2);
+    EXPECT_EQ(pooler.QueuedCount("Icon"), 2);
+
+    pooler.AddPoolGroup(PoolGroup("Late", {Pool(MakePrefab("Star", &built), 1)}));
+    EXPECT_EQ(built, 1);
+    ASSERT_NE(pooler.SpawnFromPool("Star", {}, 0.0f), nullptr);
+    EXPECT_FALSE(log.Contains("added to pool"));
+}
+
 TEST_F(ObjectPoolerTest, HandsOutWithoutCreatingThenGrowsByOneCopy) {
     auto& pooler = MakePooler(2);
     auto* first = pooler.SpawnFromPool("Coin", {1, 2, 0}, 0.0f);
