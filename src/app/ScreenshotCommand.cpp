@@ -21,11 +21,13 @@
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/ui/Canvas.h"
+#include "level/Level.h"
 #include "level/MapHandOff.h"
 #include "level/clients/Client.h"
 #include "level/cooking/FoodSlot.h"
 #include "meta/windows/RewardedAdErrorWindow.h"
 #include "meta/windows/WindowQueries.h"
+#include "progress/ProgressManager.h"
 #include "scenes/GameSession.h"
 #include "scenes/StartupScenes.h"
 #include "scenes/bot/Bot.h"
@@ -221,7 +223,12 @@ int RunScreenshot(const ScreenshotOptions& options) {
         std::cerr << errors.ToString();
         return 1;
     }
-    game->Store().SetInt("LevelNum" + std::to_string(options.restaurant), options.level - 1);
+    if (options.restaurant == Level::AdventureRestaurant) {
+        // The adventure's level is the one its run has reached.
+        game->Progress().SetAdventure_0Level(options.level - 1);
+    } else {
+        game->Store().SetInt("LevelNum" + std::to_string(options.restaurant), options.level - 1);
+    }
     HeldSceneSource held(static_cast<float>(options.progress));
     if (map || options.scene == "loading") {
         // The map with the restaurant's next level at --level, once its panels have slid in.

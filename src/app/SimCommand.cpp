@@ -22,6 +22,7 @@
 #include "common/EnumTraits.h"
 #include "engine/Log.h"
 #include "engine/time/WallClock.h"
+#include "level/Level.h"
 #include "level/MapHandOff.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/Lives.h"
@@ -511,8 +512,13 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                     if (!game) {
                         return 1;
                     }
-                    game->Store().SetInt(ProgressManager::LevelNum + std::to_string(options.restaurant),
-                                         levelNum - 1);
+                    if (options.restaurant == Level::AdventureRestaurant) {
+                        // The adventure plays the level its run has reached.
+                        game->Progress().SetAdventure_0Level(levelNum - 1);
+                    } else {
+                        game->Store().SetInt(ProgressManager::LevelNum + std::to_string(options.restaurant),
+                                             levelNum - 1);
+                    }
                     if (assist->assist != GlimbleAssist::None) {
                         game->Progress().SetGlimbleAssist(assist->assist);
                         for (int level = 0; level < assist->level; ++level) {

@@ -9,6 +9,7 @@
 #include "engine/settings/Settings.h"
 #include "meta/windows/UISounds.h"
 #include "scenes/AdViews.h"
+#include "scenes/AdventureLayouts.h"
 #include "scenes/ArtChecks.h"
 #include "scenes/DailyWindowsBuilder.h"
 #include "scenes/GameTextKeys.h"
@@ -227,6 +228,9 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     for (const auto& key : Views::SaveProblemTextKeys()) {
         shownKeys.push_back(key);
     }
+    for (const auto& key : AdventureTextKeys()) {
+        shownKeys.push_back(key);
+    }
     for (const auto& key : shownKeys) {
         if (!_texts.Has(key)) {
             errors.Add(textsAddress, key, "the game shows this text and the table has no line for it");
@@ -238,6 +242,9 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
                                      {"ad", AdLayoutNeeds()},
                                      {"ads_blocker", AdsBlockerLayoutNeeds()}};
     for (const auto& [name, needs] : Views::WindowLayoutNeeds()) {
+        needed.push_back({name, needs});
+    }
+    for (const auto& [name, needs] : AdventureLayoutNeeds()) {
         needed.push_back({name, needs});
     }
     needed.push_back({"upgradeshop", Views::UpgradeShopLayoutNeeds()});

@@ -493,7 +493,8 @@ const UiLayout& RequiredLayout(const GameContent& content, const std::string& na
 
 // The HUD, the start screen and the level's windows, each built from its layout; the views reach the
 // widgets by name.
-void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& options, Built& built) {
+void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& options, Built& built,
+             bool adventure) {
     auto& canvasObject = scene.CreateObject("GameUI");
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
     canvas.SetSortingOrder(10);
@@ -570,7 +571,7 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
     }
 
     // The win, lose, pause and confirmation windows, over the HUD and the start screen.
-    BuildLevelWindows(scene, canvasObject, content, hudWidgets);
+    BuildLevelWindows(scene, canvasObject, content, hudWidgets, adventure);
 
     if (options.debugKeys) {
         canvasObject.AddComponent<DebugKeys>();
@@ -630,7 +631,8 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     auto& clockObject = scene.CreateObject("LevelTime");
     clockObject.SetActive(false);
     auto& clock = clockObject.AddComponent<LevelTime>();
-    auto& judge = levelObject.AddComponent<WinLose>();
+    const bool adventure = restaurant.config.RestNum() == Level::AdventureRestaurant;
+    WinLose& judge = adventure ? levelObject.AddComponent<WinLoseAdv>() : levelObject.AddComponent<WinLose>();
     container.Bind(judge);
     levelObject.AddComponent<QuestObserver>();
     // The combo counts on the level's object: the HUD hides its combo panel while the combo is 1 or less, and
@@ -653,7 +655,7 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     built.initializator->Add(clock);
     built.initializator->Add(*built.clients);
     built.initializator->Add(locker);
-    BuildUi(scene, content, options, built);
+    BuildUi(scene, content, options, built, adventure);
     for (auto* initializable : built.gameplay) {
         built.initializator->Add(*initializable);
     }

@@ -5,6 +5,8 @@
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "engine/Scene.h"
+#include "meta/adventure/LoseGameWindowAdventure.h"
+#include "meta/adventure/WinGameWindowAdventure.h"
 #include "meta/windows/ExitConfirmationWindow.h"
 #include "meta/windows/LoseWindow.h"
 #include "meta/windows/PausePopup.h"
@@ -13,6 +15,7 @@
 #include "meta/windows/WinWindow.h"
 #include "meta/windows/WindowLayout.h"
 #include "scenes/GameContent.h"
+#include "scenes/SceneInstallerAdventure.h"
 #include "scenes/WindowBuilding.h"
 
 namespace Zuzuvidi {
@@ -21,27 +24,11 @@ namespace {
 // Sugar for one continue after a lost level, by restaurant.
 const std::vector<int> ContinuePrices{10, 15, 20};
 
-}  // namespace
-
-void BuildLevelWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
-                       const UiWidgets& hudWidgets) {
+void BuildLoseWindow(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
+                     UiWidgets& w) {
     auto& container = scene.GetContainer();
-    const TextTable& texts = content.Texts();
-    UiWidgets w;
-
-    auto& win = UI::BuildWindow<UI::WinWindow>(scene, canvasObject, RequiredWindowLayout(content, "win"),
-                                               texts, "WinWindow", w);
-    win.levelNumText = &w.Text("WinWindow/Panel/Level");
-    win._lvlMoneyCountText = &w.Text("WinWindow/Panel/Berries/Count");
-    win._rewardSugarPanel = &w.Object("WinWindow/Panel/Sugar");
-    win._rewardSugarCountText = &w.Text("WinWindow/Panel/Sugar/Count");
-    win.bonusButton = &w.Button("WinWindow/Panel/Bonus");
-    win.continueButton = &w.Button("WinWindow/Panel/Continue");
-    container.Bind<IWinWindow>(win);
-    container.Bind(win);
-
     auto& lose = UI::BuildWindow<UI::LoseWindow>(scene, canvasObject, RequiredWindowLayout(content, "lose"),
-                                                 texts, "LoseWindow", w);
+                                                 content.Texts(), "LoseWindow", w);
     lose._continuePrice = ContinuePrices;
     lose.goalIcon = &w.Image("LoseWindow/Panel/GoalIcon");
     for (auto goal : AllValues<LevelGoals>()) {
@@ -64,6 +51,40 @@ void BuildLevelWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, c
     lose._timerSprite = "ui/hud/clock";
     container.Bind<ILoseWindow>(lose);
     container.Bind(lose);
+}
+
+}  // namespace
+
+void BuildLevelWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
+                       const UiWidgets& hudWidgets, bool adventure) {
+    auto& container = scene.GetContainer();
+    const TextTable& texts = content.Texts();
+    UiWidgets w;
+
+    const UiLayout& winLayout = RequiredWindowLayout(content, "win");
+    UI::WinWindow& win =
+        adventure
+            ? UI::BuildWindow<WinGameWindowAdventure>(scene, canvasObject, winLayout, texts, "WinWindow", w)
+            : UI::BuildWindow<UI::WinWindow>(scene, canvasObject, winLayout, texts, "WinWindow", w);
+    win.levelNumText = &w.Text("WinWindow/Panel/Level");
+    win._lvlMoneyCountText = &w.Text("WinWindow/Panel/Berries/Count");
+    win._rewardSugarPanel = &w.Object("WinWindow/Panel/Sugar");
+    win._rewardSugarCountText = &w.Text("WinWindow/Panel/Sugar/Count");
+    win.bonusButton = &w.Button("WinWindow/Panel/Bonus");
+    win.continueButton = &w.Button("WinWindow/Panel/Continue");
+    container.Bind<IWinWindow>(win);
+    container.Bind(win);
+
+    if (adventure) {
+        // Only the way back to the map: no retry and no continue.
+        auto& lose = UI::BuildWindow<LoseGameWindowAdventure>(
+            scene, canvasObject, RequiredWindowLayout(content, "lose_adventure"), texts, "LoseWindow", w);
+        lose.continueButton = &w.Button("LoseWindow/Panel/Continue");
+        container.Bind<ILoseWindow>(lose);
+        container.Bind<UI::LoseWindow>(lose);
+    } else {
+        BuildLoseWindow(scene, canvasObject, content, w);
+    }
 
     auto& confirm = UI::BuildWindow<UI::ExitConfirmationWindow>(
         scene, canvasObject, RequiredWindowLayout(content, "confirm"), texts, "ExitConfirmationWindow", w);
@@ -85,6 +106,10 @@ void BuildLevelWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, c
 
     auto& pauseButton = hudWidgets.Object("PauseButton").AddComponent<UI::PauseButton>();
     pauseButton.button = &hudWidgets.Button("PauseButton");
+
+    if (adventure) {
+        InstallAdventureLevelWindows(scene, canvasObject, content);
+    }
 }
 
 }  // namespace Zuzuvidi

@@ -2,6 +2,7 @@
 
 #include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "progress/ProgressManager.h"
 
 namespace Zuzuvidi {
@@ -16,6 +17,15 @@ void TravelAidStep::Hide() {
 
 void TravelAid::Construct(Engine::Container& container) {
     _progress = &container.Get<ProgressManager>();
+}
+
+void TravelAid::Awake() {
+    for (Engine::Button* button : nextButtons) {
+        _clicks += button->AddListener([this] { NextStep(); });
+    }
+    if (lastStepButton != nullptr && lastStep != nullptr) {
+        _clicks += lastStepButton->AddListener([this] { lastStep->Hide(); });
+    }
 }
 
 void TravelAid::Start() {

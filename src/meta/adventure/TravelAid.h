@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Event.h"
+
+namespace Engine {
+class Button;
+}
 
 namespace Zuzuvidi {
 
@@ -27,9 +32,14 @@ public:
     // Set on the scene.
     std::vector<TravelAidStep*> steps;
     TravelAidStep* lastStep = nullptr;
+    // The panels' buttons: each of the sequence's moves on, the closing panel's closes it.
+    std::vector<Engine::Button*> nextButtons;
+    Engine::Button* lastStepButton = nullptr;
 
     void Construct(Engine::Container& container) override;
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override { _clicks.Clear(); }
 
     // The guide's button: the current panel closes and the next opens; after the last one the sequence is
     // done.
@@ -41,6 +51,7 @@ public:
 private:
     ProgressManager* _progress = nullptr;
     int _currentStep = -1;
+    Engine::Subscriptions _clicks;
 };
 
 }  // namespace Zuzuvidi

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/Level.h"
 #include "level/config/LevelConfig.h"
 #include "level/config/RestarauntConfig.h"
 #include "meta/windows/BoosterButton.h"
@@ -117,8 +118,10 @@ void BriefingWindow::CloseAndPlay() {
     if (!IsOpened() || _restarauntConfig == nullptr) {
         return;
     }
-    // A level needs a life: without one the refill popup opens instead.
-    if (_progress->GetLives() <= 0 && _refill != nullptr && _lives != nullptr) {
+    // A level needs a life: without one the refill popup opens instead. The adventure's levels cost its own
+    // lives, never a regular one, so they do not wait for one.
+    const bool adventure = _restarauntConfig->RestNum() == Level::AdventureRestaurant;
+    if (!adventure && _progress->GetLives() <= 0 && _refill != nullptr && _lives != nullptr) {
         _refill->Show(*_lives);
         return;
     }

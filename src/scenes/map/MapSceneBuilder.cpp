@@ -29,6 +29,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/MapWindowsBuilder.h"
 #include "scenes/UpgradeShopBuilder.h"
+#include "scenes/map/AdventureMapBuilder.h"
 #include "services/ads/KorvaneAdsController.h"
 #include "services/ui/UiLayoutBuilder.h"
 
@@ -68,6 +69,8 @@ public:
         BuildDailyWindows(scene, _content);
         // The assistants' button and window.
         BuildAssistWindow(scene, _content);
+        // The adventure's button, story and path map, over the map's windows (it opens their briefing).
+        BuildAdventureMap(scene, canvasObject, _content);
         auto& lives = AttachLivesView(widgets, "Map/TopPanel/Lives", container);
         AttachSettingsButton(widgets, "Map/TopPanel/Settings");
         auto& berries = Counter(widgets, "Map/MoneyPanel/Berries", Resource::Glimbleberry);
