@@ -12,6 +12,7 @@
 #include "meta/map/MapConfig.h"
 #include "meta/quests/QuestList.h"
 #include "meta/rewards/RewardsData.h"
+#include "meta/shop/ProductList.h"
 #include "progress/resources/ResourceLimits.h"
 #include "progress/upgrades/UpgradeCatalogue.h"
 #include "progress/upgrades/UpgradeShopItem.h"
@@ -50,6 +51,8 @@ bool Read(std::string_view text, Engine::ContentErrors& errors) {
     return Achievements::LoadAchievements(text, address, errors).has_value();
 #elif ZZ_CONTENT_FORMAT == 12
     return AdsConfig::Load(text, address, errors).has_value();
+#elif ZZ_CONTENT_FORMAT == 13
+    return Shop::LoadProductList(text, address, errors).has_value();
 #else
 #error "ZZ_CONTENT_FORMAT names no content format"
 #endif

@@ -37,6 +37,7 @@ seeds_of() {
         content_dailyrewards) echo content/meta/dailyrewards.json ;;
         content_achievements) echo content/meta/achievements.json ;;
         content_ads) echo content/ads.json ;;
+        content_products) echo content/shop ;;
         *) echo "fuzz: no seeds named for $1" >&2; return 1 ;;
     esac
 }

@@ -17,6 +17,7 @@
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "scenes/views/SaveProblemBanner.h"
+#include "scenes/views/ShopLayoutNeeds.h"
 #include "scenes/views/UpgradeShopLayoutNeeds.h"
 #include "scenes/views/WindowLayoutNeeds.h"
 #include "services/localization/TextTablesCheck.h"
@@ -231,6 +232,9 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     for (const auto& key : AdventureTextKeys()) {
         shownKeys.push_back(key);
     }
+    for (const auto& key : Views::ShopTextKeys()) {
+        shownKeys.push_back(key);
+    }
     for (const auto& key : shownKeys) {
         if (!_texts.Has(key)) {
             errors.Add(textsAddress, key, "the game shows this text and the table has no line for it");
@@ -250,6 +254,8 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     needed.push_back({"upgradeshop", Views::UpgradeShopLayoutNeeds()});
     needed.push_back({"saveproblem", Views::SaveProblemLayoutNeeds()});
     needed.push_back({"buyupgrade", Views::BuyUpgradeLayoutNeeds()});
+    needed.push_back({Views::ShopLayout, Views::ShopLayoutNeeds()});
+    needed.push_back({Views::ShopButtonLayout, Views::ShopButtonLayoutNeeds()});
     static const std::vector<UiWidgetNeed> dailyNeeds;  // the daily windows' builder names its widgets
     for (const char* name : DailyLayouts) {
         needed.push_back({name, dailyNeeds});
@@ -357,6 +363,9 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
         if (auto list = Shop::LoadProductList(*text, std::string(Shop::ProductListAddress), errors)) {
             for (auto& key : list->TextKeys()) {
                 textKeys.push_back({std::move(key), false});
+            }
+            if (const UiLayout* shop = content.Layout(Views::ShopLayout)) {
+                Views::CheckShopCards(*shop, *list, "layouts/shop.json", errors);
             }
             content._productCatalogue = std::move(*text);
         }

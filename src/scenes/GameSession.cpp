@@ -230,7 +230,8 @@ void GameSession::BuildAnalytics() {
         .AddComponent<Analytics::CloudServicesInitialization>();
     _portalPage = std::make_unique<Analytics::PortalBridgePage<Webbora>>(project.Get<Webbora>());
     project.Bind<Analytics::PortalAnalyticsPage>(*_portalPage);
-    _world->ProjectScene().CreateObject("WebboraAnalytics").AddComponent<WebboraAnalytics>();
+    // Bound so the screens that report their opening to the portal (the shop) can reach it.
+    project.Bind(_world->ProjectScene().CreateObject("WebboraAnalytics").AddComponent<WebboraAnalytics>());
     // A level's end is a moment to write what it sent.
     _flushAnalyticsOnLevelExit = project.Get<LevelFlowEvents>().LevelExitHandler.Subscribe(
         [analytics = _analytics](int, int, bool) { analytics->Flush(); });

@@ -14,7 +14,6 @@
 #include "meta/lives/LivesView.h"
 #include "meta/lives/RefillLivesPopup.h"
 #include "meta/windows/BoosterButton.h"
-#include "meta/windows/BoosterShop.h"
 #include "meta/windows/BriefingWindow.h"
 #include "meta/windows/NotEnoughPopup.h"
 #include "meta/windows/RewardedAdErrorWindow.h"
@@ -22,6 +21,7 @@
 #include "meta/windows/Switcher.h"
 #include "meta/windows/WindowLayout.h"
 #include "scenes/GameContent.h"
+#include "scenes/ShopBuilder.h"
 #include "scenes/UpgradeShopBuilder.h"
 #include "scenes/WindowBuilding.h"
 #include "scenes/views/LevelUiNeeds.h"
@@ -128,10 +128,6 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
     MapWindows built;
     UiWidgets w;
 
-    auto& shopSoon = UI::BuildWindow<UI::ShopComingSoonWindow>(
-        scene, canvasObject, RequiredWindowLayout(content, "shopsoon"), texts, "ShopComingSoonWindow", w);
-    container.Bind<UI::IBoosterShop>(shopSoon);
-
     built.briefing = &BuildBriefing(scene, canvasObject, content);
     container.Bind<IBriefingWindow>(*built.briefing);
     container.Bind(*built.briefing);
@@ -155,6 +151,8 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
     notEnough._shopButton = &w.Button("NotEnoughPopup/Panel/Shop");
     notEnough._cancelButton = &w.Button("NotEnoughPopup/Panel/HideButton");
     container.Bind(notEnough);
+    // The shop, where the booster buttons and the not-enough window send the player.
+    BuildShop(scene, canvasObject, content, notEnough);
 
     built.settings = &UI::BuildWindow<UI::SettingsPopup>(
         scene, canvasObject, RequiredWindowLayout(content, "settings"), texts, "SettingsPopup", w);

@@ -1,7 +1,7 @@
 #pragma once
 // The windows of the map scene, each from its layout: the briefing with its booster buttons, the refill
-// popup, the not-enough window, the ad error window, the notice that stands in for the shop, the settings
-// with the languages and the quit prompt of the back key. Every window is bound in the scene's container (the
+// popup, the not-enough window, the shop (scenes/ShopBuilder), the ad error window, the settings with the
+// languages and the quit prompt of the back key. Every window is bound in the scene's container (the
 // map reaches the briefing and the refill popup through their interfaces there). The lives view and the
 // settings button go on widgets of the map's own layout.
 

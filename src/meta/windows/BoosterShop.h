@@ -1,8 +1,5 @@
 #pragma once
-// Where a booster button sends a player who has none of that booster: the shop on a page. Until the shop
-// exists, a notice window says it opens soon.
-
-#include "meta/windows/BaseWindow.h"
+// Where a booster button sends a player who has none of that booster: the shop on a page.
 
 namespace Zuzuvidi::UI {
 
@@ -10,12 +7,6 @@ class IBoosterShop {
 public:
     virtual ~IBoosterShop() = default;
     virtual void ShowPage(int page) = 0;
-};
-
-// The notice shown instead of the shop: boosters cannot be bought yet.
-class ShopComingSoonWindow : public BaseWindow, public IBoosterShop {
-public:
-    void ShowPage(int /*page*/) override { Show(); }
 };
 
 }  // namespace Zuzuvidi::UI

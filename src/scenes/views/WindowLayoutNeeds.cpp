@@ -68,7 +68,7 @@ const std::vector<std::pair<const char*, std::vector<UiWidgetNeed>>>& WindowLayo
           {"RefillLivesPopup/Panel/Timer", Part::Text}}},
         {"notenough",
          {{"NotEnoughPopup/Panel/Shop", Part::Button}, {"NotEnoughPopup/Panel/HideButton", Part::Button}}},
-        {"shopsoon", {{"ShopComingSoonWindow/Panel/HideButton", Part::Button}}},
+        {"shopnotice", {{"ShopNoticeWindow/Panel/HideButton", Part::Button}}},
         {"settings",
          {{"SettingsPopup/Panel/Sound", Part::Button},
           {"SettingsPopup/Panel/Sound/Off", Part::Object},
@@ -88,9 +88,8 @@ const std::vector<std::pair<const char*, std::vector<UiWidgetNeed>>>& WindowLayo
 }
 
 std::vector<std::string> WindowTextKeys() {
-    return {"ui_free",           "ui_lvl",       "ui_lvl_b",          "ui_max",
-            "ui_life_txt",       "ui_life_full", "booster_shop_soon", "briefing_unlock",
-            "briefing_no_bonus", "no_lives"};
+    return {"ui_free",      "ui_lvl",          "ui_lvl_b",          "ui_max",  "ui_life_txt",
+            "ui_life_full", "briefing_unlock", "briefing_no_bonus", "no_lives"};
 }
 
 }  // namespace Zuzuvidi::Views

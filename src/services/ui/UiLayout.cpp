@@ -292,6 +292,11 @@ void CheckUiLayout(const UiLayout& layout, const std::string& address, const Tex
                    const std::function<bool(const std::string&)>& artExists,
                    const std::vector<UiWidgetNeed>& needs, Engine::ContentErrors& errors) {
     CheckWidgets(layout.widgets, "widgets", address, texts, artExists, errors);
+    CheckUiLayoutNeeds(layout, address, needs, errors);
+}
+
+void CheckUiLayoutNeeds(const UiLayout& layout, const std::string& address,
+                        const std::vector<UiWidgetNeed>& needs, Engine::ContentErrors& errors) {
     for (const auto& need : needs) {
         const UiWidgetLayout* widget = FindWidget(layout, need.path);
         const bool fits = widget && (need.part != UiWidgetNeed::Part::Image || widget->image) &&

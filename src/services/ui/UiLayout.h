@@ -70,6 +70,10 @@ void CheckUiLayout(const UiLayout& layout, const std::string& address, const Tex
                    const std::function<bool(const std::string&)>& artExists,
                    const std::vector<UiWidgetNeed>& needs, Engine::ContentErrors& errors);
 
+// Checks only that every widget the game reaches is there with the part it drives (CheckUiLayout does this
+// too, after checking the art and the text keys).
+void CheckUiLayoutNeeds(const UiLayout& layout, const std::string& address,
+                        const std::vector<UiWidgetNeed>& needs, Engine::ContentErrors& errors);
 // The widget at a path of names ("GoalPanel/Count"), or null.
 const UiWidgetLayout* FindWidget(const UiLayout& layout, std::string_view path);
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Text.h"
 #include "level/config/RestarauntConfig.h"
+#include "meta/shop/ShopWindow.h"
 #include "meta/windows/SettingsPopup.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
@@ -78,7 +79,7 @@ TEST(BoosterButton, LocksBeforeItsLevelInTheFirstRestaurantAndAtItsLevelLater) {
     EXPECT_FALSE(button.IsLocked());
 }
 
-TEST(BoosterButton, NoneOwnedShowsTheBuyMarkAndATapSaysTheShopOpensSoon) {
+TEST(BoosterButton, NoneOwnedShowsTheBuyMarkAndATapOpensTheShopOnItsBoosterPage) {
     MapWindowsFixture f;
     f.session->Store().SetInt("LevelNum1", 12);
     f.session->Store().SetInt("BonusMoneyCount", 0);
@@ -89,7 +90,9 @@ TEST(BoosterButton, NoneOwnedShowsTheBuyMarkAndATapSaysTheShopOpensSoon) {
     ASSERT_NE(buy, nullptr);
     EXPECT_TRUE(buy->ActiveSelf());
     f.Press("BriefingWindow", "Panel/Boosters/BonusMoney");
-    EXPECT_EQ(f.Top(), "ShopComingSoonWindow");
+    EXPECT_EQ(f.Top(), "ShopWindow");
+    EXPECT_EQ(f.session->World().ActiveScene().GetContainer().Get<UI::ShopWindow>().CurrentPage(),
+              UI::ShopWindow::BoostersPage);
     EXPECT_FALSE(f.Booster(2).IsActive());
     EXPECT_TRUE(f.Boosts().ActiveBoosters().empty());
 }

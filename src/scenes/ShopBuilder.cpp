@@ -1,0 +1,194 @@
+#include "scenes/ShopBuilder.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "common/EnumTraits.h"
+#include "engine/Container.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
+#include "meta/analytics/WebboraAnalytics.h"
+#include "meta/shop/BoosterProductView.h"
+#include "meta/shop/OpenShopBtn.h"
+#include "meta/shop/PackProductViews.h"
+#include "meta/shop/ShopCatalogue.h"
+#include "meta/shop/ShopWindow.h"
+#include "meta/windows/NotEnoughPopup.h"
+#include "meta/windows/WindowLayout.h"
+#include "progress/ProgressManager.h"
+#include "progress/resources/ResourceStorage.h"
+#include "scenes/GameContent.h"
+#include "scenes/WindowBuilding.h"
+#include "scenes/views/ShopLayoutNeeds.h"
+#include "services/ads/KorvaneAdsController.h"
+#include "services/analytics/AnalyticsController.h"
+#include "services/localization/LocalizationManager.h"
+
+namespace Zuzuvidi {
+namespace {
+
+// A booster pack's lock: it opens when as many levels of restaurant 1 are won as the briefing's booster
+// button needs (the cake, which the level offers from the start, never locks), and its name in the purchase
+// event.
+struct BoosterCard {
+    Boosters booster;
+    int unlockAfterLvl;
+    const char* analyticsName;
+};
+constexpr BoosterCard BoosterCards[] = {{Boosters::InstantCooking, 3, "instant_cooking"},
+                                        {Boosters::BurnProtection, 5, "burn_protection"},
+                                        {Boosters::BonusMoney, 7, "berry_multiplier"},
+                                        {Boosters::AutoDelivery, 9, "auto_delivery"},
+                                        {Boosters::Cake, 0, "cake"}};
+
+const BoosterCard& CardOf(Boosters booster) {
+    for (const BoosterCard& card : BoosterCards) {
+        if (card.booster == booster) {
+            return card;
+        }
+    }
+    throw std::logic_error("Shop: no booster card for " + std::string(EnumName(booster)));
+}
+
+Shop::ShopServices Services(Engine::Container& container, UI::NotEnoughPopup& notEnough,
+                            UI::BaseWindow& notice) {
+    Shop::ShopServices services;
+    services.progress = &container.Get<ProgressManager>();
+    services.storage = &container.Get<ResourceStorage>();
+    services.texts = &container.Get<Nixa::Localization::LocalizationManager>();
+    services.showNotEnough = [&notEnough] { notEnough.Show("", ""); };
+    services.showNotAvailable = [&notice] { notice.Show(); };
+    auto& analytics = container.Get<Analytics::AnalyticsController>();
+    services.logUiElementClicked = [&analytics](const std::string& element, const std::string& type) {
+        analytics.LogUiElementClicked(element, type);
+    };
+    // Optional: a run without an advertising controller has no adverts to turn off.
+    if (auto* ads = container.TryGet<KorvaneAdsController>()) {
+        services.disableAds = [ads] { ads->DisableAds(); };
+    }
+    return services;
+}
+
+void AttachCard(const UiWidgets& w, const std::string& card, Shop::Product& product) {
+    if (auto* booster = dynamic_cast<Shop::BoosterProduct*>(&product)) {
+        auto& view = w.Object(card).AddComponent<UI::BoosterProductView>();
+        const BoosterCard& look = CardOf(booster->Booster);
+        view._booster = booster;
+        view._priceText = &w.Text(card + "/Buy/Price");
+        view._countText = &w.Text(card + "/Count");
+        view._freeLabel = &w.Object(card + "/Free");
+        view._buyButton = &w.Button(card + "/Buy");
+        view._unlockAfterLvl = look.unlockAfterLvl;
+        view._lock = &w.Object(card + "/Lock");
+        view._lockText = &w.Text(card + "/Lock/Text");
+        view._currentBonusNameString = look.analyticsName;
+        return;
+    }
+    if (auto* mega = dynamic_cast<Shop::MegaPackProduct*>(&product)) {
+        auto& view = w.Object(card).AddComponent<UI::MegaPackProductView>();
+        view._product = mega;
+        view._priceText = &w.Text(card + "/Buy/Price");
+        view._countText = &w.Text(card + "/Count");
+        view._freeLabel = &w.Object(card + "/Free");
+        view._buyButton = &w.Button(card + "/Buy");
+        for (Boosters booster : AllValues<Boosters>()) {
+            view._boosterCountTexts.SetValue(
+                booster, &w.Text(card + "/Boosters/" + std::string(EnumName(booster)) + "/Count"));
+        }
+        view.watchForAdText = &w.Object(card + "/WatchForAd");
+        // The line that promises no more adverts shows only on packs that turn them off.
+        if (w.Has(card + "/NoAds")) {
+            w.Object(card + "/NoAds").SetActive(mega->disableAds);
+        }
+        return;
+    }
+    if (auto* pack = dynamic_cast<Shop::ResourcesProduct*>(&product)) {
+        auto& view = w.Object(card).AddComponent<UI::ResourcePackProductView>();
+        view._booster = pack;
+        view._countText = &w.Text(card + "/Count");
+        view._priceText = &w.Text(card + "/Buy/Price");
+        view._freeLabel = &w.Object(card + "/Free");
+        view._buyButton = &w.Button(card + "/Buy");
+        return;
+    }
+    throw std::logic_error("Shop: no card for product '" + product.Name() + "'");
+}
+
+// Tells the portal page each time the shop opens from closed.
+class ShopOpenedReport : public Engine::Component {
+public:
+    UI::ShopWindow* shop = nullptr;
+
+    void Construct(Engine::Container& container) override {
+        // Optional: a session without the portal's analytics (a bare test scene) has nobody to tell.
+        _portal = container.TryGet<WebboraAnalytics>();
+    }
+    void Awake() override {
+        if (_portal != nullptr && shop != nullptr) {
+            _opened = shop->OpenDonateShopHandler.Subscribe([this] { _portal->ShopOpened(); });
+        }
+    }
+    void OnDestroy() override { _opened.Reset(); }
+
+private:
+    WebboraAnalytics* _portal = nullptr;
+    Engine::Subscription _opened;
+};
+
+UI::OpenShopBtn& OpenShopOn(Engine::Button& button, UI::ShopWindow& shop, int page) {
+    auto& opener = button.GetGameObject().AddComponent<UI::OpenShopBtn>();
+    opener._button = &button;
+    opener._shopWindow = &shop;
+    opener._pageNum = page;
+    return opener;
+}
+
+}  // namespace
+
+UI::ShopWindow& BuildShop(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
+                          UI::NotEnoughPopup& notEnough) {
+    auto& container = scene.GetContainer();
+    const TextTable& texts = content.Texts();
+
+    UiWidgets n;
+    auto& notice = UI::BuildWindow<UI::BaseWindow>(scene, canvasObject,
+                                                   RequiredWindowLayout(content, Views::ShopNoticeLayout),
+                                                   texts, "ShopNoticeWindow", n);
+
+    auto& catalogue = scene.CreateObject("ShopProducts")
+                          .AddComponent<Shop::ShopCatalogue>(content.NewProductList(),
+                                                             Services(container, notEnough, notice));
+
+    const UiLayout& layout = RequiredWindowLayout(content, Views::ShopLayout);
+    UiWidgets w;
+    auto& shop = UI::BuildWindow<UI::ShopWindow>(scene, canvasObject, layout, texts, "ShopWindow", w);
+    container.Bind(shop);
+    container.Bind<UI::IBoosterShop>(shop);
+    catalogue.GetGameObject().AddComponent<ShopOpenedReport>().shop = &shop;
+    for (int page = 0; page < UI::ShopWindow::PageCount; ++page) {
+        shop._pages[static_cast<std::size_t>(page)].push_back(&w.Object(Views::ShopPagePath(page)));
+        shop.TabButtons.push_back(&w.Button(Views::ShopTabPath(page)));
+    }
+    for (const auto& product : catalogue.Products().Products) {
+        const int page = Views::ShopPageOf(layout, product->Name());
+        if (page < 0) {
+            throw std::logic_error("Shop: layouts/shop.json has no card for product '" + product->Name() +
+                                   "'");
+        }
+        AttachCard(w, Views::ShopPagePath(page) + "/" + product->Name(), *product);
+    }
+
+    // Not enough currency: the popup's shop button leads to the currency page.
+    if (notEnough._shopButton != nullptr) {
+        notEnough._shopButton->GetGameObject().SetActive(true);
+        OpenShopOn(*notEnough._shopButton, shop, UI::ShopWindow::CurrencyPage);
+    }
+
+    const auto button =
+        BuildUiLayout(scene, canvasObject, RequiredWindowLayout(content, Views::ShopButtonLayout), texts);
+    OpenShopOn(button.Button(Views::ShopButtonWidget), shop, UI::ShopWindow::SetsPage);
+    return shop;
+}
+
+}  // namespace Zuzuvidi

@@ -1,0 +1,114 @@
+#include "scenes/views/ShopLayoutNeeds.h"
+
+#include <array>
+
+#include "common/EnumTraits.h"
+#include "meta/shop/ProductList.h"
+
+namespace Zuzuvidi::Views {
+namespace {
+
+using Part = UiWidgetNeed::Part;
+
+constexpr std::array<const char*, 3> PageNames = {"Sets", "Boosters", "Currency"};
+
+bool IsPaidWithAdverts(const Shop::Product& product) {
+    return dynamic_cast<const Shop::RewardVideoBuyer*>(&product.GetBuyer()) != nullptr;
+}
+
+}  // namespace
+
+std::string ShopPagePath(int page) {
+    return std::string("ShopWindow/Panel/Pages/") + PageNames.at(static_cast<std::size_t>(page));
+}
+
+std::string ShopTabPath(int page) {
+    return std::string("ShopWindow/Panel/Tabs/") + PageNames.at(static_cast<std::size_t>(page));
+}
+
+const std::vector<UiWidgetNeed>& ShopLayoutNeeds() {
+    static const std::vector<UiWidgetNeed> needs = [] {
+        std::vector<UiWidgetNeed> list{{"ShopWindow", Part::Object},
+                                       {"ShopWindow/Panel/HideButton", Part::Button}};
+        for (int page = 0; page < static_cast<int>(PageNames.size()); ++page) {
+            list.push_back({ShopPagePath(page), Part::Object});
+            list.push_back({ShopTabPath(page), Part::Button});
+        }
+        return list;
+    }();
+    return needs;
+}
+
+const std::vector<UiWidgetNeed>& ShopButtonLayoutNeeds() {
+    static const std::vector<UiWidgetNeed> needs{{ShopButtonWidget, Part::Button}};
+    return needs;
+}
+
+std::vector<std::string> ShopTextKeys() {
+    return {"ui_ugr_lvl", "ui_free"};
+}
+
+std::vector<UiWidgetNeed> ProductCardNeeds(const Shop::Product& product, const std::string& cardPath) {
+    const auto at = [&cardPath](const std::string& part) { return cardPath + "/" + part; };
+    std::vector<UiWidgetNeed> needs{{cardPath, Part::Object}, {at("Buy"), Part::Button}};
+    if (!IsPaidWithAdverts(product)) {
+        needs.push_back({at("Buy/Price"), Part::Text});
+        needs.push_back({at("Free"), Part::Object});
+    }
+    if (dynamic_cast<const Shop::BoosterProduct*>(&product) != nullptr) {
+        needs.push_back({at("Count"), Part::Text});
+        needs.push_back({at("Lock"), Part::Object});
+        needs.push_back({at("Lock/Text"), Part::Text});
+    } else if (dynamic_cast<const Shop::MegaPackProduct*>(&product) != nullptr) {
+        needs.push_back({at("Count"), Part::Text});
+        needs.push_back({at("WatchForAd"), Part::Object});
+        for (Boosters booster : AllValues<Boosters>()) {
+            needs.push_back({at("Boosters/" + std::string(EnumName(booster)) + "/Count"), Part::Text});
+        }
+    } else {
+        needs.push_back({at("Count"), Part::Text});
+    }
+    return needs;
+}
+
+int ShopPageOf(const UiLayout& layout, const std::string& productName) {
+    for (int page = 0; page < static_cast<int>(PageNames.size()); ++page) {
+        if (FindWidget(layout, ShopPagePath(page) + "/" + productName) != nullptr) {
+            return page;
+        }
+    }
+    return -1;
+}
+
+void CheckShopCards(const UiLayout& layout, const Shop::ProductList& products, const std::string& address,
+                    Engine::ContentErrors& errors) {
+    for (int page = 0; page < static_cast<int>(PageNames.size()); ++page) {
+        const UiWidgetLayout* widget = FindWidget(layout, ShopPagePath(page));
+        if (widget == nullptr) {
+            continue;  // the fixed needs report it
+        }
+        for (const auto& card : widget->children) {
+            if (products.Find(card.name) == nullptr) {
+                errors.Add(address, ShopPagePath(page) + "/" + card.name,
+                           "a card of the shop names no product of shop/products.json");
+            }
+        }
+    }
+    for (const auto& product : products.Products) {
+        int pages = 0;
+        for (int page = 0; page < static_cast<int>(PageNames.size()); ++page) {
+            const std::string cardPath = ShopPagePath(page) + "/" + product->Name();
+            if (FindWidget(layout, cardPath) != nullptr) {
+                ++pages;
+                CheckUiLayoutNeeds(layout, address, ProductCardNeeds(*product, cardPath), errors);
+            }
+        }
+        if (pages != 1) {
+            errors.Add(address, "ShopWindow/Panel/Pages",
+                       "product \"" + product->Name() + "\" needs a card on exactly one page, it has " +
+                           std::to_string(pages));
+        }
+    }
+}
+
+}  // namespace Zuzuvidi::Views
