@@ -379,6 +379,10 @@ constexpr double MapSettleSeconds = 3.0;
 // What the map's truck shows next: "31", marked when it is a bonus level (the infinity sign stands in for
 // the number); "?" off the map.
 std::string MapNextLevelLabel(GameSession& game, int restaurant) {
+    if (restaurant == Level::AdventureRestaurant) {
+        // The adventure has no truck: its path map stands on the run's next level.
+        return std::to_string(game.Progress().GetAdventure_0Level() + 1) + " of the adventure";
+    }
     const auto look = LookAtMapTruck(game.World(), restaurant);
     if (!look) {
         return "?";
@@ -404,6 +408,9 @@ void AcceptPrivacyWindow(GameSession& game) {
 
 // The level the player plays next, counted wide: a counter at the largest int has no next level.
 std::int64_t NextLevel(GameSession& game, int restaurant) {
+    if (restaurant == Level::AdventureRestaurant) {
+        return static_cast<std::int64_t>(game.Progress().GetAdventure_0Level()) + 1;
+    }
     return static_cast<std::int64_t>(game.Progress().GetLevelNum(restaurant)) + 1;
 }
 

@@ -353,3 +353,40 @@ TEST_F(SimThroughMap, TheVerboseTraceNamesEverySceneAndWindow) {
 }
 
 }  // namespace
+
+// The adventure through the map: its button, the story and the path map, then the level; a lost level costs
+// an adventure life and the last one ends the run on the out-of-lives popup, after which the map starts it
+// over.
+TEST_F(SimThroughMap, TheAdventureIsPlayedFromItsPathMapAndStartsOverWhenItsLivesRunOut) {
+    {
+        Engine::SqlitePreferenceStore store(dir, clock);
+        store.SetInt("DozzleLost_adv_unlocked", 1);
+        store.SetInt("DozzleLost_adv_", 5);
+        store.SetInt("DozzleLost_adv_Lives", 2);
+        store.Save();
+    }
+    auto options = Levels("1-7", "idle");
+    options.restaurant = 4;
+    options.runs = 1;
+    options.dataDir = dir.string();
+    options.clock = &clock;
+    const Output played = ::Sim(options);
+    ASSERT_EQ(played.status, 0) << played.err;
+    // Two losses of level 6 took both lives; the map then started the run over at level 1.
+    for (const char* row : {"idle    1    4     6      lose", "idle    2    4     6      lose"}) {
+        EXPECT_NE(played.out.find(row), std::string::npos) << row << "\n" << played.out;
+    }
+    EXPECT_NE(played.out.find("idle    3    4     1      lose"), std::string::npos) << played.out;
+    Engine::SqlitePreferenceStore store(dir, clock);
+    EXPECT_EQ(store.GetInt("LevelNum4", 0), 0) << "the adventure's levels are not the restaurant's";
+}
+
+TEST_F(SimThroughMap, ALockedAdventureSaysSo) {
+    auto options = Levels("1", "good");
+    options.restaurant = 4;
+    options.dataDir = dir.string();
+    options.clock = &clock;
+    const Output played = ::Sim(options);
+    EXPECT_EQ(played.status, 1);
+    EXPECT_NE(played.err.find("is the adventure unlocked?"), std::string::npos) << played.err;
+}

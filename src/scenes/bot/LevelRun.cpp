@@ -194,9 +194,9 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
     }
 
     if (decided && limits.pressResultButton) {
-        // Next after a win, try again after a loss, as a player would.
+        // Next after a win, try again after a loss, as a player would; the adventure's lose window has no
+        // retry, only the way back to the map.
         const char* windowName = won ? "WinWindow" : "LoseWindow";
-        const char* buttonName = won ? "Continue" : "Retry";
         UI::BaseWindow* window = nullptr;
         const bool open = TickUntil(session, ScreenWait, [&] {
             window = UI::OpenWindowNamed(session.World().ActiveScene(), windowName);
@@ -204,6 +204,8 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
         });
         // A player reads the window before pressing (it fades in meanwhile).
         session.Advance(ResultReadingTime);
+        const char* buttonName =
+            won || (open && UI::WindowButton(*window, "Retry") == nullptr) ? "Continue" : "Retry";
         Engine::Button* button = open ? UI::WindowButton(*window, buttonName) : nullptr;
         if (button == nullptr || !TapObject(session, button->GetGameObject())) {
             result.error =
@@ -211,9 +213,28 @@ RunResult PlayLevel(GameSession& session, LevelBot& bot, const RunLimits& limits
             return result;
         }
         // The button leaves the level scene for the map, after a win and after a loss (a restart goes through
-        // the map, which opens the level again); the player goes on from there.
-        if (!TickUntil(session, ScreenWait,
-                       [&] { return session.World().ActiveScene().Name() == SceneLoader::MapScene; })) {
+        // the map, which opens the level again); the player goes on from there. In the adventure a popup may
+        // come first (the final prize, or no lives left), whose button then leads to the map.
+        UI::BaseWindow* popup = nullptr;
+        const auto onMap = [&] { return session.World().ActiveScene().Name() == SceneLoader::MapScene; };
+        TickUntil(session, ScreenWait, [&] {
+            for (const char* name : {"WinAdventurePopup", "LoseAdventurePopup"}) {
+                popup = onMap() ? nullptr : UI::OpenWindowNamed(session.World().ActiveScene(), name);
+                if (popup != nullptr) {
+                    return true;
+                }
+            }
+            return onMap();
+        });
+        if (popup != nullptr) {
+            session.Advance(ResultReadingTime);
+            Engine::Button* next = UI::WindowButton(*popup, "Continue");
+            if (next == nullptr || !TapObject(session, next->GetGameObject())) {
+                result.error = popup->WindowName() + "'s Continue button could not be tapped";
+                return result;
+            }
+        }
+        if (!TickUntil(session, ScreenWait, onMap)) {
             result.error =
                 std::string("the ") + windowName + "'s " + buttonName + " button did not lead to the map";
         }

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "level/Level.h"
 #include "meta/windows/BaseWindow.h"
 #include "meta/windows/WindowQueries.h"
 #include "scenes/GameSession.h"
@@ -34,10 +35,30 @@ bool Tap(GameSession& session, const Engine::GameObject& object) {
     return point && session.Input().InjectTap(*point);
 }
 
+// The adventure's way to its briefing: the story window's start, then the path map's.
+bool OpenAdventureBriefing(GameSession& session, std::string& error) {
+    for (const char* path :
+         {"MapUI/TheStoryPopup/Panel/Unlocked/Start", "MapUI/AdventureMapPopup/Panel/Start"}) {
+        Engine::GameObject* button = nullptr;
+        TickUntil(session, ScreenWait, [&] {
+            button = FindSceneObject(session.World(), path);
+            return button != nullptr && button->ActiveInHierarchy();
+        });
+        session.Advance(LookingTime);
+        if (button == nullptr || !button->ActiveInHierarchy() || !Tap(session, *button)) {
+            error =
+                std::string("the adventure's ") + path + " could not be tapped (is the adventure unlocked?)";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
-    const std::string playPath = MapTruckPlayObject(restNum);
+    const bool adventure = restNum == Level::AdventureRestaurant;
+    const std::string playPath = adventure ? "MapUI/AdventureButton" : MapTruckPlayObject(restNum);
     Engine::GameObject* play = nullptr;
     TickUntil(session, ScreenWait, [&] {
         if (CurrentLevel(session) != nullptr) {
@@ -62,6 +83,9 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
         }
         if (!Tap(session, *play)) {
             error = "the truck's play button could not be tapped";
+            return MapVisit::Error;
+        }
+        if (adventure && !OpenAdventureBriefing(session, error)) {
             return MapVisit::Error;
         }
         TickUntil(session, ScreenWait, [&] {
