@@ -39,9 +39,11 @@ for up in (1, 2, 3):
 #  extra patience, note[, extras])
 # extras: "target" (the target itself, instead of the ramp below), "keepCounts" (per-client dish counts in
 # client order), "noBurgers" (the grill's sources locked).
-# The targets of levels 10 on were set with the simulator (30 seeds per level, a fresh player): the casual bot wins about 65 %
-# around level 10 and about 40 % by level 30, with an easier level after each peak, and the good bot at least
-# 90 % everywhere (`docs/level-curve.md`).
+# The targets of levels 10 on were set with the simulator (30 seeds per level) for a player who buys kitchen
+# upgrades as the shop offers them (`zuzuvidi sim --upgrades thrifty`): the casual bot wins about 65 % around
+# level 10 and about 40 % by level 30, with an easier level after each peak, never below 20 %, and the good bot
+# at least 90 % everywhere. A player who never upgrades still wins every level but the expert ones at some
+# rate; at those a booster carries them (`docs/level-curve.md`).
 PLAN = [
     (3, 1.0, BURGERS, "Clients", "None", {}, 0, 3, 10, "first burgers"),
     (4, 1.0, BURGERS, "Clients", "None", {}, 0, 3, 8, "a bigger queue"),
@@ -54,7 +56,7 @@ PLAN = [
     (7, 1.6, CHEESE + TOMATO + DRINK + ICE, "Dishes", "None", {}, 0, 3, 4, "ice"),
     (8, 1.6, BURGERS + CHEESE + TOMATO + DRINK + ICE, "Money", "NoBurntFood", {}, 0, 3, 4, "do not burn"),
     (8, 1.6, CHEESE + TOMATO + DEC1 + DRINK, "Clients", "None", {"Happy": 1}, 0, 3, 4, "ketchup"),
-    (8, 1.7, BURGERS + CHEESE + DEC1 + DRINK + ICE, "Money", "None", {}, 110, 2, 3, "against the clock"),
+    (8, 1.7, BURGERS + CHEESE + DEC1 + DRINK + ICE, "Dishes", "None", {}, 110, 2, 3, "against the clock"),
     (9, 1.7, CHEESE + TOMATO + BACON + DRINK + ICE, "Clients", "None", {"Tumblo": 1}, 0, 3, 3, "bacon, a baker"),
     (9, 1.7, CHEESE + TOMATO + BACON + DEC1 + DRINK, "Dishes", "NoTrash", {}, 0, 3, 3, "no waste"),
     (9, 1.8, BURGERS + BACON + DEC1 + DRINK + LEMON, "Likes", "None", {}, 0, 3, 4, "likes, lemon"),
@@ -88,12 +90,17 @@ PLAN = [
      "family orders", {"keepCounts": True}),
     (14, 2.3, CHEESE + TOMATO + BACON + DEC1 + DEC3 + ICE + LEMON, "Clients", "NoTrash",
      {"Happy": 1, "Tumblo": 2}, 0, 2, 2, "tidy kitchen"),
-    (15, 2.4, BURGERS + CHEESE + TOMATO + BACON + DEC1 + DEC2 + DEC3 + DRINK + ICE + LEMON + CREAM, "Money",
+    (15, 2.4, BURGERS + CHEESE + TOMATO + BACON + DEC1 + DEC2 + DEC3 + DRINK + ICE + LEMON + CREAM, "Dishes",
      "None", {"Happy": 2, "Tumblo": 1, "AnyDish": 1}, 200, 2, 2, "the big day"),
 ]
 
 # Targets of levels 10 on, set with the simulator (see above); the others follow the ramp in make_level.
-TARGETS = {10: 145, 11: 7, 12: 157, 13: 8, 14: 13, 15: 3, 16: 9, 17: 216, 18: 16, 19: 8, 20: 4, 21: 253, 22: 19, 23: 8, 24: 275, 25: 4, 26: 9, 27: 22, 28: 18, 29: 10, 30: 362}
+TARGETS = {10: 145, 11: 7, 12: 13, 13: 8, 14: 14, 15: 3, 16: 9, 17: 288, 18: 16, 19: 8, 20: 4, 21: 324, 22: 19, 23: 8, 24: 385, 25: 4, 26: 9, 27: 24, 28: 18, 29: 12, 30: 33}
+
+# Expert levels: the end of a hard stretch, each followed by an easier level. Their money targets are past
+# what a skilled player earns in a kitchen that was never upgraded; upgraded ingredients (more money per dish)
+# or a booster (double berries, instant cooking) make them.
+EXPERT = {17, 21, 24}
 
 INFINITE = [
     (12, 2.0, CHEESE + TOMATO + BACON + DEC1 + DEC2 + DRINK + ICE + LEMON, "Money", "None",
@@ -143,6 +150,8 @@ def make_level(index, row, prices, prefix):
     if prefix == "Level":
         target = TARGETS.get(index + 1, target)
     target = extras.get("target", target)
+    if prefix == "Level" and index + 1 in EXPERT:
+        note += " (expert)"
     level = {
         "name": f"{prefix} {index + 1}: {note}",
         "reward": {"Glimbleberry": 20 + 5 * index},

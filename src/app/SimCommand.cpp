@@ -15,6 +15,7 @@
 #include "app/CommandLimits.h"
 #include "app/NumberOptions.h"
 #include "app/SimAssist.h"
+#include "app/SimBoosters.h"
 #include "app/SimSummary.h"
 #include "app/SimTrace.h"
 #include "app/SimUpgrades.h"
@@ -154,7 +155,7 @@ void PrintTable(const std::vector<Row>& rows, std::ostream& out) {
 void PrintUpgrades(const std::vector<UpgradeStep>& steps, const std::string& policy, std::ostream& out) {
     out << "\nupgrades (" << policy << ")\n";
     out << std::left << std::setw(8) << "bot" << std::setw(5) << "run" << std::setw(7) << "level"
-        << std::setw(9) << "berries" << std::setw(44) << "bought"
+        << std::setw(7) << "tries" << std::setw(9) << "berries" << std::setw(44) << "bought"
         << "kitchen\n";
     for (const auto& step : steps) {
         std::string bought;
@@ -163,8 +164,8 @@ void PrintUpgrades(const std::vector<UpgradeStep>& steps, const std::string& pol
                       std::to_string(buy.price) + (buy.delivered ? "" : ", on its way") + ")";
         }
         out << std::left << std::setw(8) << step.bot << std::setw(5) << step.run << std::setw(7) << step.level
-            << std::setw(9) << step.berries << std::setw(44) << (bought.empty() ? "-" : bought)
-            << step.kitchen << "\n";
+            << std::setw(7) << step.tries << std::setw(9) << step.berries << std::setw(44)
+            << (bought.empty() ? "-" : bought) << step.kitchen << "\n";
     }
 }
 
@@ -288,6 +289,7 @@ void PrintJson(const std::vector<Row>& rows, const std::string& bots, const std:
             upgrades.push_back({{"bot", step.bot},
                                 {"run", step.run},
                                 {"level", step.level},
+                                {"tries", step.tries},
                                 {"berries", step.berries},
                                 {"bought", bought},
                                 {"kitchen", step.kitchen}});
@@ -373,6 +375,9 @@ std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::shared_p
     return game;
 }
 
+// A career tries a lost level this many times in all before it moves on without the win.
+constexpr int MaxCareerTries = 10;
+
 // Seconds a player looks at the map after the last level, so its panels and effects have settled.
 constexpr double MapSettleSeconds = 3.0;
 
@@ -455,6 +460,18 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         err << "sim: --assist sets up a fresh player; with --data-dir the player's own assistant plays\n";
         return 2;
     }
+    const auto boosters = ParseSimBoosters(options.boosters);
+    if (!boosters) {
+        err << "sim: --boosters \"" << options.boosters
+            << "\": expected pre-game boosters separated by commas, each once (InstantCooking, "
+               "BurnProtection, BonusMoney, AutoDelivery)\n";
+        return 2;
+    }
+    if (!boosters->empty() && !options.dataDir.empty()) {
+        err << "sim: --boosters arms a fresh player's boosters; with --data-dir the player's own stock is "
+               "played\n";
+        return 2;
+    }
     if (options.fresh && !options.dataDir.empty()) {
         err << "sim: --fresh and --data-dir exclude each other\n";
         return 2;
@@ -513,46 +530,68 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                     career.emplace(*upgradePolicy);
                 }
                 for (int levelNum = first; levelNum <= last; ++levelNum) {
+                    // One try of the level with the given seed; the career, if any, takes its earnings.
+                    auto play = [&](std::uint64_t seed, UpgradeStep* step) -> std::optional<Bot::RunResult> {
+                        auto game =
+                            NewSession(options, content, seed, career ? &career->Clock() : &fixedClock, err);
+                        if (!game) {
+                            return std::nullopt;
+                        }
+                        if (options.restaurant == Level::AdventureRestaurant) {
+                            // The adventure plays the level its run has reached.
+                            game->Progress().SetAdventure_0Level(levelNum - 1);
+                        } else {
+                            game->Store().SetInt(
+                                ProgressManager::LevelNum + std::to_string(options.restaurant), levelNum - 1);
+                        }
+                        if (assist->assist != GlimbleAssist::None) {
+                            game->Progress().SetGlimbleAssist(assist->assist);
+                            for (int level = 0; level < assist->level; ++level) {
+                                game->Progress().AddAssistLevel(assist->assist);
+                            }
+                        }
+                        if (career) {
+                            career->Enter(*game);
+                        }
+                        ArmBoosters(*game, *boosters);
+                        game->Start();
+                        Bot::LevelBot bot(profile, BotSeed(seed));
+                        auto result = Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, false});
+                        if (career) {
+                            step->Merge(career->Leave(*game, result, levelNum));
+                        }
+                        gameSeconds += result.seconds;
+                        return result;
+                    };
+                    UpgradeStep step;
                     const std::uint64_t seed = GameSeed(options.seed, options.restaurant, levelNum, run);
-                    auto game =
-                        NewSession(options, content, seed, career ? &career->Clock() : &fixedClock, err);
-                    if (!game) {
+                    auto firstTry = play(seed, &step);
+                    if (!firstTry) {
                         return 1;
                     }
-                    if (options.restaurant == Level::AdventureRestaurant) {
-                        // The adventure plays the level its run has reached.
-                        game->Progress().SetAdventure_0Level(levelNum - 1);
-                    } else {
-                        game->Store().SetInt(ProgressManager::LevelNum + std::to_string(options.restaurant),
-                                             levelNum - 1);
-                    }
-                    if (assist->assist != GlimbleAssist::None) {
-                        game->Progress().SetGlimbleAssist(assist->assist);
-                        for (int level = 0; level < assist->level; ++level) {
-                            game->Progress().AddAssistLevel(assist->assist);
-                        }
-                    }
-                    if (career) {
-                        career->Enter(*game);
-                    }
-                    game->Start();
-                    Bot::LevelBot bot(profile, BotSeed(seed));
-                    Row row{profile.name, run,
-                            Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, false})};
-                    if (career) {
-                        UpgradeStep step = career->Leave(*game, row.result, levelNum);
-                        step.bot = profile.name;
-                        step.run = run;
-                        upgradeSteps.push_back(std::move(step));
-                    }
+                    Row row{profile.name, run, std::move(*firstTry)};
                     if (!row.result.error.empty()) {
                         err << "sim: level " << levelNum << " run " << run << ": " << row.result.error
                             << "\n";
                         status = 1;
                     }
-                    gameSeconds += row.result.seconds;
+                    // The map opens the next level only after a win: a career plays a lost level again, and
+                    // only the first try is counted.
+                    bool won = row.result.outcome == Bot::RunOutcome::Win;
+                    for (int retry = 1; career && !won && row.result.error.empty() && retry < MaxCareerTries;
+                         ++retry) {
+                        const auto again = play(Mix(seed ^ static_cast<std::uint64_t>(retry)), &step);
+                        if (!again) {
+                            return 1;
+                        }
+                        won = again->outcome == Bot::RunOutcome::Win;
+                    }
+                    if (career) {
+                        step.bot = profile.name;
+                        step.run = run;
+                        upgradeSteps.push_back(std::move(step));
+                    }
                     rows.push_back(std::move(row));
-                    game.reset();
                     memory.LevelDone(err);
                 }
             }
@@ -640,7 +679,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 // The next level has begun already; what is bought now shapes the ones after it.
                 upgradeSteps.push_back(UpgradeStep{profile.name, attempt, levelNum, 0,
                                                    ShopByPolicy(*game, *upgradePolicy),
-                                                   DescribeKitchen(*game)});
+                                                   DescribeKitchen(*game), 1});
                 upgradeSteps.back().berries =
                     game->World().ProjectContainer().Get<ResourceStorage>().GetResource(
                         Resource::Glimbleberry);
@@ -716,6 +755,9 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
         "--assist", options->assist,
         "The assistant a fresh player has chosen, with its level from 0: SpeedUp, AddWaitingTime or "
         "BonusMoney, as in SpeedUp:2");
+    command->add_option("--boosters", options->boosters,
+                        "Pre-game boosters a fresh player switches on before every level: InstantCooking, "
+                        "BurnProtection, BonusMoney, AutoDelivery, several separated by commas");
     command->add_option("--upgrades", options->upgrades,
                         "How the player buys kitchen upgrades between levels: none, thrifty or all");
     command->callback([options, &exitCode] { exitCode = RunSim(*options, std::cout, std::cerr); });

@@ -35,6 +35,9 @@ struct SimOptions {
     // The assistant a fresh player has chosen, with its level from 0: "SpeedUp" or "SpeedUp:4"; empty for
     // none.
     std::string assist;
+    // The pre-game boosters a fresh player switches on before every level: "InstantCooking,BonusMoney";
+    // empty for none.
+    std::string boosters;
     // The wall-clock speed on stderr (the command line asks for it; tests, which never read the real
     // clock, do not).
     bool reportSpeed = false;
@@ -43,7 +46,7 @@ struct SimOptions {
 };
 
 // `zuzuvidi sim --restaurant R --levels A-B [--bot perfect|good|casual|idle] [--seed N] [--runs K]
-//  [--format table|csv|json] [--data-dir D | --fresh] [--upgrades none|thrifty|all]`
+//  [--format table|csv|json] [--data-dir D | --fresh] [--upgrades none|thrifty|all] [--boosters B,...]`
 void AddSimCommand(CLI::App& app, int& exitCode);
 // Plays the levels and prints one row per run and a summary to `out`; problems go to `err`. Returns the
 // exit status: 0 when every run was played, 1 when one could not be, 2 for bad arguments.

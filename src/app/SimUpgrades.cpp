@@ -123,6 +123,16 @@ std::string DescribeKitchen(GameSession& session) {
     return text.str();
 }
 
+void UpgradeStep::Merge(const UpgradeStep& attempt) {
+    if (tries == 0) {
+        level = attempt.level;
+        kitchen = attempt.kitchen;
+    }
+    ++tries;
+    berries = attempt.berries;
+    bought.insert(bought.end(), attempt.bought.begin(), attempt.bought.end());
+}
+
 void UpgradeCareer::Enter(GameSession& session) const {
     auto& progress = session.Progress();
     progress.SetResources(Resource::Glimbleberry, _berries);

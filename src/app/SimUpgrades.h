@@ -8,6 +8,8 @@
 // - all: buys every item it can pay for, cheapest first.
 // A fresh player's career is carried from one level's session to the next: berries (the level's money and
 // reward on a win), upgrade levels and deliveries, on a clock that moves by each level's time plus a minute.
+// As on the map, a lost level is played again until it is won (the simulator caps the tries); only the first
+// try counts in the results, the others move the career.
 
 #include <map>
 #include <memory>
@@ -44,7 +46,11 @@ struct UpgradeStep {
     int level = 0;
     int berries = 0;  // after the level and the purchases
     std::vector<UpgradeBuy> bought;
-    std::string kitchen;  // "Grill 2 slots 5 s, ..." as the level's stations were
+    std::string kitchen;  // "Grill 2 slots 5 s, ..." as the level's stations were at the first try
+    int tries = 0;        // how many times the level was played (a lost level is played again)
+
+    // Adds the outcome of one more try of the same level: its purchases and the berries after it.
+    void Merge(const UpgradeStep& attempt);
 };
 
 class UpgradeCareer {

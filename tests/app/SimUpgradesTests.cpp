@@ -70,6 +70,31 @@ TEST(SimUpgrades, TheJsonFormatListsThePurchases) {
     EXPECT_GT(bought, 0) << out.str();
 }
 
+TEST(SimUpgrades, ALostLevelIsPlayedAgainButOnlyItsFirstTryIsCounted) {
+    SimOptions options;
+    options.levels = "1-2";
+    options.bot = "idle";
+    options.upgrades = "thrifty";
+    options.format = "json";
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunSim(options, out, err), 0) << err.str();
+    const auto document = nlohmann::json::parse(out.str());
+    ASSERT_EQ(document["runs"].size(), 2u) << "one row per level";
+    ASSERT_EQ(document["upgrades"].size(), 2u);
+    for (const auto& step : document["upgrades"]) {
+        EXPECT_EQ(step["tries"].get<int>(), 10) << "a level never won is given up after ten tries";
+        EXPECT_EQ(step["berries"].get<int>(), 0);
+    }
+
+    options.bot = "good";
+    std::ostringstream won;
+    ASSERT_EQ(RunSim(options, won, err), 0) << err.str();
+    for (const auto& step : nlohmann::json::parse(won.str())["upgrades"]) {
+        EXPECT_EQ(step["tries"].get<int>(), 1) << "a won level is played once";
+    }
+}
+
 TEST(SimUpgrades, WithoutUpgradesTheTableHasNoUpgradeSectionAndABadPolicyIsRefused) {
     int status = 0;
     std::string err;
