@@ -208,6 +208,49 @@ def music_loop():
     return mix(bass, melody)
 
 
+def roller_loop():
+    # The hot-dog roller: a low electric hum with a slow wobble and a few soft pops of fat; ends cross-faded.
+    seconds = 2.0
+    total = int(RATE * seconds)
+    hum = [0.12 * math.sin(2 * math.pi * 100 * n / RATE) * (0.8 + 0.2 * math.sin(2 * math.pi * n / total))
+           for n in range(total)]
+    base = noise(seconds, 0.1, seed=5, smoothing=0.6)
+    rng = random.Random(6)
+    pops = [0.0] * total
+    for _ in range(24):
+        start = rng.randrange(total)
+        strength = rng.uniform(0.15, 0.35)
+        for k in range(80):
+            if start + k < total:
+                pops[start + k] += strength * rng.uniform(-1, 1) * math.exp(-k / 16)
+    out = mix(hum, base, pops)
+    fade = int(RATE * 0.1)
+    for i in range(fade):
+        w = i / fade
+        out[i] = out[i] * w + out[len(out) - fade + i] * (1 - w)
+    return out[: len(out) - fade]
+
+
+def tune(bass_notes, melody_notes, beat, bass_harmonics=(1.0, 0.6, 0.3), melody_harmonics=(1.0, 0.2)):
+    """A loop of a bass line and a melody in notes of one beat (0 is a rest); the melody should end on a rest
+    so the loop repeats without a seam."""
+    bass = concat(*[silence(beat) if f == 0 else tone(f, beat, volume=0.3, release=beat * 0.3,
+                                                       harmonics=bass_harmonics) for f in bass_notes])
+    melody = concat(*[silence(beat) if f == 0 else tone(f, beat, volume=0.18, release=beat * 0.4,
+                                                         harmonics=melody_harmonics) for f in melody_notes])
+    return mix(bass, melody)
+
+
+def music_loop_r2():
+    # The hot-dog truck by the sea: a bouncy island tune in F at 132 beats a minute, offbeat bass, eight bars of
+    # eighth notes over two bars.
+    f3, c3, bb2, a3 = 174.61, 130.81, 116.54, 220.0
+    bass = [f3, 0, f3, c3, bb2, 0, bb2, c3, f3, 0, a3, 0, c3, 0, c3, 0]
+    f5, g5, a5, c6, d6, bb5 = 698.46, 783.99, 880.0, 1046.5, 1174.66, 932.33
+    melody = [a5, c6, a5, g5, f5, 0, g5, a5, bb5, a5, g5, f5, g5, 0, 0, 0]
+    return tune(bass, melody, 60.0 / 132.0 / 2, bass_harmonics=(1.0, 0.8, 0.2), melody_harmonics=(1.0, 0.5, 0.25))
+
+
 def map_music_loop():
     # The map's calmer tune: two bars of a slow waltz (three beats a bar at 90 a minute, 4 seconds), soft bass
     # on the first beat and a gentle melody in quarter notes, ending on a rest so the loop has no seam.
@@ -250,6 +293,8 @@ SOUNDS = {
     "trash": trash,
     "whoosh": whoosh,
     "pop": pop,
+    "roller_loop": roller_loop,
+    "music_loop_r2": music_loop_r2,
 }
 
 

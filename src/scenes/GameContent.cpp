@@ -66,6 +66,7 @@ void CheckLevelSceneArt(const LevelSceneLayout& layout, const FoodMenuScriptable
             check("orders", art.OrderFolder() + std::string(EnumName(dish)));
         }
     }
+    CheckSoundFile(root, layout.music, errors);
     for (const auto& station : layout.stations) {
         if (!station.cookingSound.empty()) {
             CheckSoundFile(root, station.cookingSound, errors);

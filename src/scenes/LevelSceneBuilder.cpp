@@ -598,7 +598,7 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
 
     BuildCamera(scene);
     if (options.sounds) {
-        scene.CreateObject("LevelSounds").AddComponent<Views::LevelSounds>();
+        scene.CreateObject("LevelSounds").AddComponent<Views::LevelSounds>().musicClip = layout.music;
     }
     auto& background = scene.CreateObject("Background");
     AddSprite(background, layout.background, {26.0f, 14.6f}, Background);

@@ -1,5 +1,8 @@
 #include "scenes/LevelSceneLayout.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "progress/upgrades/UpgradeShopItem.h"
 
 namespace Zuzuvidi {
@@ -24,6 +27,18 @@ bool ReadSize(ConfigReader& reader, const Json& value, const std::string& path, 
         return false;
     }
     return true;
+}
+
+// A sound is named by its file under audio/ without the extension; only a plain name, so content cannot
+// point the player at a file outside that folder.
+bool CheckClipName(ConfigReader& reader, const std::string& path, const std::string& clip) {
+    const bool plain = !clip.empty() && std::all_of(clip.begin(), clip.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    });
+    if (!plain) {
+        reader.Error(path, "\"" + clip + "\" is not a sound name (letters, digits and _ only)");
+    }
+    return plain;
 }
 
 template <typename T, typename ReadOne>
@@ -108,6 +123,9 @@ bool ReadStation(ConfigReader& reader, const Json& value, const std::string& pat
         ok = false;
     }
     ok = reader.Field(value, path, "cookingSound", out.cookingSound) && ok;
+    if (!out.cookingSound.empty()) {
+        ok = CheckClipName(reader, path + ".cookingSound", out.cookingSound) && ok;
+    }
     ok = reader.NotNegative(path + ".cookTime", out.cookTime) &&
          reader.Seconds(path + ".cookTime", out.cookTime) && ok;
     ok = reader.NotNegative(path + ".burnTime", out.burnTime) &&
@@ -193,7 +211,7 @@ std::optional<LevelSceneLayout> LoadLevelSceneLayout(std::string_view text, cons
     if (!reader.ExpectObject(root, "",
                              {"art", "background", "counterSprite", "counter", "clientPoints", "spawnPoints",
                               "stations", "sources", "trash", "behaviours", "forbiddenOrders",
-                              "tipsMultipliers", "comboTime", "flightDuration", "flightHeight"})) {
+                              "tipsMultipliers", "comboTime", "flightDuration", "flightHeight", "music"})) {
         return std::nullopt;
     }
     LevelSceneLayout layout;
@@ -235,6 +253,9 @@ std::optional<LevelSceneLayout> LoadLevelSceneLayout(std::string_view text, cons
     reader.Field(root, "", "comboTime", layout.comboTime);
     reader.Field(root, "", "flightDuration", layout.flightDuration);
     reader.Field(root, "", "flightHeight", layout.flightHeight);
+    if (reader.Field(root, "", "music", layout.music)) {
+        CheckClipName(reader, "music", layout.music);
+    }
 
     if (layout.clientPoints.empty()) {
         reader.Error("clientPoints", "a level scene needs at least one client position");

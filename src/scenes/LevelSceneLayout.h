@@ -97,6 +97,8 @@ struct LevelSceneLayout {
     float comboTime = 3.0f;
     float flightDuration = 0.6f;
     float flightHeight = 0.02f;
+    // The restaurant's own tune, a clip under audio/ looped while a level plays.
+    std::string music = "music_loop";
 
     const StationLayout* Station(const std::string& name) const;
 };

@@ -55,6 +55,8 @@ int RunArgs(std::vector<std::string> args) {
 }
 
 TEST(SimCommand, BadArgumentsExitWithStatusTwo) {
+    Zuzuvidi::Testing::ContentCopy withoutTruck2;
+    std::filesystem::remove(withoutTruck2.Root() / "restaurants" / "2.json");
     const std::vector<std::vector<std::string>> cases = {
         {"sim"},                                                            // no levels
         {"sim", "--levels", "0-3"},                                         // levels count from 1
@@ -67,8 +69,8 @@ TEST(SimCommand, BadArgumentsExitWithStatusTwo) {
         {"sim", "--levels", "1-2", "--format", "xml"},                      //
         {"sim", "--levels", "1-2", "--runs", "0"},                          //
         {"sim", "--levels", "1-2", "--restaurant", "9"},                    // out of range
-        {"sim", "--levels", "1-2", "--restaurant", "2"},                    // not in the content
-        {"sim", "--levels", "1", "--fresh", "--data-dir", "x"}              // one or the other
+        {"sim", "--levels", "1-2", "--restaurant", "2", "--content", withoutTruck2.Root().string()},
+        {"sim", "--levels", "1", "--fresh", "--data-dir", "x"}  // one or the other
     };
     for (const auto& args : cases) {
         EXPECT_EQ(RunArgs(args), 2) << ::testing::PrintToString(args);

@@ -128,6 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"restaurants/1.json", "\"name\": \"Level 1: first burgers\"",
                    "\"name\": \"" + std::string(300, 'n') + "\"",
                    "[restaurants/1.json] levels[0].name: a text of 300 bytes, more than the limit of 256"},
+        BrokenCase{"levelscenes/2.json", "\"music\": \"music_loop_r2\"", "\"music\": \"../../tune\"",
+                   "[levelscenes/2.json] music: \"../../tune\" is not a sound name (letters, digits and _ "
+                   "only)"},
+        BrokenCase{"levelscenes/2.json", "\"cookingSound\": \"roller_loop\"",
+                   "\"cookingSound\": \"/tmp/loop\"",
+                   "[levelscenes/2.json] stations[0].cookingSound: \"/tmp/loop\" is not a sound name"},
+        BrokenCase{"levelscenes/2.json", "\"music\": \"music_loop_r2\"", "\"music\": \"no_tune\"",
+                   "[audio/no_tune.wav]: the sound cannot be read"},
         BrokenCase{"levelscenes/1.json", "\"comboTime\": 4.0", "\"comboTime\": 5000",
                    "[levelscenes/1.json] comboTime: must be at most 3600 seconds, got 5000"},
         BrokenCase{

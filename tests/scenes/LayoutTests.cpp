@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -23,17 +24,19 @@ bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// The level scene of the last regular level (every source shown) at a screen size, with the start screen
-// gone.
-std::unique_ptr<GameSession> LevelAt(int width, int height) {
+// A restaurant's level scene at its last regular level (which shows every source) at a screen size, with
+// the start screen gone.
+std::unique_ptr<GameSession> LevelAt(int width, int height, int restaurant = 1) {
     SessionOptions options;
     options.screenWidth = width;
     options.screenHeight = height;
     options.startScreen = false;
+    options.restaurant = restaurant;
     Engine::ContentErrors errors;
     auto session = GameSession::Create(options, errors);
     EXPECT_TRUE(session) << errors.ToString();
-    session->Store().SetInt("LevelNum1", 29);
+    const auto& levels = session->Content().Restaurant(restaurant)->config.Levels();
+    session->Store().SetInt("LevelNum" + std::to_string(restaurant), static_cast<int>(levels.size()) - 1);
     session->Start();
     session->Advance(0.3);
     return session;
@@ -53,21 +56,27 @@ std::vector<ScreenArea> TouchAreas(GameSession& session) {
     return areas;
 }
 
+// Every restaurant's kitchen: 1 the burger truck, 2 the hot-dog truck.
+constexpr int Restaurants[] = {1, 2};
+
 TEST(LevelLayout, EveryTouchAreaIsAtLeast48PixelsAt1280x720) {
-    auto session = LevelAt(1280, 720);
-    const auto areas = TouchAreas(*session);
-    ASSERT_GT(areas.size(), 10u);
-    for (const auto& area : areas) {
-        EXPECT_GE(area.rect.width, 48.0f) << area.name;
-        EXPECT_GE(area.rect.height, 48.0f) << area.name;
+    for (int restaurant : Restaurants) {
+        auto session = LevelAt(1280, 720, restaurant);
+        const auto areas = TouchAreas(*session);
+        ASSERT_GT(areas.size(), 10u) << restaurant;
+        for (const auto& area : areas) {
+            EXPECT_GE(area.rect.width, 48.0f) << restaurant << " " << area.name;
+            EXPECT_GE(area.rect.height, 48.0f) << restaurant << " " << area.name;
+        }
     }
 }
 
-class LevelLayoutAt : public ::testing::TestWithParam<std::pair<int, int>> {};
+class LevelLayoutAt : public ::testing::TestWithParam<std::tuple<int, std::pair<int, int>>> {};
 
 TEST_P(LevelLayoutAt, TouchAreasAreOnScreenApartAndClearOfTheHud) {
-    const auto [width, height] = GetParam();
-    auto session = LevelAt(width, height);
+    const auto [restaurant, size] = GetParam();
+    const auto [width, height] = size;
+    auto session = LevelAt(width, height, restaurant);
     const auto areas = TouchAreas(*session);
     const Engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
     for (std::size_t i = 0; i < areas.size(); ++i) {
@@ -92,7 +101,8 @@ TEST_P(LevelLayoutAt, TouchAreasAreOnScreenApartAndClearOfTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, LevelLayoutAt,
-                         ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
-                                           std::pair{2400, 1080}));
+                         ::testing::Combine(::testing::ValuesIn(Restaurants),
+                                            ::testing::Values(std::pair{1024, 768}, std::pair{1280, 720},
+                                                              std::pair{2400, 1080})));
 
 }  // namespace

@@ -149,36 +149,72 @@ void TapObject(GameSession& session, const std::string& name) {
     session.Advance(0.1);
 }
 
-// Cooks a burger by taps (patty on the grill, onto the table, the bun) and serves it from the first table
-// slot.
-void ServeABurger(GameSession& session) {
+// A kitchen's way from the raw part on its stove to the dish on its table.
+struct KitchenLine {
+    int restaurant;
+    const char* rawSource;  // the source that puts the raw part on the stove
+    const char* stoveSlot;
+    const char* tableSlot;
+    const char* baseSource;  // the source that turns the cooked part into the dish
+    DishEnum raw;
+    DishEnum dish;
+};
+
+const KitchenLine Burgers{1,
+                          "SourceRawMainDish",
+                          "GrillSlot1",
+                          "TableSlot1",
+                          "SourceMainDish",
+                          DishEnum::RawMainDish,
+                          DishEnum::MainDish};
+const KitchenLine HotDogs{2,
+                          "SourceRawSecondDish",
+                          "RollerSlot1",
+                          "BunTableSlot1",
+                          "SourceSecondDish",
+                          DishEnum::RawSecondDish,
+                          DishEnum::SecondDish};
+
+// Cooks a dish by taps (the raw part on the stove, onto the table, its base) and serves it from the first
+// table slot.
+void ServeADish(GameSession& session, const KitchenLine& line) {
     auto& scene = session.World().ActiveScene();
-    TapObject(session, "SourceRawMainDish");  // a raw patty onto the grill
-    auto* grill = scene.FindObject("GrillSlot1")->GetComponent<FoodSlot>();
-    EXPECT_TRUE(grill->IsCooking());
+    TapObject(session, line.rawSource);
+    auto* stove = scene.FindObject(line.stoveSlot)->GetComponent<FoodSlot>();
+    EXPECT_TRUE(stove->IsCooking());
     session.Advance(5.5);
-    EXPECT_TRUE(grill->IsReady());
-    TapObject(session, "GrillSlot1");  // the patty flies to the table
+    EXPECT_TRUE(stove->IsReady());
+    TapObject(session, line.stoveSlot);  // the cooked part flies to the table
     session.Advance(1.0);
-    EXPECT_TRUE(grill->isEmpty());
-    auto* table = scene.FindObject("TableSlot1")->GetComponent<FoodSlot>();
-    EXPECT_EQ(table->DishType(), DishEnum::RawMainDish);
-    TapObject(session, "SourceMainDish");  // the bun makes a burger
-    EXPECT_EQ(table->DishType(), DishEnum::MainDish);
+    EXPECT_TRUE(stove->isEmpty());
+    auto* table = scene.FindObject(line.tableSlot)->GetComponent<FoodSlot>();
+    EXPECT_EQ(table->DishType(), line.raw);
+    TapObject(session, line.baseSource);
+    EXPECT_EQ(table->DishType(), line.dish);
     session.Advance(2.0);  // the clients have walked in by now
-    TapObject(session, "TableSlot1");
+    TapObject(session, line.tableSlot);
     session.Advance(0.2);
     EXPECT_TRUE(table->isEmpty());
 }
 
-TEST(LevelScene, ABurgerMadeByTapsReachesTheClientWhoOrderedIt) {
-    auto session = NewSession();
-    StartPlaying(*session);
-    auto* group = session->World().ActiveScene().FindObjectOfType<ClientsGroup>();
-    const int before = group->DishesReceived();
-    ServeABurger(*session);
-    session->Advance(0.8);
-    EXPECT_EQ(group->DishesReceived(), before + 1);
+void ServeABurger(GameSession& session) {
+    ServeADish(session, Burgers);
+}
+
+// The first level of each kitchen orders its plain dish: a burger in the first truck, a hot dog (the second
+// dish family, cooked on its own stove and finished on its own table) in the second.
+TEST(LevelScene, ADishMadeByTapsReachesTheClientWhoOrderedIt) {
+    for (const KitchenLine& line : {Burgers, HotDogs}) {
+        SessionOptions options;
+        options.restaurant = line.restaurant;
+        auto session = NewSession(options);
+        StartPlaying(*session);
+        auto* group = session->World().ActiveScene().FindObjectOfType<ClientsGroup>();
+        const int before = group->DishesReceived();
+        ServeADish(*session, line);
+        session->Advance(0.8);
+        EXPECT_EQ(group->DishesReceived(), before + 1) << line.restaurant;
+    }
 }
 
 TEST(LevelScene, AComboOfOneRunsOutAfterItsTimeSoTheNextLateDeliveryStartsAgainAtOne) {

@@ -50,27 +50,36 @@ def run():
         for st in ("raw", "cooked", "burnt"):
             burger_doc(160, 120, up, dec, st, 0.92 if dec == 3 else 1.0).save(f"r1/dish/{name}_{st}")
         burger_doc(96, 96, up, dec, "cooked", 0.62 if dec != 3 else 0.58, k=1.5).save(f"r1/order/{name}")
+    drink_set("r1", drink_doc)
+    for name, fn in COMPONENTS.items():
+        component_icons(f"r1/component/{name}", fn, 42 if name == "Drink" else 48)
+
+def drink_set(rest, doc):
+    """Every drink's three looks in a slot and its order icon, drawn by `doc` (drink_doc or a recoloured one)."""
     for name, up in DRINKS:
         for st in ("raw", "cooked", "burnt"):
-            drink_doc(160, 120, up, st, 0.82 if up == 3 else 1.0).save(f"r1/dish/{name}_{st}")
-        drink_doc(96, 96, up, "cooked", 0.66 if up == 3 else 0.8).save(f"r1/order/{name}")
-    for name, fn in COMPONENTS.items():
-        for lvl in (0, 1, 2):
-            d = Doc(96, 96)
-            sc = (0.9, 0.95, 1.02)[lvl]
-            sw = 4 / sc
-            if lvl == 1:
-                d.add(circ(48, 48, 44, "#fff3d6", 3, opacity=1), circ(48, 48, 44, "none", None),
-                      el("circle", cx=48, cy=48, r=41, fill="none", stroke="#f2b630", stroke_width=4))
-            if lvl == 2:
-                g = d.rad([(0, "#fff6c8"), (0.7, "#ffd95a"), (1, "#f2a81d")])
-                d.add(circ(48, 48, 45, g, 3), el("circle", cx=48, cy=48, r=41, fill="none", stroke="#fff0a0", stroke_width=2.5))
-            d.group(f"translate({42 if name == 'Drink' else 48} {50 if lvl else 48}) scale({sc})", fn(sw))
-            if lvl == 2:
-                d.add(sparkle(14, 16, 9, 2), sparkle(82, 22, 7, 2), sparkle(80, 80, 8, 2))
-            if lvl == 1:
-                d.add(sparkle(82, 16, 7, 2))
-            d.save(f"r1/component/{name}_{lvl}")
+            doc(160, 120, up, st, 0.82 if up == 3 else 1.0).save(f"{rest}/dish/{name}_{st}")
+        doc(96, 96, up, "cooked", 0.66 if up == 3 else 0.8).save(f"{rest}/order/{name}")
+
+def component_icons(rel, fn, cx=48):
+    """A food source's icon at food levels 0, 1 and 2 (rel_0 .. rel_2): plain, on a cream disc, on a gold disc
+    with sparkles."""
+    for lvl in (0, 1, 2):
+        d = Doc(96, 96)
+        sc = (0.9, 0.95, 1.02)[lvl]
+        sw = 4 / sc
+        if lvl == 1:
+            d.add(circ(48, 48, 44, "#fff3d6", 3, opacity=1), circ(48, 48, 44, "none", None),
+                  el("circle", cx=48, cy=48, r=41, fill="none", stroke="#f2b630", stroke_width=4))
+        if lvl == 2:
+            g = d.rad([(0, "#fff6c8"), (0.7, "#ffd95a"), (1, "#f2a81d")])
+            d.add(circ(48, 48, 45, g, 3), el("circle", cx=48, cy=48, r=41, fill="none", stroke="#fff0a0", stroke_width=2.5))
+        d.group(f"translate({cx} {50 if lvl else 48}) scale({sc})", fn(sw))
+        if lvl == 2:
+            d.add(sparkle(14, 16, 9, 2), sparkle(82, 22, 7, 2), sparkle(80, 80, 8, 2))
+        if lvl == 1:
+            d.add(sparkle(82, 16, 7, 2))
+        d.save(f"{rel}_{lvl}")
 
 if __name__ == "__main__":
     run()

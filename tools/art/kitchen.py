@@ -6,6 +6,21 @@ def tree(x, y, s, c1, c2):
             path(fur_ellipse(x - 14 * s, y - 86 * s, 40 * s, 32 * s, 6, 9 * s, 0.5), c2),
             hl(x - 30 * s, y - 110 * s, 18 * s, 9 * s, 0.25, -20)]
 
+def window_frame(d, frame, stripes, rail):
+    """The serving window's frame (light `frame` colour between dark outlines) and the striped awning over it
+    (scallops alternating between the two `stripes` colours, hung from a `rail`)."""
+    d.add(rect(120, 60, 1680, 560, "none", 6, rx=40))
+    d.add(el("rect", x=108, y=48, width=1704, height=584, rx=48, ry=48, fill="none", stroke=frame, stroke_width=18))
+    d.add(el("rect", x=98, y=38, width=1724, height=604, rx=56, ry=56, fill="none", stroke="#3b2a20", stroke_width=6))
+    d.add(el("rect", x=117, y=57, width=1686, height=566, rx=42, ry=42, fill="none", stroke="#3b2a20", stroke_width=5))
+    n = 14
+    w = 1724 / n
+    for i in range(n):
+        x0 = 98 + i * w
+        col = stripes[i % 2]
+        d.add(path(f"M{x0:.1f},20 L{x0+w:.1f},20 L{x0+w:.1f},96 Q{x0+w/2:.1f},134 {x0:.1f},96 Z", col, 5))
+    d.add(rect(80, 8, 1760, 24, rail, 5, rx=12))
+
 def truck_back():
     d = Doc(1920, 1080, 6)
     sky = d.lin([(0, "#7fcdf2"), (0.75, "#cdeffc"), (1, "#e8f8ff")])
@@ -39,17 +54,7 @@ def truck_back():
         d.add(rect(mx - 10, my - 26, 20, 30, "#fff3dd", 4, rx=6), path(f"M{mx-34},{my-24} Q{mx},{my-70} {mx+34},{my-24} Z", c, 5),
               circ(mx - 10, my - 40, 5, "#ffffff"), circ(mx + 12, my - 34, 4, "#ffffff"))
     # window frame and valance
-    d.add(rect(120, 60, 1680, 560, "none", 6, rx=40))
-    d.add(el("rect", x=108, y=48, width=1704, height=584, rx=48, ry=48, fill="none", stroke="#f6e6c8", stroke_width=18))
-    d.add(el("rect", x=98, y=38, width=1724, height=604, rx=56, ry=56, fill="none", stroke="#3b2a20", stroke_width=6))
-    d.add(el("rect", x=117, y=57, width=1686, height=566, rx=42, ry=42, fill="none", stroke="#3b2a20", stroke_width=5))
-    n = 14
-    w = 1724 / n
-    for i in range(n):
-        x0 = 98 + i * w
-        col = "#e8574a" if i % 2 == 0 else "#fff3d6"
-        d.add(path(f"M{x0:.1f},20 L{x0+w:.1f},20 L{x0+w:.1f},96 Q{x0+w/2:.1f},134 {x0:.1f},96 Z", col, 5))
-    d.add(rect(80, 8, 1760, 24, "#c9453a", 5, rx=12))
+    window_frame(d, "#f6e6c8", ("#e8574a", "#fff3d6"), "#c9453a")
     # kitchen area: back splash tiles and worktop
     d.add(rect(0, 640, 1920, 70, "#f6ecd8", 6))
     for x in range(0, 1921, 80):

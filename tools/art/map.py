@@ -82,10 +82,11 @@ def burger_sign():
             ell(236, 42, 12, 14, "#7b3fa0", 4), hl(232, 36, 4, 3, 0.7)]
 
 
-def noodle_sign():
-    return [path("M160,34 L220,34 Q218,58 190,58 Q162,58 160,34 Z", "#e8574a", 4),
-            stroke_path("M170,34 Q176,22 182,34 Q188,22 194,34 Q200,22 206,34", "#ffd23f", 4),
-            line([(212, 18), (232, 40)], "#8a5a34", 4), line([(220, 16), (238, 36)], "#8a5a34", 4)]
+def hotdog_sign():
+    return [rect(152, 30, 76, 16, "#c4532f", 4, rx=8),
+            path("M150,36 Q148,52 164,54 L216,54 Q232,52 230,36 Q190,46 150,36 Z", "#f0b25a", 4),
+            line([(160, 36), (170, 30), (180, 36), (190, 30), (200, 36), (210, 30), (220, 36)], "#f5c400", 3.5),
+            ell(240, 40, 9, 13, "#3aa6c9", 3), hl(237, 34, 3, 3, 0.7)]
 
 
 def icecream_sign():
@@ -129,7 +130,7 @@ def infinity():
 def run():
     background()
     truck("map/truck_1", "#4fc4ae", "#3a9d8f", "#e8574a", burger_sign())
-    truck("map/truck_2", "#ffb347", "#f28a1e", "#4fae36", noodle_sign())
+    truck("map/truck_2", "#5fa8e8", "#3f6fc4", "#ffd23f", hotdog_sign())
     truck("map/truck_3", "#ffb3cf", "#ff6f9f", "#7b3fa0", icecream_sign())
     truck_locked()
     badge()

@@ -108,7 +108,8 @@ def mouth(kind):
         return [stroke_path("M100,190 Q110,194 120,189", OL, 4.5)]
     return [stroke_path("M96,186 Q110,200 124,186", OL, 5)]
 
-def walker(name, body, belly, ear, hatk, hatc, eye="normal", mouthk="smile", chubby=False, extra=None, walk=False):
+def walker(name, body, belly, ear, hatk, hatc, eye="normal", mouthk="smile", chubby=False, extra=None, walk=False,
+           folder="r1/walker"):
     d = Doc(220, 300)
     rx = 92 if chubby else 78
     d.add(ell(110, 286, 72 if not walk else 80, 10, OL, opacity=0.18))
@@ -124,7 +125,7 @@ def walker(name, body, belly, ear, hatk, hatc, eye="normal", mouthk="smile", chu
     d.add(legs)
     tr = "translate(0 -6) rotate(-3 110 170)" if walk else "translate(0 0)"
     d.group(tr, walker_items(body, belly, ear, hatk, hatc, eye, mouthk, chubby, extra, walk))
-    d.save(f"r1/walker/{name}" + ("_walk" if walk else ""))
+    d.save(f"{folder}/{name}" + ("_walk" if walk else ""))
 
 def walker_items(body, belly, ear, hatk, hatc, eye="normal", mouthk="smile", chubby=False, extra=None, walk=False):
     """The walker's body, face, hat and arms in its 220x300 frame (no legs or shadow)."""

@@ -74,7 +74,7 @@ void LevelSounds::Start() {
     _ui = &MakeSource("UISounds", "UI");
     _kitchen = &MakeSource("KitchenSounds", "Kitchen");
     _music = &MakeSource("Music", "Music");
-    _music->SetClip(MusicClip);
+    _music->SetClip(musicClip);
     _music->SetLoop(true);
     _music->SetVolume(0.5f);
     _music->Play();

@@ -4,6 +4,7 @@
 // ("Music", "UI", "Kitchen", "Ambient"). Music and ambience pause with the level and stop once it is decided.
 
 #include <array>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -39,6 +40,9 @@ public:
     static constexpr std::array<const char*, 10> Clips{MusicClip, AmbientClip, TapClip, ServedClip,
                                                        BurntClip, PaidClip,    WinClip, LoseClip,
                                                        TrashClip, CookedClip};
+
+    // The music loop of this restaurant (its level scene names it).
+    std::string musicClip = MusicClip;
 
     void Construct(Engine::Container& container) override;
     void Start() override;

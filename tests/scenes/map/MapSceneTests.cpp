@@ -74,12 +74,15 @@ TEST(MapScene, AFreshPlayerSeesTheFirstTruckOpenAtLevelOneAndTheOthersComingSoon
     EXPECT_EQ(Text(*session, "MapUI/Map/Trucks/Truck1/Play/Disc/Level"), "1");
     EXPECT_EQ(Text(*session, "MapUI/Map/Trucks/Truck1/Lock/Text"), "0/30");
     EXPECT_TRUE(Shown(*session, "MapUI/Map/Trucks/Truck1/Unlocked"));
-    for (int restNum : {2, 3}) {
-        const std::string truck = "MapUI/" + MapTruckWidget(restNum);
-        EXPECT_FALSE(Shown(*session, truck + "/Play")) << restNum;
-        EXPECT_TRUE(Shown(*session, truck + "/Locked/Soon")) << restNum;
-        EXPECT_FALSE(Shown(*session, truck + "/Lock")) << restNum;
-    }
+    // Truck 2 has its kitchen and waits for restaurant 1; truck 3 has none yet and says it is coming.
+    const std::string second = "MapUI/" + MapTruckWidget(2);
+    EXPECT_FALSE(Shown(*session, second + "/Play"));
+    EXPECT_TRUE(Shown(*session, second + "/Locked"));
+    EXPECT_FALSE(Shown(*session, second + "/Locked/Soon"));
+    const std::string third = "MapUI/" + MapTruckWidget(3);
+    EXPECT_FALSE(Shown(*session, third + "/Play"));
+    EXPECT_TRUE(Shown(*session, third + "/Locked/Soon"));
+    EXPECT_FALSE(Shown(*session, third + "/Lock"));
     EXPECT_EQ(Text(*session, "MapUI/Map/TopPanel/Lives/Heart/Count"), "5");
     EXPECT_EQ(Text(*session, "MapUI/Map/MoneyPanel/Berries/Text"), "0");
     // The buttons of windows still to come are not on the screen.
@@ -110,6 +113,34 @@ TEST(MapScene, TheTrucksPlayButtonOffersItsNextLevelInTheBriefing) {
     auto* level = scene.FindObjectOfType<Level>();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->LevelNum(), 4);
+}
+
+// A player who has finished restaurant 1's thirty levels plays on at restaurant 2: its truck opens (once,
+// with the unlock remembered) and offers its first level, which plays in its own kitchen. One level short, it
+// stays locked.
+TEST(MapScene, FinishingRestaurantOneOpensTheSecondTruckAtItsFirstLevel) {
+    {
+        auto session = OpenMap(29);
+        ASSERT_TRUE(session);
+        EXPECT_FALSE(Shown(*session, MapTruckPlayObject(2)));
+        EXPECT_EQ(session->Store().GetInt("Restaurant_2_Unlocked", 0), 0);
+    }
+    auto session = OpenMap(30);
+    ASSERT_TRUE(session);
+    EXPECT_TRUE(Shown(*session, "MapUI/Map/Trucks/Truck2/Unlocked"));
+    EXPECT_EQ(Text(*session, "MapUI/Map/Trucks/Truck2/Play/Disc/Level"), "1");
+    EXPECT_EQ(session->Store().GetInt("Restaurant_2_Unlocked", 0), 1);
+    ASSERT_TRUE(TapTruck(*session, 2));
+    ASSERT_NE(UI::OpenWindowNamed(session->World().ActiveScene(), "BriefingWindow"), nullptr);
+    std::string error;
+    ASSERT_NE(Bot::TapToPlay(*session, error), nullptr) << error;
+    auto& scene = session->World().ActiveScene();
+    EXPECT_EQ(scene.Name(), "Restaurant2");
+    auto* level = scene.FindObjectOfType<Level>();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Restaraunt(), 2);
+    EXPECT_EQ(level->LevelNum(), 0);
+    EXPECT_NE(scene.FindObject("RollerSlot1"), nullptr);
 }
 
 TEST(MapScene, AtNoLivesATapStaysOnTheMap) {
