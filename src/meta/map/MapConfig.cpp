@@ -42,17 +42,20 @@ bool ReadSlide(ConfigReader& reader, const Json& document, const char* key, Anim
     }
     const std::size_t before = reader.ErrorCount();
     std::string ease;
+    std::optional<Engine::Ease> easing = out.EasingType();
     if (reader.RequiredField(*found, key, "ease", ease)) {
-        out.EasingType = Engine::ParseEase(ease);
-        if (!out.EasingType) {
+        easing = Engine::ParseEase(ease);
+        if (!easing) {
             reader.Error(FieldPath(key, "ease"),
                          "\"" + ease + "\" is not an easing name (Linear, OutCubic, ...)");
         }
     }
-    if (reader.RequiredField(*found, key, "duration", out.Duration)) {
-        reader.NotNegative(FieldPath(key, "duration"), out.Duration);
-        reader.AtMost(FieldPath(key, "duration"), out.Duration, LongestEffect, "seconds");
+    float duration = out.Duration();
+    if (reader.RequiredField(*found, key, "duration", duration)) {
+        reader.NotNegative(FieldPath(key, "duration"), duration);
+        reader.AtMost(FieldPath(key, "duration"), duration, LongestEffect, "seconds");
     }
+    out = AnimationCurveConfig(easing, out.Curve(), duration);
     return reader.ErrorCount() == before;
 }
 

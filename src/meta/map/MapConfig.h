@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/ContentErrors.h"
-#include "meta/map/MapUIAnimation.h"
+#include "meta/effects/AnimationCurveConfig.h"
 
 namespace Zuzuvidi {
 

@@ -24,7 +24,7 @@ void MapUIAnimation::Start() {
 
 void MapUIAnimation::Run(std::vector<Slide> slides, const AnimationCurveConfig& config,
                          std::function<void()> done) {
-    _duration = config.Duration;
+    _duration = config.Duration();
     GetWorld().Tweens().KillOwner(this);
     auto handle = GetWorld()
                       .Tweens()
@@ -36,11 +36,7 @@ void MapUIAnimation::Run(std::vector<Slide> slides, const AnimationCurveConfig& 
                           },
                           _duration)
                       .SetOwner(this);
-    if (config.EasingType) {
-        handle.SetEase(*config.EasingType);
-    } else {
-        handle.SetCurve(config.Curve);
-    }
+    config.ShapeTween(handle);
     if (done) {
         handle.OnComplete(std::move(done));
     }

@@ -11,6 +11,7 @@
 #include "engine/Easing.h"
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "meta/effects/AnimationCurveConfig.h"
 
 namespace Engine {
 class GameObject;
@@ -21,13 +22,6 @@ namespace Zuzuvidi {
 
 class IBriefingWindow;
 class MapLockBadge;
-
-// A slide's timing: a duration and an easing, else a curve.
-struct AnimationCurveConfig {
-    std::optional<Engine::Ease> EasingType;
-    Engine::AnimationCurve Curve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    float Duration = 0.4f;
-};
 
 // A button that opens after the slide in and hides when the map slides out.
 class MapButtonAnimator : public Engine::Component {

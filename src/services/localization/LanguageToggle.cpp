@@ -5,21 +5,15 @@
 
 namespace Zuzuvidi {
 
-void LanguageToggle::Awake() {
-    _toggle = GetGameObject().GetComponent<Engine::Toggle>();
-    if (!_toggle) {
-        return;
+void LanguageToggle::ToggleValueChanged(bool on) {
+    if (on) {
+        OnLanguageToggleChangedEvent.Invoke(_language);
     }
-    _valueChanged = _toggle->OnValueChanged.Subscribe([this](bool on) {
-        if (on) {
-            OnLanguageToggleChangedEvent.Invoke(_language);
-        }
-        ShowCheck(on);
-    });
+    ShowCheck(on);
 }
 
 void LanguageToggle::OnEnable() {
-    if (_toggle && _toggle->IsOn()) {
+    if (GetToggle() && GetToggle()->IsOn()) {
         ShowCheck(true);
     }
 }

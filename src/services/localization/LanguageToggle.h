@@ -3,28 +3,25 @@
 // the toggle is on and, when the toggle turns on, raises its event with its language (the window switches to
 // it).
 
-#include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/platform/SystemLanguage.h"
+#include "services/ui/CustomToggle.h"
 
 namespace Engine {
 class GameObject;
-class Toggle;
 }  // namespace Engine
 
 namespace Zuzuvidi {
 
-class LanguageToggle : public Engine::Component {
+class LanguageToggle : public CustomToggle {
 public:
     explicit LanguageToggle(Engine::SystemLanguage language, Engine::GameObject* checkImage = nullptr)
         : _language(language), _checkImage(checkImage) {}
 
-    void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override { _valueChanged.Reset(); }
+    void ToggleValueChanged(bool on) override;
 
     Engine::SystemLanguage Language() const { return _language; }
-    Engine::Toggle* GetToggle() const { return _toggle; }
     Engine::Event<Engine::SystemLanguage> OnLanguageToggleChangedEvent;
 
 private:
@@ -32,8 +29,6 @@ private:
 
     Engine::SystemLanguage _language;
     Engine::GameObject* _checkImage;
-    Engine::Toggle* _toggle = nullptr;
-    Engine::Subscription _valueChanged;
 };
 
 }  // namespace Zuzuvidi

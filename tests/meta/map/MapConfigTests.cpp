@@ -35,7 +35,7 @@ TEST(MapConfig, TheShippedFileOpensTrucksAtTheMapsThresholds) {
     EXPECT_EQ(config->trucks[0].levelsInPrevToUnlockSelf, 0);
     EXPECT_EQ(config->trucks[1].levelsInPrevToUnlockSelf, 30);
     EXPECT_EQ(config->trucks[2].levelsInPrevToUnlockSelf, 50);
-    ASSERT_TRUE(config->slideIn.EasingType);
+    ASSERT_TRUE(config->slideIn.EasingType());
 }
 
 TEST(MapConfig, FaultsAreNamedWithTheirField) {

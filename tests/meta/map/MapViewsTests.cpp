@@ -35,9 +35,10 @@ TEST(MapUIAnimation, PanelsSlideInFromOutsideThenButtonsOpenAndPlaySlidesThemOut
     slide._bottomPanel = &bottom;
     slide._settingsButton = &settings;
     slide._buttonsAnimators = {&button};
-    slide._animationInCurveConfig.EasingType = Engine::Ease::Linear;
-    slide._animationInCurveConfig.Duration = 1.0f;
-    slide._animationCurveConfig.Duration = 0.5f;  // by its curve, linear
+    slide._animationInCurveConfig = AnimationCurveConfig(
+        Engine::Ease::Linear, Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), 1.0f);
+    slide._animationCurveConfig = AnimationCurveConfig(
+        std::nullopt, Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f), 0.5f);  // by its curve
     scene.EndBuild();
 
     map.fixture.world.Frames(2);
