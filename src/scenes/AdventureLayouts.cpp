@@ -1,5 +1,6 @@
 #include "scenes/AdventureLayouts.h"
 
+#include "level/config/RestarauntConfig.h"
 #include "meta/adventure/AdventureRun.h"
 #include "meta/adventure/TheStoryPopup.h"
 #include "meta/adventure/TravelAid.h"
@@ -69,6 +70,16 @@ const std::vector<std::pair<const char*, std::vector<UiWidgetNeed>>>& AdventureL
 const std::vector<std::string>& AdventureTextKeys() {
     static const std::vector<std::string> keys{TheStoryPopup::UnlockTextKey};
     return keys;
+}
+
+void CheckAdventureRestaurant(const RestarauntConfig& config, const std::string& address,
+                              Engine::ContentErrors& errors) {
+    const auto levels = config.Levels().size();
+    if (levels < static_cast<std::size_t>(Adventure::Levels)) {
+        errors.Add(address, "levels",
+                   "the adventure needs " + std::to_string(Adventure::Levels) +
+                       " levels, one per point of its path, " + "and has " + std::to_string(levels));
+    }
 }
 
 }  // namespace Zuzuvidi

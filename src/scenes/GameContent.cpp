@@ -7,6 +7,7 @@
 
 #include "common/EnumTraits.h"
 #include "engine/settings/Settings.h"
+#include "meta/adventure/AdventureRun.h"
 #include "meta/windows/UISounds.h"
 #include "scenes/AdViews.h"
 #include "scenes/AdventureLayouts.h"
@@ -378,6 +379,9 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
     errors.Append(tableErrors);
     for (int restNum : numbers) {
         if (auto restaurant = LoadRestaurant(loader, restNum, errors)) {
+            if (restNum == Adventure::Restaurant) {
+                CheckAdventureRestaurant(restaurant->config, restaurant->address, errors);
+            }
             content._restaurants.emplace(restNum, std::move(*restaurant));
         }
     }
