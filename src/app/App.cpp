@@ -5,6 +5,7 @@
 
 #include "app/AnalyticsCommand.h"
 #include "app/PlayCommand.h"
+#include "app/ReplayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ScreenshotCommand.h"
 #include "app/ScriptCommand.h"
@@ -25,6 +26,7 @@ int Run(int argc, char** argv) {
     AddSimCommand(app, exitCode);
     AddScriptCommand(app, exitCode);
     AddAnalyticsCommand(app, exitCode);
+    AddReplayCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -11,6 +11,7 @@
 #include "app/CommandLimits.h"
 #include "app/LanguageArgument.h"
 #include "app/NumberOptions.h"
+#include "app/RecordedRun.h"
 #include "engine/Log.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/platform/DataFolder.h"
@@ -76,6 +77,15 @@ int RunPlay(const PlayOptions& options) {
     // The advert cool-down runs on the machine's clock, also while the window is minimised.
     const Engine::SteadyMonotonicClock steadyClock;
     sessionOptions.realTime = &steadyClock;
+    // A recorded run reads its clocks from the frames' time steps, which the recording keeps, so its replay
+    // reads the same times.
+    std::unique_ptr<TapeClocks> tapeClocks;
+    if (!options.recordFile.empty()) {
+        const Engine::SystemWallClock machine;
+        tapeClocks = std::make_unique<TapeClocks>(machine.UtcNow(), machine.LocalUtcOffset(), true);
+        sessionOptions.clock = &tapeClocks->wall;
+        sessionOptions.realTime = &tapeClocks->realTime;
+    }
     Engine::DesktopBrowserOpener browser;
     sessionOptions.browser = &browser;
     // Reading and checking the content takes as long as opening the window and its renderer, and needs
@@ -130,6 +140,16 @@ int RunPlay(const PlayOptions& options) {
         std::cerr << session->StartupNotice() << "\n";
     }
     std::cout << "Zuzuvidi: playing; your progress is saved in " << dataDir.string() << "\n";
+    std::unique_ptr<SessionRecorder> recorder;
+    if (tapeClocks) {
+        recorder = std::make_unique<SessionRecorder>(
+            *session, options.recordFile, StartOf(*session, 0, tapeClocks->wall, true), tapeClocks.get());
+        if (!recorder->Ok()) {
+            std::cerr << "play: --record: " << options.recordFile << " cannot be written\n";
+            return 1;
+        }
+        std::cout << "Zuzuvidi: recording the run in " << options.recordFile << "\n";
+    }
     // The first scene: the consent step on the first start, then the splash and the map.
     session->Launch();
     Engine::Sdl::SdlMainLoop loop(session->World(), window, session->Input());
@@ -148,6 +168,7 @@ int RunPlay(const PlayOptions& options) {
         });
     }
     const int status = loop.Run();
+    recorder.reset();  // its end line, while the session is still there
     if (options.quitAfterFrames > 0 || !options.quitInScene.empty()) {
         // Said before the session closes, so a timed start can stop its clock here.
         std::cout << "Zuzuvidi: showed " << loop.PresentedFrames() << " frames" << std::endl;
@@ -173,6 +194,8 @@ void AddPlayCommand(CLI::App& app, int& exitCode) {
     command->add_option("--lang", options->language, "Language to play in (English, German, Russian, ...)");
     command->add_flag("--offline", options->offline,
                       "Play as without a connection: no advert loads, reward buttons say so");
+    command->add_option("--record", options->recordFile,
+                        "Record the run (the taps and their times) to this file, for `zuzuvidi replay`");
     command->add_option("--quit-in-scene", options->quitInScene,
                         "Quit after the first frame shown in this scene (start-up timing: MapScene)");
     command->callback([options, &exitCode] { exitCode = RunPlay(*options); });

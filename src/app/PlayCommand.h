@@ -19,6 +19,7 @@ struct PlayOptions {
     std::string quitInScene;  // quit after the first frame shown in this scene (start-up timing); empty: none
     std::string language;     // --lang; empty: the player's stored choice, else the device language
     bool offline = false;     // the ad network reports no connection
+    std::string recordFile;   // --record: the run's recording goes here; empty: none
 };
 
 // `zuzuvidi play`: the game in a window; without a display it says how to run headless.

@@ -14,6 +14,7 @@
 
 #include "app/CommandLimits.h"
 #include "app/NumberOptions.h"
+#include "app/RecordedRun.h"
 #include "app/SimAssist.h"
 #include "app/SimBoosters.h"
 #include "app/SimSummary.h"
@@ -378,6 +379,14 @@ std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::shared_p
 // A career tries a lost level this many times in all before it moves on without the win.
 constexpr int MaxCareerTries = 10;
 
+// "restaurant1-level05-good-run1.zzr", and "-try2" on for a career's later tries of a lost level.
+std::string RecordingName(int restaurant, int level, const std::string& bot, int run, int attempt) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d", level);
+    return "restaurant" + std::to_string(restaurant) + "-level" + number + "-" + bot + "-run" +
+           std::to_string(run) + (attempt > 1 ? "-try" + std::to_string(attempt) : std::string()) + ".zzr";
+}
+
 // Seconds a player looks at the map after the last level, so its panels and effects have settled.
 constexpr double MapSettleSeconds = 3.0;
 
@@ -476,6 +485,20 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         err << "sim: --fresh and --data-dir exclude each other\n";
         return 2;
     }
+    if (!options.recordDir.empty() && !options.dataDir.empty()) {
+        err << "sim: --record keeps the levels of fresh players; with --data-dir record a player with "
+               "`zuzuvidi play --record`\n";
+        return 2;
+    }
+    if (!options.recordDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(options.recordDir, ec);
+        if (ec || !std::filesystem::is_directory(options.recordDir)) {
+            err << "sim: --record " << options.recordDir << ": not a folder that can be written"
+                << (ec ? ": " + ec.message() : std::string()) << "\n";
+            return 2;
+        }
+    }
     if (profiles.size() > 1 && !options.dataDir.empty()) {
         err << "sim: --data-dir plays one player's progress, so it takes one bot, got \"" << options.bot
             << "\"\n";
@@ -531,6 +554,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 }
                 for (int levelNum = first; levelNum <= last; ++levelNum) {
                     // One try of the level with the given seed; the career, if any, takes its earnings.
+                    int attempt = 0;
                     auto play = [&](std::uint64_t seed, UpgradeStep* step) -> std::optional<Bot::RunResult> {
                         auto game =
                             NewSession(options, content, seed, career ? &career->Clock() : &fixedClock, err);
@@ -554,9 +578,25 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                             career->Enter(*game);
                         }
                         ArmBoosters(*game, *boosters);
+                        std::unique_ptr<SessionRecorder> recorder;
+                        ++attempt;
+                        if (!options.recordDir.empty()) {
+                            const Engine::WallClock& clock =
+                                career ? static_cast<const Engine::WallClock&>(career->Clock()) : fixedClock;
+                            const std::filesystem::path file =
+                                std::filesystem::path(options.recordDir) /
+                                RecordingName(options.restaurant, levelNum, profile.name, run, attempt);
+                            recorder = std::make_unique<SessionRecorder>(
+                                *game, file, StartOf(*game, levelNum, clock, false), nullptr);
+                            if (!recorder->Ok()) {
+                                err << "sim: --record: " << file.string() << " cannot be written\n";
+                                return std::nullopt;
+                            }
+                        }
                         game->Start();
                         Bot::LevelBot bot(profile, BotSeed(seed));
                         auto result = Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, false});
+                        recorder.reset();
                         if (career) {
                             step->Merge(career->Leave(*game, result, levelNum));
                         }
@@ -751,6 +791,8 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
                       "Show the game's log lines, and every scene loaded and window opened and closed");
     command->add_flag("--memory", options->memory, "Report the largest resident memory of every 100 levels");
     command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
+    command->add_option("--record", options->recordDir,
+                        "Folder for a recording of each level played (fresh players), for `zuzuvidi replay`");
     command->add_option(
         "--assist", options->assist,
         "The assistant a fresh player has chosen, with its level from 0: SpeedUp, AddWaitingTime or "

@@ -38,6 +38,8 @@ struct SimOptions {
     // The pre-game boosters a fresh player switches on before every level: "InstantCooking,BonusMoney";
     // empty for none.
     std::string boosters;
+    // --record: a folder that gets one recording of each level played (for `zuzuvidi replay`); empty: none.
+    std::string recordDir;
     // The wall-clock speed on stderr (the command line asks for it; tests, which never read the real
     // clock, do not).
     bool reportSpeed = false;

@@ -114,6 +114,12 @@ void World::RemoveFrameSystem(FrameSystem& system) {
 }
 
 void World::Tick(double realDelta) {
+    if (_tape != nullptr) {
+        TapeEntry entry;
+        entry.kind = TapeEntry::Kind::Frame;
+        entry.delta = realDelta;
+        _tape->Record(entry);
+    }
     _inFrame = true;
     _time.BeginFrame(realDelta);
     auto systems = _systems;
@@ -160,6 +166,12 @@ void World::Tick(double realDelta) {
 }
 
 void World::RaiseApplicationPause(bool paused) {
+    if (_tape != nullptr) {
+        TapeEntry entry;
+        entry.kind = TapeEntry::Kind::Pause;
+        entry.paused = paused;
+        _tape->Record(entry);
+    }
     for (auto* scene : {_projectScene.get(), _activeScene.get()}) {
         scene->ForEachComponent([&](Component& c) {
             if (c.IsActiveAndEnabled()) {
@@ -170,6 +182,11 @@ void World::RaiseApplicationPause(bool paused) {
 }
 
 void World::RaiseApplicationQuit() {
+    if (_tape != nullptr) {
+        TapeEntry entry;
+        entry.kind = TapeEntry::Kind::Quit;
+        _tape->Record(entry);
+    }
     _quitRequested = true;
     for (auto* scene : {_projectScene.get(), _activeScene.get()}) {
         scene->ForEachComponent([&](Component& c) {

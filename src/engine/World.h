@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
+#include "engine/Tape.h"
 #include "engine/Time.h"
 #include "engine/Tween.h"
 
@@ -77,6 +78,9 @@ public:
     void AddFrameSystem(FrameSystem& system);
     void RemoveFrameSystem(FrameSystem& system);
     void SetRenderer(Renderer* renderer) { _renderer = renderer; }
+    // Told of every frame's time step and every platform notification as they come (a recording of the
+    // run); null: none.
+    void SetTapeListener(TapeListener* listener) { _tape = listener; }
 
     // Runs one frame that lasted realDelta real seconds.
     void Tick(double realDelta);
@@ -111,6 +115,7 @@ private:
     int _pendingScene = -1;
     std::vector<FrameSystem*> _systems;
     Renderer* _renderer = nullptr;
+    TapeListener* _tape = nullptr;
     double _fixedAccumulator = 0.0;
     bool _inFrame = false;
     bool _quitRequested = false;

@@ -31,19 +31,49 @@ bool Input::InjectPress(int pointerId, Vector2 screenPoint) {
         return false;
     }
     _queue.push_back({Queued::Kind::Press, pointerId, screenPoint, Key::Escape});
+    Tape(TapeEntry::Kind::Press, pointerId, screenPoint);
     return true;
 }
 
 void Input::InjectRelease(int pointerId, Vector2 screenPoint) {
     _queue.push_back({Queued::Kind::Release, pointerId, screenPoint, Key::Escape});
+    Tape(TapeEntry::Kind::Release, pointerId, screenPoint);
 }
 
 void Input::InjectMove(int pointerId, Vector2 screenPoint) {
     _queue.push_back({Queued::Kind::Move, pointerId, screenPoint, Key::Escape});
+    Tape(TapeEntry::Kind::Move, pointerId, screenPoint);
 }
 
 void Input::InjectKeyDown(Key key) {
     _queue.push_back({Queued::Kind::KeyDown, 0, {}, key});
+    if (_tape != nullptr) {
+        TapeEntry entry;
+        entry.kind = TapeEntry::Kind::Key;
+        entry.key = key;
+        _tape->Record(entry);
+    }
+}
+
+void Input::ScreenResized(int width, int height) {
+    _screen.SetSize(width, height);
+    if (_tape != nullptr) {
+        TapeEntry entry;
+        entry.kind = TapeEntry::Kind::Resize;
+        entry.width = width;
+        entry.height = height;
+        _tape->Record(entry);
+    }
+}
+
+void Input::Tape(TapeEntry::Kind kind, int pointerId, Vector2 screenPoint) {
+    if (_tape != nullptr) {
+        TapeEntry entry;
+        entry.kind = kind;
+        entry.pointer = pointerId;
+        entry.point = screenPoint;
+        _tape->Record(entry);
+    }
 }
 
 bool Input::GetKeyDown(Key key) const {

@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Key.h"
 #include "engine/Math.h"
+#include "engine/Tape.h"
 #include "engine/World.h"
 #include "engine/display/Screen.h"
 #include "engine/display/Tap.h"
@@ -29,8 +31,6 @@ namespace Engine {
 class Canvas;
 class Selectable;
 class TouchArea;
-
-enum class Key { Escape, W, L, T, R, Space, Return };
 
 // Where a dispatched tap went (for tests, the tutorial and debugging).
 struct TapResult {
@@ -62,11 +62,14 @@ public:
     void PointerUp(int pointerId, Vector2 screen) { InjectRelease(pointerId, screen); }
     void PointerMoved(int pointerId, Vector2 screen) { InjectMove(pointerId, screen); }
     void KeyDown(Key key) { InjectKeyDown(key); }
-    void ScreenResized(int width, int height) { _screen.SetSize(width, height); }
+    void ScreenResized(int width, int height);
 
     // True during the frame that delivered the key.
     bool GetKeyDown(Key key) const;
     bool IsPointerDown(int pointerId = 0) const;
+
+    // Told of every event queued and every resize, as it comes (a recording of the run); null: none.
+    void SetTapeListener(TapeListener* listener) { _tape = listener; }
 
     // Input off (a loading screen): queued events are dropped.
     void SetEnabled(bool enabled) { _enabled = enabled; }
@@ -93,6 +96,7 @@ private:
     };
     GameObject* HitUi(World& world, Vector2 screenPoint, Selectable*& selectable) const;
     void Drag(World& world, int pointerId, Vector2 screenPoint);
+    void Tape(TapeEntry::Kind kind, int pointerId, Vector2 screenPoint);
 
     Screen& _screen;
     std::vector<Queued> _queue;
@@ -101,6 +105,7 @@ private:
     std::vector<int> _pointersDown;
     std::vector<TapResult> _lastFrameTaps;
     bool _enabled = true;
+    TapeListener* _tape = nullptr;
 };
 
 }  // namespace Engine
