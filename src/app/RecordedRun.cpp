@@ -159,21 +159,12 @@ std::optional<Replay> StartReplay(const Recording& recording, const std::string&
     options.restaurant = start.restaurant;
     options.clock = &replay.clocks->wall;
     options.realTime = &replay.clocks->realTime;
+    options.initialEntries = *entries;
     Engine::ContentErrors errors;
     replay.session = GameSession::Create(options, errors);
     if (!replay.session) {
         error = "the game could not start:\n" + errors.ToString();
         return std::nullopt;
-    }
-    auto& store = replay.session->Store();
-    for (const auto& entry : *entries) {
-        if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
-            store.SetInt(entry.key, *number);
-        } else if (const auto* real = std::get_if<float>(&entry.value)) {
-            store.SetFloat(entry.key, *real);
-        } else if (const auto* text = std::get_if<std::string>(&entry.value)) {
-            store.SetString(entry.key, *text);
-        }
     }
     replay.results = std::make_unique<ResultCollector>(*replay.session);
     // The level a direct start plays is in the save, as the recording's run had set it.

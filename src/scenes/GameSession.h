@@ -60,6 +60,9 @@ class AnalyticsController;
 struct SessionOptions {
     // The player's data folder; empty: an in-memory store (nothing is saved).
     std::filesystem::path dataDir;
+    // What the in-memory store holds when the session starts (a replayed run's save); ignored with a data
+    // folder.
+    std::vector<Engine::PreferenceEntry> initialEntries;
     std::filesystem::path contentRoot;  // empty: the shipped content
     // Content already loaded and checked, shared read-only with other sessions (a simulator plays many
     // levels); null: loaded from contentRoot.

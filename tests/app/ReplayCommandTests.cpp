@@ -69,7 +69,9 @@ TEST_F(RecordingFolder, WhatTheBotsRecordReplaysTheSame) {
     ASSERT_EQ(RunSim(options, out, err), 0) << err.str();
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        files.push_back(entry.path());
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
     }
     ASSERT_EQ(files.size(), 6u);
     for (const auto& file : files) {
@@ -78,6 +80,18 @@ TEST_F(RecordingFolder, WhatTheBotsRecordReplaysTheSame) {
         EXPECT_NE(replay.out.find("the same as recorded (1 levels decided, the same wallet at the end)"),
                   std::string::npos)
             << replay.out;
+    }
+    // A player who has bought upgrades starts the level with them and the berries left: both are in the
+    // recording's save.
+    SimOptions career;
+    career.levels = "9-10";
+    career.bot = "casual";
+    career.upgrades = "thrifty";
+    career.recordDir = (dir / "career").string();
+    ASSERT_EQ(RunSim(career, out, err), 0) << err.str();
+    for (const auto& entry : fs::directory_iterator(dir / "career")) {
+        const Output replay = Replay(entry.path());
+        EXPECT_EQ(replay.status, 0) << entry.path() << "\n" << replay.err;
     }
     // The good bot's level 4 has taps to lose: without its fifth press and release the level goes otherwise.
     const fs::path good = dir / "restaurant1-level04-good-run1.zzr";
