@@ -24,10 +24,18 @@ def write(folder, name, data):
         f.write("\n")
 
 
+# The first kitchen's walkers are the skins named by their look; another kitchen's walkers are the skins named by
+# their art ("r2/walker/Regular"), which its level scene picks through its walker folder.
+WALKER_FOLDERS = ["r1/walker", "r2/walker", "r3/walker"]
+
+
 def walker():
-    skins = {look: {"body": {"stand": {"sprite": f"r1/walker/{look}", "width": 1.9, "height": 2.6},
-                             "step": {"sprite": f"r1/walker/{look}_walk", "width": 1.9, "height": 2.6}}}
-             for look in LOOKS}
+    skins = {}
+    for folder in WALKER_FOLDERS:
+        for look in LOOKS:
+            name = look if folder == WALKER_FOLDERS[0] else f"{folder}/{look}"
+            skins[name] = {"body": {"stand": {"sprite": f"{folder}/{look}", "width": 1.9, "height": 2.6},
+                                    "step": {"sprite": f"{folder}/{look}_walk", "width": 1.9, "height": 2.6}}}
     return {
         "name": "walker",
         "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],

@@ -251,6 +251,34 @@ def music_loop_r2():
     return tune(bass, melody, 60.0 / 132.0 / 2, bass_harmonics=(1.0, 0.8, 0.2), melody_harmonics=(1.0, 0.5, 0.25))
 
 
+def iron_loop():
+    # The cone iron: a soft hiss of batter on hot plates with a gentle tick of the hinges; ends cross-faded.
+    seconds = 1.8
+    base = noise(seconds, 0.18, seed=7, smoothing=0.75)
+    total = len(base)
+    ticks = [0.0] * total
+    for start in range(0, total, int(RATE * 0.45)):
+        for k in range(40):
+            if start + k < total:
+                ticks[start + k] += 0.2 * math.sin(2 * math.pi * 1800 * k / RATE) * math.exp(-k / 8)
+    out = mix(base, ticks)
+    fade = int(RATE * 0.1)
+    for i in range(fade):
+        w = i / fade
+        out[i] = out[i] * w + out[len(out) - fade + i] * (1 - w)
+    return out[: len(out) - fade]
+
+
+def music_loop_r3():
+    # The ice-cream truck in the park: a light music-box tune in G at 108 beats a minute over a waltzing bass,
+    # two bars of three beats in eighth notes.
+    g2, d3, c3 = 98.0, 146.83, 130.81
+    bass = [g2, 0, d3, 0, d3, 0, c3, 0, g2, 0, d3, 0]
+    g5, a5, b5, d6, e6 = 783.99, 880.0, 987.77, 1174.66, 1318.51
+    melody = [d6, b5, g5, b5, d6, e6, d6, b5, a5, g5, 0, 0]
+    return tune(bass, melody, 60.0 / 108.0 / 2, bass_harmonics=(1.0, 0.4), melody_harmonics=(1.0, 0.0, 0.3, 0.0, 0.1))
+
+
 def map_music_loop():
     # The map's calmer tune: two bars of a slow waltz (three beats a bar at 90 a minute, 4 seconds), soft bass
     # on the first beat and a gentle melody in quarter notes, ending on a rest so the loop has no seam.
@@ -295,6 +323,8 @@ SOUNDS = {
     "pop": pop,
     "roller_loop": roller_loop,
     "music_loop_r2": music_loop_r2,
+    "iron_loop": iron_loop,
+    "music_loop_r3": music_loop_r3,
 }
 
 

@@ -172,6 +172,9 @@ Pool::Prefab WalkerPrefab(const std::string& name, const std::string& look, Zuzu
     auto skeleton = options.walkerSkeleton;
     auto animator = options.walkerAnimator;
     const std::string sprite = layout.art.Walker(look);
+    // The skeleton dresses the first kitchen's walkers in the skin named by their look, another kitchen's in
+    // the skin named by their art.
+    const std::string skinName = skeleton && skeleton->FindSkin(sprite) != nullptr ? sprite : look;
     return Pool::Prefab(name, [=](Scene& scene, GameObject* parent) -> GameObject& {
         auto& object = scene.CreateObject(name, parent);
         auto& walker = object.AddComponent<Glimble>(skin, 5.0f);
@@ -179,7 +182,7 @@ Pool::Prefab WalkerPrefab(const std::string& name, const std::string& look, Zuzu
             // The walker's animator (walking, hops on a dish, joy and sorrow on leaving) plays its skeleton.
             auto& body = object.AddComponent<Engine::SkeletonAnimation>();
             body.SetSkeletonData(skeleton);
-            body.GetSkeleton().SetSkin(look);
+            body.GetSkeleton().SetSkin(skinName);
             body.GetSkeleton().SetSlotsToSetupPose();
             body.SetSortingOrder(Walkers);
             object.AddComponent<Engine::Animator>().SetController(animator);

@@ -56,8 +56,8 @@ std::vector<ScreenArea> TouchAreas(GameSession& session) {
     return areas;
 }
 
-// Every restaurant's kitchen: 1 the burger truck, 2 the hot-dog truck.
-constexpr int Restaurants[] = {1, 2};
+// Every restaurant's kitchen: 1 the burger truck, 2 the hot-dog truck, 3 the ice-cream truck.
+constexpr int Restaurants[] = {1, 2, 3};
 
 TEST(LevelLayout, EveryTouchAreaIsAtLeast48PixelsAt1280x720) {
     for (int restaurant : Restaurants) {

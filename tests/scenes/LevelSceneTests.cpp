@@ -10,12 +10,14 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/skeleton/SkeletonComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/LevelEvents.h"
 #include "level/clients/Client.h"
 #include "level/clients/ClientsGroup.h"
+#include "level/clients/Glimble.h"
 #include "level/cooking/FoodSlot.h"
 #include "level/outcome/ComboHandler.h"
 #include "meta/windows/BaseWindow.h"
@@ -174,6 +176,13 @@ const KitchenLine HotDogs{2,
                           "SourceSecondDish",
                           DishEnum::RawSecondDish,
                           DishEnum::SecondDish};
+const KitchenLine Cones{3,
+                        "SourceRawMainDish",
+                        "ConeIronSlot1",
+                        "ScoopCounterSlot1",
+                        "SourceMainDish",
+                        DishEnum::RawMainDish,
+                        DishEnum::MainDish};
 
 // Cooks a dish by taps (the raw part on the stove, onto the table, its base) and serves it from the first
 // table slot.
@@ -202,9 +211,10 @@ void ServeABurger(GameSession& session) {
 }
 
 // The first level of each kitchen orders its plain dish: a burger in the first truck, a hot dog (the second
-// dish family, cooked on its own stove and finished on its own table) in the second.
+// dish family, cooked on its own stove and finished on its own table) in the second, a cone in the third.
+// The clients wear their own kitchen's looks.
 TEST(LevelScene, ADishMadeByTapsReachesTheClientWhoOrderedIt) {
-    for (const KitchenLine& line : {Burgers, HotDogs}) {
+    for (const KitchenLine& line : {Burgers, HotDogs, Cones}) {
         SessionOptions options;
         options.restaurant = line.restaurant;
         auto session = NewSession(options);
@@ -214,6 +224,19 @@ TEST(LevelScene, ADishMadeByTapsReachesTheClientWhoOrderedIt) {
         ServeADish(*session, line);
         session->Advance(0.8);
         EXPECT_EQ(group->DishesReceived(), before + 1) << line.restaurant;
+        const std::string folder = "r" + std::to_string(line.restaurant) + "/walker/";
+        int walkers = 0;
+        for (auto* walker : session->World().ActiveScene().FindObjectsOfType<Glimble>()) {
+            auto* body = walker->GetGameObject().GetComponent<Engine::SkeletonAnimation>();
+            ASSERT_NE(body, nullptr);
+            const Engine::Skin* skin = body->GetSkeleton().CurrentSkin();
+            ASSERT_NE(skin, nullptr);
+            const auto* stand = skin->GetAttachment(0, "stand");
+            ASSERT_NE(stand, nullptr);
+            EXPECT_EQ(stand->sprite.rfind(folder, 0), 0u) << stand->sprite;
+            ++walkers;
+        }
+        EXPECT_GT(walkers, 0) << line.restaurant;
     }
 }
 

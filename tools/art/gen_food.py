@@ -14,12 +14,18 @@ def burger_doc(w, h, up, dec, state, scale, k=1.0):
     d.group(f"translate({w/2:.1f} {oy:.1f}) scale({scale})", items)
     return d
 
-def drink_doc(w, h, up, state, scale):
+def drink_doc(w, h, up, state, scale, extra=None):
+    """A drink in its cup; `extra(up, state, level, sw)` may replace the cup's own topping (called with the
+    topping number, it returns the new topping's items, drawn over the cup)."""
     sw = 4 / scale
     d = Doc(w, h)
     top = drink_top(up)
     level = {"raw": 0.42, "cooked": 0.86, "burnt": 0.95}[state]
-    items = cup(level, up if not (state == "raw" and up == 3) else 0, state, sw, pour=(state == "raw"))
+    extra_items = extra(up, state, level, sw) if extra else None
+    cup_up = 0 if extra_items is not None else up
+    items = cup(level, cup_up if not (state == "raw" and cup_up == 3) else 0, state, sw, pour=(state == "raw"))
+    if extra_items:
+        items = items + extra_items
     if state == "raw":
         top = min(top, -78 - 30)
     total = (-top + 12) * scale

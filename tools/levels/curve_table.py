@@ -18,8 +18,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def notes(restaurant):
-    with open(os.path.join(HERE, "..", "..", "content", "restaurants", f"{restaurant}.json")) as f:
+def notes(content, restaurant):
+    with open(os.path.join(content, "restaurants", f"{restaurant}.json")) as f:
         levels = json.load(f)["levels"]
     return [level["name"].split(": ", 1)[-1] for level in levels]
 
@@ -46,7 +46,7 @@ def main():
     table = {}
     for row in csv.DictReader(io.StringIO(result.stdout)):
         table.setdefault(int(row["level"]), {})[row["bot"]] = row
-    names = notes(args.restaurant)
+    names = notes(args.content or os.path.join(HERE, "..", "..", "content"), args.restaurant)
     print("| level | idea | good win | casual win | casual margin | casual main loss | idle win | chart (g good, c casual) |")
     print("|---|---|---|---|---|---|---|---|")
     for level in sorted(table):

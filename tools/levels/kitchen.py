@@ -41,6 +41,19 @@ def drink_dishes():
     return [("Drink", ["Drink"])] + [(f"DrinkUp{i}", ["Drink", f"DrinkUp{i}"]) for i in (1, 2, 3)]
 
 
+def dish_names(family, raw, plain, with_up, with_up_and_dec, up_names, dec_names, drinks):
+    """Display names of a family's dishes and the drinks: `with_up` and `with_up_and_dec` are formats with
+    {up} and {dec} for the topping and decoration names."""
+    f = FAMILIES[family]
+    names = {f["raw"]: raw, f["dish"]: plain, "Drink": drinks[0]}
+    for i in (1, 2, 3):
+        names[f"DrinkUp{i}"] = drinks[i]
+        names[f"{f['dish']}Up{i}"] = with_up.format(up=up_names[i - 1])
+        for j in (1, 2, 3):
+            names[f"{f['dish']}Up{i}Dec{j}"] = with_up_and_dec.format(up=up_names[i - 1], dec=dec_names[j - 1])
+    return names
+
+
 def needs(dish):
     """Components a dish needs beyond its family's raw part and base (what a level must unlock)."""
     for family, dishes in (("Main", family_dishes("Main")), ("Second", family_dishes("Second"))):

@@ -9,21 +9,16 @@ for it in harder ones. Targets follow the ramp in kitchen.write_restaurant unles
 set with the simulator; docs/restaurant-curves.md). Run it after changing anything here, then
 `zuzuvidi validate-content` and the simulator.
 """
-from kitchen import Row, level_scene, menu, upgrades, write_json, write_restaurant
+from kitchen import Row, dish_names, level_scene, menu, upgrades, write_json, write_restaurant
 
 REST = 2
 NAMES = {"RawSecondDish": "Sausage", "SecondDish": "HotDogBun", "SecondUp1": "CheeseSauce", "SecondUp2": "Chili",
          "SecondUp3": "Sauerkraut", "SecondDec1": "Mustard", "SecondDec2": "CrispyOnion", "SecondDec3": "Pickles",
          "Drink": "IcedTea", "DrinkUp1": "CrushedIce", "DrinkUp2": "TeaLemon", "DrinkUp3": "Whip"}
-UP_NAMES = {1: "cheese sauce", 2: "chili", 3: "sauerkraut"}
-DEC_NAMES = {1: "mustard", 2: "crispy onions", 3: "pickles"}
-DISH_NAMES = {"RawSecondDish": "Sausage", "SecondDish": "Hot dog", "Drink": "Iced tea",
-              "DrinkUp1": "Iced tea with crushed ice", "DrinkUp2": "Iced tea with lemon",
-              "DrinkUp3": "Iced tea with whipped cream"}
-for i in (1, 2, 3):
-    DISH_NAMES[f"SecondDishUp{i}"] = f"Hot dog with {UP_NAMES[i]}"
-    for j in (1, 2, 3):
-        DISH_NAMES[f"SecondDishUp{i}Dec{j}"] = f"Hot dog with {UP_NAMES[i]} and {DEC_NAMES[j]}"
+DISH_NAMES = dish_names("Second", "Sausage", "Hot dog", "Hot dog with {up}", "Hot dog with {up} and {dec}",
+                        ["cheese sauce", "chili", "sauerkraut"], ["mustard", "crispy onions", "pickles"],
+                        ["Iced tea", "Iced tea with crushed ice", "Iced tea with lemon",
+                         "Iced tea with whipped cream"])
 
 DOG = ["SecondDish"]
 CHEESE = ["SecondDishUp1"]

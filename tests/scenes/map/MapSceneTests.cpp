@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
+#include "app/ContentCopy.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Text.h"
@@ -27,9 +29,9 @@ namespace {
 
 using namespace Zuzuvidi;
 
-std::unique_ptr<GameSession> OpenMap(int levelsDone = 0, int lives = -1) {
+std::unique_ptr<GameSession> OpenMap(int levelsDone = 0, int lives = -1, SessionOptions options = {}) {
     Engine::ContentErrors errors;
-    auto session = GameSession::Create({}, errors);
+    auto session = GameSession::Create(options, errors);
     EXPECT_TRUE(session) << errors.ToString();
     if (!session) {
         return nullptr;
@@ -67,22 +69,20 @@ bool TapTruck(GameSession& session, int restNum) {
     return true;
 }
 
-TEST(MapScene, AFreshPlayerSeesTheFirstTruckOpenAtLevelOneAndTheOthersComingSoon) {
+TEST(MapScene, AFreshPlayerSeesTheFirstTruckOpenAtLevelOneAndTheOthersLocked) {
     auto session = OpenMap();
     ASSERT_TRUE(session);
     EXPECT_EQ(session->World().ActiveScene().Name(), SceneLoader::MapScene);
     EXPECT_EQ(Text(*session, "MapUI/Map/Trucks/Truck1/Play/Disc/Level"), "1");
     EXPECT_EQ(Text(*session, "MapUI/Map/Trucks/Truck1/Lock/Text"), "0/30");
     EXPECT_TRUE(Shown(*session, "MapUI/Map/Trucks/Truck1/Unlocked"));
-    // Truck 2 has its kitchen and waits for restaurant 1; truck 3 has none yet and says it is coming.
-    const std::string second = "MapUI/" + MapTruckWidget(2);
-    EXPECT_FALSE(Shown(*session, second + "/Play"));
-    EXPECT_TRUE(Shown(*session, second + "/Locked"));
-    EXPECT_FALSE(Shown(*session, second + "/Locked/Soon"));
-    const std::string third = "MapUI/" + MapTruckWidget(3);
-    EXPECT_FALSE(Shown(*session, third + "/Play"));
-    EXPECT_TRUE(Shown(*session, third + "/Locked/Soon"));
-    EXPECT_FALSE(Shown(*session, third + "/Lock"));
+    // Trucks 2 and 3 have their kitchens and wait for the truck before them.
+    for (int restNum : {2, 3}) {
+        const std::string truck = "MapUI/" + MapTruckWidget(restNum);
+        EXPECT_FALSE(Shown(*session, truck + "/Play")) << restNum;
+        EXPECT_TRUE(Shown(*session, truck + "/Locked")) << restNum;
+        EXPECT_FALSE(Shown(*session, truck + "/Locked/Soon")) << restNum;
+    }
     EXPECT_EQ(Text(*session, "MapUI/Map/TopPanel/Lives/Heart/Count"), "5");
     EXPECT_EQ(Text(*session, "MapUI/Map/MoneyPanel/Berries/Text"), "0");
     // The buttons of windows still to come are not on the screen.
@@ -91,6 +91,20 @@ TEST(MapScene, AFreshPlayerSeesTheFirstTruckOpenAtLevelOneAndTheOthersComingSoon
     }
     EXPECT_TRUE(Shown(*session, "MapUI/Map/TopPanel/Settings"));
     EXPECT_FALSE(Shown(*session, "MapUI/Map/Trucks/Truck1/Upgrade"));
+}
+
+// A truck whose restaurant the content lacks says it is coming and counts nothing.
+TEST(MapScene, ATruckWithoutItsKitchenSaysItIsComingSoon) {
+    Zuzuvidi::Testing::ContentCopy copy;
+    std::filesystem::remove(copy.Root() / "restaurants" / "3.json");
+    SessionOptions options;
+    options.contentRoot = copy.Root();
+    auto session = OpenMap(0, -1, options);
+    ASSERT_TRUE(session);
+    const std::string third = "MapUI/" + MapTruckWidget(3);
+    EXPECT_FALSE(Shown(*session, third + "/Play"));
+    EXPECT_TRUE(Shown(*session, third + "/Locked/Soon"));
+    EXPECT_FALSE(Shown(*session, third + "/Lock"));
 }
 
 TEST(MapScene, PastTheRegularLevelsTheTruckShowsTheInfinitySign) {
@@ -115,32 +129,58 @@ TEST(MapScene, TheTrucksPlayButtonOffersItsNextLevelInTheBriefing) {
     EXPECT_EQ(level->LevelNum(), 4);
 }
 
-// A player who has finished restaurant 1's thirty levels plays on at restaurant 2: its truck opens (once,
-// with the unlock remembered) and offers its first level, which plays in its own kitchen. One level short, it
-// stays locked.
-TEST(MapScene, FinishingRestaurantOneOpensTheSecondTruckAtItsFirstLevel) {
-    {
-        auto session = OpenMap(29);
-        ASSERT_TRUE(session);
-        EXPECT_FALSE(Shown(*session, MapTruckPlayObject(2)));
-        EXPECT_EQ(session->Store().GetInt("Restaurant_2_Unlocked", 0), 0);
+struct NextTruck {
+    int restNum;          // the truck that opens
+    int levelsToOpen;     // levels of the restaurant before it that open it
+    const char* scene;    // its level scene
+    const char* station;  // a slot of its own kitchen
+};
+
+// The map with this many levels done in the restaurant before the truck (and restaurant 1 finished).
+std::unique_ptr<GameSession> OpenMapBefore(const NextTruck& next, int levelsDone) {
+    Engine::ContentErrors errors;
+    auto session = GameSession::Create({}, errors);
+    EXPECT_TRUE(session) << errors.ToString();
+    if (session) {
+        session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), 30);
+        session->Store().SetInt(ProgressManager::LevelNum + std::to_string(next.restNum - 1), levelsDone);
+        session->LoadMap();
+        session->Advance(1.0);
     }
-    auto session = OpenMap(30);
-    ASSERT_TRUE(session);
-    EXPECT_TRUE(Shown(*session, "MapUI/Map/Trucks/Truck2/Unlocked"));
-    EXPECT_EQ(Text(*session, "MapUI/Map/Trucks/Truck2/Play/Disc/Level"), "1");
-    EXPECT_EQ(session->Store().GetInt("Restaurant_2_Unlocked", 0), 1);
-    ASSERT_TRUE(TapTruck(*session, 2));
-    ASSERT_NE(UI::OpenWindowNamed(session->World().ActiveScene(), "BriefingWindow"), nullptr);
-    std::string error;
-    ASSERT_NE(Bot::TapToPlay(*session, error), nullptr) << error;
-    auto& scene = session->World().ActiveScene();
-    EXPECT_EQ(scene.Name(), "Restaurant2");
-    auto* level = scene.FindObjectOfType<Level>();
-    ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->Restaraunt(), 2);
-    EXPECT_EQ(level->LevelNum(), 0);
-    EXPECT_NE(scene.FindObject("RollerSlot1"), nullptr);
+    return session;
+}
+
+// A player who has finished a restaurant's levels plays on at the next: its truck opens (once, with the
+// unlock remembered) and offers its first level, which plays in its own kitchen. One level short, it stays
+// locked.
+TEST(MapScene, FinishingATrucksLevelsOpensTheNextTruckAtItsFirstLevel) {
+    for (const NextTruck& next :
+         {NextTruck{2, 30, "Restaurant2", "RollerSlot1"}, NextTruck{3, 50, "Restaurant3", "ConeIronSlot1"}}) {
+        const std::string unlocked = "Restaurant_" + std::to_string(next.restNum) + "_Unlocked";
+        {
+            auto session = OpenMapBefore(next, next.levelsToOpen - 1);
+            ASSERT_TRUE(session);
+            EXPECT_FALSE(Shown(*session, MapTruckPlayObject(next.restNum))) << next.restNum;
+            EXPECT_EQ(session->Store().GetInt(unlocked, 0), 0) << next.restNum;
+        }
+        auto session = OpenMapBefore(next, next.levelsToOpen);
+        ASSERT_TRUE(session);
+        const std::string truck = "MapUI/" + MapTruckWidget(next.restNum);
+        EXPECT_TRUE(Shown(*session, truck + "/Unlocked")) << next.restNum;
+        EXPECT_EQ(Text(*session, truck + "/Play/Disc/Level"), "1") << next.restNum;
+        EXPECT_EQ(session->Store().GetInt(unlocked, 0), 1) << next.restNum;
+        ASSERT_TRUE(TapTruck(*session, next.restNum));
+        ASSERT_NE(UI::OpenWindowNamed(session->World().ActiveScene(), "BriefingWindow"), nullptr);
+        std::string error;
+        ASSERT_NE(Bot::TapToPlay(*session, error), nullptr) << error;
+        auto& scene = session->World().ActiveScene();
+        EXPECT_EQ(scene.Name(), next.scene);
+        auto* level = scene.FindObjectOfType<Level>();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(level->Restaraunt(), next.restNum);
+        EXPECT_EQ(level->LevelNum(), 0);
+        EXPECT_NE(scene.FindObject(next.station), nullptr) << next.restNum;
+    }
 }
 
 TEST(MapScene, AtNoLivesATapStaysOnTheMap) {
