@@ -54,8 +54,9 @@ bool Near(Vector2 a, Vector2 b, float tolerance = 0.01f) {
 // A level whose HUD canvas has one counter and one kind of flying icon, over the recording audio backend.
 template <typename Icons>
 struct IconsLevel {
-    OutcomeFixture f;
+    // Declared first: the level's sound sources still stop on it while the fixture's world goes.
     Engine::SilentAudioBackend audio;
+    OutcomeFixture f;
     Engine::GameObject* canvas = nullptr;
     Engine::RectTransform* counter = nullptr;
     Pool::ObjectPooler* pooler = nullptr;
