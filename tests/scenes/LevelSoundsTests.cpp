@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/camera/Camera.h"
 #include "engine/time/WallClock.h"
 #include "level/Level.h"
 #include "level/cooking/FoodSlot.h"
@@ -158,23 +159,52 @@ struct LevelSession {
     std::unique_ptr<GameSession> session;
     Level* level = nullptr;
 
-    bool Start(int levelIndex = 0) {
+    bool Start(int levelIndex = 0, int restaurant = 1) {
         SessionOptions options;
         options.clock = &clock;
         options.audio = &audio;
+        options.restaurant = restaurant;
         Engine::ContentErrors errors;
         session = GameSession::Create(options, errors);
         if (!session) {
             ADD_FAILURE() << errors.ToString();
             return false;
         }
-        session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), levelIndex);
+        session->Store().SetInt(ProgressManager::LevelNum + std::to_string(restaurant), levelIndex);
         session->Start();
         return Bot::TickUntil(*session, 10.0,
                               [&] { return (level = Bot::CurrentLevel(*session)) != nullptr; });
     }
     Engine::Scene& Scene() { return session->World().ActiveScene(); }
 };
+
+// Each truck plays its own tune and its own stove's loop while a level runs.
+TEST(LevelSounds, EachKitchenPlaysItsOwnTuneAndStoveLoop) {
+    struct Kitchen {
+        int restaurant;
+        const char* music;
+        const char* stove;  // the stove's source and its loop
+        const char* source;
+    };
+    for (const Kitchen& kitchen : {Kitchen{1, "music_loop", "sizzle_loop", "SourceRawMainDish"},
+                                   Kitchen{2, "music_loop_r2", "roller_loop", "SourceRawSecondDish"},
+                                   Kitchen{3, "music_loop_r3", "iron_loop", "SourceRawMainDish"}}) {
+        LevelSession run;
+        ASSERT_TRUE(run.Start(0, kitchen.restaurant));
+        run.session->Input().InjectTap({640, 360});  // past the start screen
+        run.session->Advance(0.5);
+        EXPECT_EQ(run.level->State(), LevelState::Playing) << kitchen.restaurant;
+        const auto* music = run.audio.FindClip(kitchen.music);
+        ASSERT_NE(music, nullptr) << kitchen.restaurant;
+        EXPECT_FALSE(music->paused) << kitchen.restaurant;
+        auto* source = run.Scene().FindObject(kitchen.source);
+        ASSERT_NE(source, nullptr) << kitchen.restaurant;
+        auto* camera = Engine::Camera::Main(run.session->World());
+        run.session->Input().InjectTap(camera->WorldToScreenPoint(source->GetTransform().Position()));
+        run.session->Advance(0.5);
+        EXPECT_NE(run.audio.FindClip(kitchen.stove), nullptr) << kitchen.restaurant;
+    }
+}
 
 TEST(LevelSounds, OneRecordingOfAWonLevelHasTheSizzleFollowCookingAndTheMusicWaitForAnAdvert) {
     LevelSession run;
