@@ -24,6 +24,7 @@ seeds_of() {
         animator) echo content/animators ;;
         settings) echo content/settings.json ;;
         script) echo tests/fixtures/scripts ;;
+        recording) echo fuzz/seeds/recording ;;
         svg_root) echo content/art/ui/hud content/art/r1/kitchen ;;
         content_restaurant) echo content/restaurants ;;
         content_menu) echo content/menus ;;

@@ -57,11 +57,11 @@ protected:
     fs::path dir;
 };
 
-// A won, a lost and a half-played level (the clock stops the idle bot's), each with the bot's taps, replay
-// to the very same outcome, money, goal and wallet.
+// Thirty levels played by three bots (won, lost, and lost with nothing done), each with the bot's taps,
+// replay to the very same outcome, money, goal and wallet.
 TEST_F(RecordingFolder, WhatTheBotsRecordReplaysTheSame) {
     SimOptions options;
-    options.levels = "3-4";
+    options.levels = "1-10";
     options.bot = "good,casual,idle";
     options.recordDir = dir.string();
     std::ostringstream out;
@@ -73,7 +73,7 @@ TEST_F(RecordingFolder, WhatTheBotsRecordReplaysTheSame) {
             files.push_back(entry.path());
         }
     }
-    ASSERT_EQ(files.size(), 6u);
+    ASSERT_EQ(files.size(), 30u);
     for (const auto& file : files) {
         const Output replay = Replay(file);
         EXPECT_EQ(replay.status, 0) << file << "\n" << replay.err;
