@@ -2,6 +2,7 @@
 
 #include "meta/assists/AssistChoice.h"
 #include "meta/assists/ZuzuvidIelectionPopup.h"
+#include "meta/debrief/DebriefLines.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "scenes/views/WindowLayoutNeeds.h"
 #include "services/ads/LocalAdOverlay.h"
@@ -33,6 +34,9 @@ std::vector<Nixa::Localization::RequiredTextKey> GameTextKeys(
     }
     for (const std::string& key : Views::LevelCountedTextKeys()) {
         keys.push_back({key, true});
+    }
+    for (const auto& key : Debrief::DebriefTextKeys()) {
+        keys.push_back(key);
     }
     for (Engine::SystemLanguage language : shippedLanguages) {
         keys.push_back({Nixa::Localization::LocalizationManager::LanguageNameKey(language), false});

@@ -15,6 +15,7 @@
 #include "meta/windows/WinWindow.h"
 #include "meta/windows/WindowLayout.h"
 #include "scenes/GameContent.h"
+#include "scenes/LoseDebriefBuilder.h"
 #include "scenes/SceneInstallerAdventure.h"
 #include "scenes/WindowBuilding.h"
 
@@ -51,6 +52,7 @@ void BuildLoseWindow(Engine::Scene& scene, Engine::GameObject& canvasObject, con
     lose._timerSprite = "ui/hud/clock";
     container.Bind<ILoseWindow>(lose);
     container.Bind(lose);
+    BuildLoseDebrief(scene, w);
 }
 
 }  // namespace

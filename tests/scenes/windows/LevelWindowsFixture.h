@@ -99,10 +99,12 @@ private:
 
 class LevelWindowsFixture {
 public:
-    explicit LevelWindowsFixture(int levelFromOne = 1, int restaurant = 1) {
+    explicit LevelWindowsFixture(int levelFromOne = 1, int restaurant = 1,
+                                 Engine::SystemLanguage language = Engine::SystemLanguage::Unknown) {
         Zuzuvidi::SessionOptions options;
         options.clock = &clock;
         options.restaurant = restaurant;
+        options.language = language;
         Engine::ContentErrors errors;
         session = Zuzuvidi::GameSession::Create(options, errors);
         EXPECT_TRUE(session) << errors.ToString();
