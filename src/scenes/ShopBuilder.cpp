@@ -10,9 +10,12 @@
 #include "engine/ui/Button.h"
 #include "meta/analytics/WebboraAnalytics.h"
 #include "meta/shop/BoosterProductView.h"
+#include "meta/shop/BuyForRewardBtn.h"
 #include "meta/shop/OpenShopBtn.h"
 #include "meta/shop/PackProductViews.h"
+#include "meta/shop/RewardedShop.h"
 #include "meta/shop/ShopCatalogue.h"
+#include "meta/shop/ShopNotify.h"
 #include "meta/shop/ShopWindow.h"
 #include "meta/windows/NotEnoughPopup.h"
 #include "meta/windows/WindowLayout.h"
@@ -70,7 +73,47 @@ Shop::ShopServices Services(Engine::Container& container, UI::NotEnoughPopup& no
     return services;
 }
 
-void AttachCard(const UiWidgets& w, const std::string& card, Shop::Product& product) {
+// What the builder gathers for the products paid with adverts while it attaches the cards.
+struct AdvertCards {
+    Shop::RewardedShop* rewarded = nullptr;
+    UI::ShopWindow* shop = nullptr;
+};
+
+std::string NotifyId(const Shop::Product& product) {
+    return "shop_" + product.Name();
+}
+
+// A currency pack paid with adverts: its contents, and an advert button with the bar, the countdown and a dot
+// on the card and one on its page's tab.
+void AttachAdvertCard(const UiWidgets& w, const std::string& card, int page, Shop::ResourcesProduct& pack,
+                      AdvertCards& adverts) {
+    auto& view = w.Object(card).AddComponent<UI::ResourcePackProductView>();
+    view._booster = &pack;
+    view._countText = &w.Text(card + "/Count");
+
+    auto& cardDot = w.Object(card).AddComponent<UI::ShopNotify>();
+    cardDot._iD = NotifyId(pack);
+    cardDot._image = &w.Object(card + "/Notify");
+    cardDot._resetBtn = &w.Button(card + "/Buy");
+    const std::string tab = Views::ShopTabPath(page);
+    auto& tabDot = w.Object(tab).AddComponent<UI::ShopNotify>();
+    tabDot._iD = NotifyId(pack);
+    tabDot._image = &w.Object(tab + "/Notify");
+    adverts.shop->_notifies[static_cast<std::size_t>(page)].push_back(&tabDot);
+
+    auto& button = w.Object(card + "/Buy").AddComponent<Shop::BuyForRewardBtn>();
+    button._rewardedProduct = &pack;
+    button._textField = &w.Text(card + "/Timer");
+    button._bar = &w.Object(card + "/Bar");
+    button._barImage = &w.Image(card + "/Bar/Fill");
+    button._barText = &w.Text(card + "/Bar/Text");
+    button._shopNotifies = {&cardDot, &tabDot};
+    adverts.rewarded->_rewardedProducts.push_back(&pack);
+    adverts.rewarded->_iinitializables.push_back(&button);
+}
+
+void AttachCard(const UiWidgets& w, const std::string& card, int page, Shop::Product& product,
+                AdvertCards& adverts) {
     if (auto* booster = dynamic_cast<Shop::BoosterProduct*>(&product)) {
         auto& view = w.Object(card).AddComponent<UI::BoosterProductView>();
         const BoosterCard& look = CardOf(booster->Booster);
@@ -104,6 +147,10 @@ void AttachCard(const UiWidgets& w, const std::string& card, Shop::Product& prod
         return;
     }
     if (auto* pack = dynamic_cast<Shop::ResourcesProduct*>(&product)) {
+        if (dynamic_cast<const Shop::RewardVideoBuyer*>(&pack->GetBuyer()) != nullptr) {
+            AttachAdvertCard(w, card, page, *pack, adverts);
+            return;
+        }
         auto& view = w.Object(card).AddComponent<UI::ResourcePackProductView>();
         view._booster = pack;
         view._countText = &w.Text(card + "/Count");
@@ -170,13 +217,15 @@ UI::ShopWindow& BuildShop(Engine::Scene& scene, Engine::GameObject& canvasObject
         shop._pages[static_cast<std::size_t>(page)].push_back(&w.Object(Views::ShopPagePath(page)));
         shop.TabButtons.push_back(&w.Button(Views::ShopTabPath(page)));
     }
+    container.BindNew<Shop::RewardedShopEvents>();
+    AdvertCards adverts{&catalogue.GetGameObject().AddComponent<Shop::RewardedShop>(), &shop};
     for (const auto& product : catalogue.Products().Products) {
         const int page = Views::ShopPageOf(layout, product->Name());
         if (page < 0) {
             throw std::logic_error("Shop: layouts/shop.json has no card for product '" + product->Name() +
                                    "'");
         }
-        AttachCard(w, Views::ShopPagePath(page) + "/" + product->Name(), *product);
+        AttachCard(w, Views::ShopPagePath(page) + "/" + product->Name(), page, *product, adverts);
     }
 
     // Not enough currency: the popup's shop button leads to the currency page.
@@ -188,6 +237,14 @@ UI::ShopWindow& BuildShop(Engine::Scene& scene, Engine::GameObject& canvasObject
     const auto button =
         BuildUiLayout(scene, canvasObject, RequiredWindowLayout(content, Views::ShopButtonLayout), texts);
     OpenShopOn(button.Button(Views::ShopButtonWidget), shop, UI::ShopWindow::SetsPage);
+    // The button's dot: a product paid with adverts is available again and the player has not looked yet.
+    auto& dot = button.Object(Views::ShopButtonWidget).AddComponent<UI::ShopBtnNotify>();
+    dot._image = &button.Object(std::string(Views::ShopButtonWidget) + "/Notify");
+    dot._shopWindow = &shop;
+    for (Shop::Product* product : adverts.rewarded->_rewardedProducts) {
+        dot._rewardedProducts.push_back(product);
+        dot._notifyKeys.push_back(NotifyId(*product));
+    }
     return shop;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
+#include "meta/shop/ShopNotify.h"
 #include "meta/windows/WindowAnalytics.h"
 
 namespace Zuzuvidi::UI {
@@ -40,6 +41,11 @@ void ShopWindow::ShowPage(int num) {
             if (object != nullptr) {
                 object->SetActive(i == num);
             }
+        }
+    }
+    for (auto* notify : _notifies[static_cast<std::size_t>(num)]) {
+        if (notify != nullptr) {
+            notify->ResetView();
         }
     }
     _analytics->LogEvent(PageEvents[static_cast<std::size_t>(num)]);

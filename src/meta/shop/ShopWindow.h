@@ -1,8 +1,8 @@
 #pragma once
 // The map's shop: three tabbed pages (sets, boosters, currency). Showing a page opens the window when it is
 // closed (announced once by OpenDonateShopHandler), makes only that page's objects active and reports the
-// page's screen view; closing it announces CloseHandler. It is also where a booster button sends a player
-// who has none of that booster.
+// page's screen view and resets that page's notification dots; closing it announces CloseHandler. It is also
+// where a booster button sends a player who has none of that booster.
 
 #include <array>
 #include <string>
@@ -20,6 +20,7 @@ class GameObject;
 namespace Zuzuvidi::UI {
 
 class IWindowAnalytics;
+class ShopNotify;
 
 class ShopWindow : public BaseWindow, public IBoosterShop {
 public:
@@ -38,6 +39,8 @@ public:
     // Set on the scene: the objects of each page, and the tab buttons that show page 0, 1 and 2.
     std::array<std::vector<Engine::GameObject*>, PageCount> _pages;
     std::vector<Engine::Button*> TabButtons;
+    // The notification dots of each page, reset when the page is shown.
+    std::array<std::vector<ShopNotify*>, PageCount> _notifies;
 
     void Construct(Engine::Container& container) override;
     void Start() override;

@@ -33,6 +33,7 @@ const std::vector<UiWidgetNeed>& ShopLayoutNeeds() {
         for (int page = 0; page < static_cast<int>(PageNames.size()); ++page) {
             list.push_back({ShopPagePath(page), Part::Object});
             list.push_back({ShopTabPath(page), Part::Button});
+            list.push_back({ShopTabPath(page) + "/Notify", Part::Object});
         }
         return list;
     }();
@@ -40,18 +41,26 @@ const std::vector<UiWidgetNeed>& ShopLayoutNeeds() {
 }
 
 const std::vector<UiWidgetNeed>& ShopButtonLayoutNeeds() {
-    static const std::vector<UiWidgetNeed> needs{{ShopButtonWidget, Part::Button}};
+    static const std::vector<UiWidgetNeed> needs{{ShopButtonWidget, Part::Button},
+                                                 {std::string(ShopButtonWidget) + "/Notify", Part::Object}};
     return needs;
 }
 
 std::vector<std::string> ShopTextKeys() {
-    return {"ui_ugr_lvl", "ui_free"};
+    return {"ui_ugr_lvl", "ui_free", "ui_watch", "ui_gift"};
 }
 
 std::vector<UiWidgetNeed> ProductCardNeeds(const Shop::Product& product, const std::string& cardPath) {
     const auto at = [&cardPath](const std::string& part) { return cardPath + "/" + part; };
     std::vector<UiWidgetNeed> needs{{cardPath, Part::Object}, {at("Buy"), Part::Button}};
-    if (!IsPaidWithAdverts(product)) {
+    if (IsPaidWithAdverts(product)) {
+        for (const UiWidgetNeed& need :
+             {UiWidgetNeed{"Timer", Part::Text}, UiWidgetNeed{"Bar", Part::Object},
+              UiWidgetNeed{"Bar/Fill", Part::Image}, UiWidgetNeed{"Bar/Text", Part::Text},
+              UiWidgetNeed{"Notify", Part::Object}}) {
+            needs.push_back({at(need.path), need.part});
+        }
+    } else {
         needs.push_back({at("Buy/Price"), Part::Text});
         needs.push_back({at("Free"), Part::Object});
     }
@@ -95,6 +104,13 @@ void CheckShopCards(const UiLayout& layout, const Shop::ProductList& products, c
         }
     }
     for (const auto& product : products.Products) {
+        // Only a currency pack's card has an advert button; any other card would hand the product out free.
+        if (IsPaidWithAdverts(*product) &&
+            dynamic_cast<const Shop::ResourcesProduct*>(product.get()) == nullptr) {
+            errors.Add(address, "ShopWindow/Panel/Pages",
+                       "product \"" + product->Name() +
+                           "\" is paid with adverts, which only a currency pack can be");
+        }
         int pages = 0;
         for (int page = 0; page < static_cast<int>(PageNames.size()); ++page) {
             const std::string cardPath = ShopPagePath(page) + "/" + product->Name();

@@ -10,6 +10,7 @@
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/windows/MapWindowsFixture.h"
+#include "services/localization/LocalizationManager.h"
 
 namespace {
 
@@ -104,6 +105,55 @@ TEST(ShopScene, ARealMoneyPackShowsItsPriceAndATapOnlySaysItCannotBeBoughtHere) 
     EXPECT_EQ(f.Top(), "ShopNoticeWindow");
     EXPECT_EQ(f.Wallet().GetResource(Resource::Glimbleberry), berries);
     EXPECT_EQ(f.session->Progress().GetBoosterCount(Boosters::Cake), cakes);
+}
+
+}  // namespace
+
+namespace {
+
+const std::string QuickAdCard = "Panel/Pages/Currency/ad_berries_quick/";
+
+TEST(ShopScene, AnAdvertPackCollectsItsAdvertThenGrantsOnTheNextTapAndCountsItsCoolDown) {
+    ShopSceneFixture f;
+    f.OpenFromMap();
+    f.Press("ShopWindow", "Panel/Tabs/Currency");
+    const int berries = f.Wallet().GetResource(Resource::Glimbleberry);
+    auto text = [&f](const std::string& part) {
+        return f.Object("ShopWindow/" + QuickAdCard + part).GetComponent<Engine::Text>()->GetText();
+    };
+    EXPECT_EQ(text("Bar/Text"), f.session->Localization().GetString("ui_watch"));
+
+    f.Press("ShopWindow", QuickAdCard + "Buy");
+    EXPECT_EQ(f.ads.shown, 1);
+    EXPECT_EQ(text("Timer"), f.session->Localization().GetString("ui_gift"));
+    EXPECT_FALSE(f.Object("ShopWindow/" + QuickAdCard + "Bar").ActiveSelf());
+    // One advert counted towards the packs that need several too.
+    EXPECT_EQ(f.session->Progress().GetRewardProductInfo("ad_berries").AdsLeft, 2);
+
+    f.session->Advance(3.0);  // the advert button's pause on taps
+    f.Press("ShopWindow", QuickAdCard + "Buy");
+    EXPECT_EQ(f.ads.shown, 1);
+    EXPECT_EQ(f.Wallet().GetResource(Resource::Glimbleberry), berries + 100);
+    EXPECT_EQ(text("Timer"), "00:30:00");
+}
+
+TEST(ShopScene, APackAvailableAgainLightsTheMapButtonUntilTheCurrencyPageIsSeen) {
+    ShopSceneFixture f;
+    auto& info = f.session->Progress().GetRewardProductInfo("ad_berries_quick");
+    info.Price = 1;
+    info.AdsLeft = 1;
+    info.Seconds = 1800;
+    info.IsInited = true;
+    info.LastGetTime = f.clock.Now().AddMinutes(-40);
+    f.Open();  // the map again, as after a level
+    EXPECT_TRUE(f.Object("ShopButton/Notify").ActiveSelf());
+
+    f.OpenFromMap();
+    f.Press("ShopWindow", "Panel/Tabs/Currency");
+    EXPECT_FALSE(f.Object("ShopWindow/Panel/Tabs/Currency/Notify").ActiveSelf());
+    EXPECT_TRUE(f.Object("ShopWindow/" + QuickAdCard + "Notify").ActiveSelf());
+    f.Press("ShopWindow", "HideButton");
+    EXPECT_FALSE(f.Object("ShopButton/Notify").ActiveSelf());
 }
 
 }  // namespace
