@@ -12,6 +12,8 @@ namespace Zuzuvidi::App {
 constexpr int MaxLevelNumber = 99999;
 // Times a level is replayed by `sim --runs`.
 constexpr int MaxRuns = 100000;
+// Threads `sim --jobs` may start.
+constexpr int MaxSimJobs = 64;
 // Game seconds one step of automatic play may take: `sim --time-limit`, and a script's `advance`, `bot`,
 // `wait ... within` and `frames` (as frames of the fixed step). Ten hours of game time runs in seconds.
 constexpr double MaxPlaySeconds = 36000.0;

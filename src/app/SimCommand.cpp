@@ -9,11 +9,13 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "app/CommandLimits.h"
 #include "app/NumberOptions.h"
+#include "app/ParallelWork.h"
 #include "app/RecordedRun.h"
 #include "app/SimAssist.h"
 #include "app/SimBoosters.h"
@@ -430,6 +432,28 @@ std::int64_t NextLevel(GameSession& game, int restaurant) {
 
 }  // namespace
 
+namespace {
+
+// Levels one bot plays in one run, in order: the whole range for a career of purchases, else one level.
+struct SimUnit {
+    const Bot::BotProfile* profile = nullptr;
+    int run = 1;
+    int first = 1;
+    int last = 1;
+};
+
+// What a unit played and said, kept until every unit is done so the output keeps the serial order.
+struct SimUnitOutput {
+    std::vector<Row> rows;
+    std::vector<UpgradeStep> steps;
+    double gameSeconds = 0.0;
+    int status = 0;
+    bool fatal = false;  // a session could not be made: the command stops with 1
+    std::ostringstream err;
+};
+
+}  // namespace
+
 int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     int first = 0;
     int last = 0;
@@ -542,98 +566,128 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 return unknownRestaurant ? 2 : 1;
             }
         }
-        startWatch();
-        // Every bot meets the same games: the seeds depend on the run and the level only.
+        // Every bot meets the same games: the seeds depend on the run and the level only. A career of
+        // purchases runs through the levels of one run, so it is one unit of work; without one every level is
+        // played with the kitchen a fresh player has and is a unit of its own. Units run on --jobs threads
+        // (each session is a world of its own) and their results are put back in the serial order.
+        std::vector<SimUnit> units;
         for (const auto& profile : profiles) {
             for (int run = 1; run <= options.runs; ++run) {
-                // A career of purchases runs through the levels of one run; without one every level is
-                // played with the kitchen a fresh player has.
-                std::optional<UpgradeCareer> career;
                 if (*upgradePolicy != UpgradePolicy::None) {
-                    career.emplace(*upgradePolicy);
+                    units.push_back({&profile, run, first, last});
+                } else {
+                    for (int levelNum = first; levelNum <= last; ++levelNum) {
+                        units.push_back({&profile, run, levelNum, levelNum});
+                    }
                 }
-                for (int levelNum = first; levelNum <= last; ++levelNum) {
-                    // One try of the level with the given seed; the career, if any, takes its earnings.
-                    int attempt = 0;
-                    auto play = [&](std::uint64_t seed, UpgradeStep* step) -> std::optional<Bot::RunResult> {
-                        auto game =
-                            NewSession(options, content, seed, career ? &career->Clock() : &fixedClock, err);
-                        if (!game) {
-                            return std::nullopt;
-                        }
-                        if (options.restaurant == Level::AdventureRestaurant) {
-                            // The adventure plays the level its run has reached.
-                            game->Progress().SetAdventure_0Level(levelNum - 1);
-                        } else {
-                            game->Store().SetInt(
-                                ProgressManager::LevelNum + std::to_string(options.restaurant), levelNum - 1);
-                        }
-                        if (assist->assist != GlimbleAssist::None) {
-                            game->Progress().SetGlimbleAssist(assist->assist);
-                            for (int level = 0; level < assist->level; ++level) {
-                                game->Progress().AddAssistLevel(assist->assist);
-                            }
-                        }
-                        if (career) {
-                            career->Enter(*game);
-                        }
-                        ArmBoosters(*game, *boosters);
-                        std::unique_ptr<SessionRecorder> recorder;
-                        ++attempt;
-                        if (!options.recordDir.empty()) {
-                            const Engine::WallClock& clock =
-                                career ? static_cast<const Engine::WallClock&>(career->Clock()) : fixedClock;
-                            const std::filesystem::path file =
-                                std::filesystem::path(options.recordDir) /
-                                RecordingName(options.restaurant, levelNum, profile.name, run, attempt);
-                            recorder = std::make_unique<SessionRecorder>(
-                                *game, file, StartOf(*game, levelNum, clock, false), nullptr);
-                            if (!recorder->Ok()) {
-                                err << "sim: --record: " << file.string() << " cannot be written\n";
-                                return std::nullopt;
-                            }
-                        }
-                        game->Start();
-                        Bot::LevelBot bot(profile, BotSeed(seed));
-                        auto result = Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, false});
-                        recorder.reset();
-                        if (career) {
-                            step->Merge(career->Leave(*game, result, levelNum));
-                        }
-                        gameSeconds += result.seconds;
-                        return result;
-                    };
-                    UpgradeStep step;
-                    const std::uint64_t seed = GameSeed(options.seed, options.restaurant, levelNum, run);
-                    auto firstTry = play(seed, &step);
-                    if (!firstTry) {
-                        return 1;
+            }
+        }
+        auto playUnit = [&](const SimUnit& unit, SimUnitOutput& o) {
+            std::optional<UpgradeCareer> career;
+            if (*upgradePolicy != UpgradePolicy::None) {
+                career.emplace(*upgradePolicy);
+            }
+            for (int levelNum = unit.first; levelNum <= unit.last; ++levelNum) {
+                // One try of the level with the given seed; the career, if any, takes its earnings.
+                int attempt = 0;
+                auto play = [&](std::uint64_t seed, UpgradeStep* step) -> std::optional<Bot::RunResult> {
+                    auto game =
+                        NewSession(options, content, seed, career ? &career->Clock() : &fixedClock, o.err);
+                    if (!game) {
+                        return std::nullopt;
                     }
-                    Row row{profile.name, run, std::move(*firstTry)};
-                    if (!row.result.error.empty()) {
-                        err << "sim: level " << levelNum << " run " << run << ": " << row.result.error
-                            << "\n";
-                        status = 1;
+                    if (options.restaurant == Level::AdventureRestaurant) {
+                        // The adventure plays the level its run has reached.
+                        game->Progress().SetAdventure_0Level(levelNum - 1);
+                    } else {
+                        game->Store().SetInt(ProgressManager::LevelNum + std::to_string(options.restaurant),
+                                             levelNum - 1);
                     }
-                    // The map opens the next level only after a win: a career plays a lost level again, and
-                    // only the first try is counted.
-                    bool won = row.result.outcome == Bot::RunOutcome::Win;
-                    for (int retry = 1; career && !won && row.result.error.empty() && retry < MaxCareerTries;
-                         ++retry) {
-                        const auto again = play(Mix(seed ^ static_cast<std::uint64_t>(retry)), &step);
-                        if (!again) {
-                            return 1;
+                    if (assist->assist != GlimbleAssist::None) {
+                        game->Progress().SetGlimbleAssist(assist->assist);
+                        for (int level = 0; level < assist->level; ++level) {
+                            game->Progress().AddAssistLevel(assist->assist);
                         }
-                        won = again->outcome == Bot::RunOutcome::Win;
                     }
                     if (career) {
-                        step.bot = profile.name;
-                        step.run = run;
-                        upgradeSteps.push_back(std::move(step));
+                        career->Enter(*game);
                     }
-                    rows.push_back(std::move(row));
-                    memory.LevelDone(err);
+                    ArmBoosters(*game, *boosters);
+                    std::unique_ptr<SessionRecorder> recorder;
+                    ++attempt;
+                    if (!options.recordDir.empty()) {
+                        const Engine::WallClock& clock =
+                            career ? static_cast<const Engine::WallClock&>(career->Clock()) : fixedClock;
+                        const std::filesystem::path file =
+                            std::filesystem::path(options.recordDir) /
+                            RecordingName(options.restaurant, levelNum, unit.profile->name, unit.run,
+                                          attempt);
+                        recorder = std::make_unique<SessionRecorder>(
+                            *game, file, StartOf(*game, levelNum, clock, false), nullptr);
+                        if (!recorder->Ok()) {
+                            o.err << "sim: --record: " << file.string() << " cannot be written\n";
+                            return std::nullopt;
+                        }
+                    }
+                    game->Start();
+                    Bot::LevelBot bot(*unit.profile, BotSeed(seed));
+                    auto result = Bot::PlayLevel(*game, bot, Bot::RunLimits{options.timeLimit, false});
+                    recorder.reset();
+                    if (career) {
+                        step->Merge(career->Leave(*game, result, levelNum));
+                    }
+                    o.gameSeconds += result.seconds;
+                    return result;
+                };
+                UpgradeStep step;
+                const std::uint64_t seed = GameSeed(options.seed, options.restaurant, levelNum, unit.run);
+                auto firstTry = play(seed, &step);
+                if (!firstTry) {
+                    o.fatal = true;
+                    return;
                 }
+                Row row{unit.profile->name, unit.run, std::move(*firstTry)};
+                if (!row.result.error.empty()) {
+                    o.err << "sim: level " << levelNum << " run " << unit.run << ": " << row.result.error
+                          << "\n";
+                    o.status = 1;
+                }
+                // The map opens the next level only after a win: a career plays a lost level again, and
+                // only the first try is counted.
+                bool won = row.result.outcome == Bot::RunOutcome::Win;
+                for (int retry = 1; career && !won && row.result.error.empty() && retry < MaxCareerTries;
+                     ++retry) {
+                    const auto again = play(Mix(seed ^ static_cast<std::uint64_t>(retry)), &step);
+                    if (!again) {
+                        o.fatal = true;
+                        return;
+                    }
+                    won = again->outcome == Bot::RunOutcome::Win;
+                }
+                if (career) {
+                    step.bot = unit.profile->name;
+                    step.run = unit.run;
+                    o.steps.push_back(std::move(step));
+                }
+                o.rows.push_back(std::move(row));
+            }
+        };
+        startWatch();
+        std::vector<SimUnitOutput> outputs(units.size());
+        RunUnits(units.size(), options.jobs, [&](std::size_t i) { playUnit(units[i], outputs[i]); });
+        for (auto& o : outputs) {
+            err << o.err.str();
+            if (o.fatal) {
+                return 1;
+            }
+            status = std::max(status, o.status);
+            gameSeconds += o.gameSeconds;
+            for (auto& row : o.rows) {
+                rows.push_back(std::move(row));
+                memory.LevelDone(err);
+            }
+            for (auto& step : o.steps) {
+                upgradeSteps.push_back(std::move(step));
             }
         }
     } else {
@@ -772,6 +826,9 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
     AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed, "Seed of the games and the bot");
     AddWholeNumberOption(*command, "--runs", options->runs, 1, MaxRuns,
                          "How many times each level is played");
+    AddWholeNumberOption(*command, "--jobs", options->jobs, 1, MaxSimJobs,
+                         "Levels played at once on threads of their own (fresh players); the results are "
+                         "those of one at a time");
     command->add_option("--format", options->format,
                         "table, csv, json or summary-csv (one line per level and bot)");
     auto* dataDir =

@@ -19,6 +19,8 @@ struct SimOptions {
     std::string bot = "good";
     std::uint64_t seed = 1;
     int runs = 1;
+    // Threads that play fresh players' levels at once; the output is the same for any number.
+    int jobs = 1;
     std::string format = "table";
     std::string dataDir;  // empty: a fresh player (nothing saved) for every run
     bool fresh = false;

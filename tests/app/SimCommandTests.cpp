@@ -94,6 +94,7 @@ TEST(SimCommand, NumericOptionsOutOfRangeAreRefusedWithTheirRange) {
         {{"--runs", "4294967297"},
          "--runs: must be a whole number from 1 to 100000, got 4294967297 (out of range)"},
         {{"--restaurant", "-1"}, "--restaurant: must be a whole number from 1 to 4, got -1 (out of range)"},
+        {{"--jobs", "0"}, "--jobs: must be a whole number from 1 to 64, got 0 (out of range)"},
         {{"--time-limit", "nan"}, "--time-limit: must be a number from 1 to 36000, got \"nan\""},
         {{"--time-limit", "1e9"}, "--time-limit: must be a number from 1 to 36000, got 1e9 (out of range)"},
     };
@@ -163,6 +164,24 @@ TEST(SimCommand, OneRowPerRunAndTheSameSeedPrintsTheSameTable) {
     EXPECT_EQ(first.out, second.out);
     EXPECT_NE(first.out.find("win rate"), std::string::npos);
     EXPECT_NE(first.out.find("total: 6 of 6 won"), std::string::npos) << first.out;
+}
+
+// Levels played on threads print what one at a time prints: rows in the same order with the same results,
+// for fresh kitchens (a unit per level) and for a career of purchases (a unit per run).
+TEST(SimCommand, ParallelJobsPrintWhatASerialRunPrints) {
+    for (const char* upgrades : {"none", "thrifty"}) {
+        auto options = Levels("3-6", "good,casual");
+        options.runs = 2;
+        options.format = "json";
+        options.upgrades = upgrades;
+        const Output serial = Sim(options);
+        ASSERT_EQ(serial.status, 0) << serial.err;
+        options.jobs = 5;
+        const Output parallel = Sim(options);
+        ASSERT_EQ(parallel.status, 0) << parallel.err;
+        EXPECT_EQ(parallel.out, serial.out) << upgrades;
+        EXPECT_EQ(parallel.err, serial.err) << upgrades;
+    }
 }
 
 TEST(SimCommand, CsvAndJsonCarryTheSameRuns) {
