@@ -92,8 +92,12 @@ void BuildFlyingIcons(Scene& scene, GameObject& layer, const UiWidgets& hud, boo
                                 sounds);
     AddIcons<UI::FlyingOrders>(layer, goalCounter, dishes, Optional<LevelGoals>(LevelGoals::Dishes), sounds);
     AddIcons<UI::FlyingLikes>(layer, goalCounter, likes, Optional<LevelGoals>(LevelGoals::Likes), sounds);
-    AddIcons<UI::FlyingMoney>(layer, moneyCounter, coin, Optional<LevelGoals>(), sounds)._thingsCount =
-        CoinsPerBill;
+    // A money level shows its money on the goal panel (the money panel hides): the coins fly there.
+    auto& coins = AddIcons<UI::FlyingMoney>(layer, moneyCounter, coin, Optional<LevelGoals>(), sounds);
+    coins._thingsCount = CoinsPerBill;
+    coins._excludedGoal = Optional<LevelGoals>(LevelGoals::Money);
+    AddIcons<UI::FlyingMoney>(layer, goalCounter, coin, Optional<LevelGoals>(LevelGoals::Money), sounds)
+        ._thingsCount = CoinsPerBill;
 }
 
 }  // namespace Zuzuvidi

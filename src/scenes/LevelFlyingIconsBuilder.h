@@ -1,6 +1,7 @@
 #pragma once
 // The level's flying icons on the HUD: the goal icon of each goal that counts clients (clients, dishes,
-// likes) flying to the goal panel, and coins flying to the money panel, all from the scene's object pool.
+// likes) flying to the goal panel, and coins flying to the money panel (to the goal panel in a money
+// level), all from the scene's object pool.
 
 namespace Engine {
 class GameObject;

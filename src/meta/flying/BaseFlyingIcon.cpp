@@ -38,7 +38,15 @@ void BaseFlyingIcon::Subscribe(LevelEvents& events) {
 }
 
 bool BaseFlyingIcon::FliesInThisLevel() const {
-    return !_goal.Enabled() || (_level->HasConfig() && _level->Config().LevelGoal() == _goal.Value());
+    if (!_goal.Enabled() && !_excludedGoal.Enabled()) {
+        return true;
+    }
+    if (!_level->HasConfig()) {
+        return false;
+    }
+    const LevelGoals goal = _level->Config().LevelGoal();
+    return (!_goal.Enabled() || goal == _goal.Value()) &&
+           (!_excludedGoal.Enabled() || goal != _excludedGoal.Value());
 }
 
 void BaseFlyingIcon::PlaySpawnSound() {

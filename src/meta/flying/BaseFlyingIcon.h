@@ -52,8 +52,9 @@ public:
     Engine::AudioSource* _spawnSound = nullptr;           // optional
     Engine::AudioSource* _goalSound = nullptr;            // optional
     // One level scene serves every level of its restaurant: a goal icon flies only in levels with this goal
-    // (switched off: in every level).
+    // (switched off: in every level), and never in levels with the excluded one (switched off: none).
     Optional<LevelGoals> _goal;
+    Optional<LevelGoals> _excludedGoal;
 
     void Construct(Engine::Container& container) override;
     void Start() override;

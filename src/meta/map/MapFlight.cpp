@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/flying/FlightArc.h"
+#include "services/pool/ObjectPooler.h"
 
 namespace Zuzuvidi {
 namespace {
@@ -24,34 +25,47 @@ Engine::GameObject* EnclosingCanvas(const Engine::GameObject& object) {
     return canvas != nullptr ? &canvas->GetGameObject() : nullptr;
 }
 
+Pool::Prefab FlightCopy(const Engine::GameObject& itemTemplate) {
+    const auto* sourceRect = itemTemplate.GetComponent<Engine::RectTransform>();
+    const auto* sourceImage = itemTemplate.GetComponent<Engine::Image>();
+    const Engine::Vector2 size = sourceRect != nullptr ? sourceRect->Size() : Engine::Vector2{};
+    std::string sprite = sourceImage != nullptr ? sourceImage->Sprite() : std::string();
+    return Pool::Prefab(itemTemplate.Name(),
+                        [name = itemTemplate.Name(), size, sprite](
+                            Engine::Scene& scene, Engine::GameObject* parent) -> Engine::GameObject& {
+                            auto& copy = scene.CreateObject(name, parent);
+                            copy.AddComponent<Engine::RectTransform>().SetSizeDelta(size);
+                            auto& image = copy.AddComponent<Engine::Image>();
+                            image.SetSprite(sprite);
+                            image.SetPreserveAspect(true);
+                            image.SetRaycastTarget(false);
+                            return copy;
+                        });
+}
+
 Engine::Routine Fly(Engine::Component& owner, MapFlight flight) {
-    if (flight.itemTemplate == nullptr || flight.parentCanvas == nullptr || flight.target == nullptr) {
+    if (flight.pool == nullptr || flight.itemTemplate == nullptr || flight.parentCanvas == nullptr ||
+        flight.target == nullptr) {
         co_return;
     }
-    auto& scene = owner.GetGameObject().GetScene();
-    auto& copy = scene.CreateObject(flight.itemTemplate->Name(), flight.parentCanvas);
-    auto& rect = copy.AddComponent<Engine::RectTransform>();
-    if (const auto* source = flight.itemTemplate->GetComponent<Engine::RectTransform>()) {
-        rect.SetSizeDelta(source->Size());
+    Engine::GameObject* copy =
+        flight.pool->SpawnFromPool(FlightCopy(*flight.itemTemplate), {}, 0.0f, flight.parentCanvas);
+    auto* rect = copy != nullptr ? copy->GetComponent<Engine::RectTransform>() : nullptr;
+    if (rect == nullptr) {
+        co_return;
     }
-    auto& image = copy.AddComponent<Engine::Image>();
-    if (const auto* sourceImage = flight.itemTemplate->GetComponent<Engine::Image>()) {
-        image.SetSprite(sourceImage->Sprite());
-        image.SetPreserveAspect(true);
-    }
-    rect.SetCanvasPosition(flight.start);
+    rect->SetCanvasPosition(flight.start);
     co_await Engine::WaitSeconds(RestBeforeFlight);
 
     // The flight is stepped by a routine rather than a tween, so it stops with its owner (a tween would keep
     // moving the copy after its owner was switched off).
     const Engine::RectTransform* target = flight.target;
-    co_await FlyAlongArc(owner.GetTime(), ArcFlight{.object = &rect,
+    co_await FlyAlongArc(owner.GetTime(), ArcFlight{.object = rect,
                                                     .start = flight.start,
                                                     .target = [target] { return target->CanvasPosition(); },
                                                     .height = flight.height,
                                                     .duration = flight.duration});
-    copy.SetActive(false);
-    scene.Destroy(copy);
+    flight.pool->Return(*copy);
     if (flight.landed) {
         flight.landed();
     }

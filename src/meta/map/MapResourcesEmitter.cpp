@@ -1,13 +1,19 @@
 #include "meta/map/MapResourcesEmitter.h"
 
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/map/MapCounterPulse.h"
 #include "meta/map/MapFlight.h"
+#include "services/pool/ObjectPooler.h"
 
 namespace Zuzuvidi {
+
+void MapResourcesEmitter::Construct(Engine::Container& container) {
+    _pool = &container.Get<Pool::ObjectPooler>();
+}
 
 void MapResourcesEmitter::ShowEffect() {
     StartRoutine(Shower());
@@ -25,7 +31,7 @@ Engine::Routine MapResourcesEmitter::Shower() {
     auto flight = [&](const Engine::GameObject* item, Engine::Vector2 start, const Engine::RectTransform* to,
                       std::function<void()> landed) {
         ++_started;
-        StartRoutine(Fly(*this, MapFlight{item, canvas, start, to, _height * 100.0f, _duration,
+        StartRoutine(Fly(*this, MapFlight{_pool, item, canvas, start, to, _height * 100.0f, _duration,
                                           [this, landed = std::move(landed)] {
                                               ++_landed;
                                               if (landed) {

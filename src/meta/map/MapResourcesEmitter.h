@@ -12,6 +12,9 @@ class RectTransform;
 namespace Zuzuvidi {
 
 class MapCounterPulse;
+namespace Pool {
+class ObjectPooler;
+}
 
 class MapResourcesEmitter : public Engine::Component {
 public:
@@ -27,6 +30,8 @@ public:
     const Engine::GameObject* _berryTemplate = nullptr;
     const Engine::GameObject* _sugarTemplate = nullptr;
 
+    void Construct(Engine::Container& container) override;
+
     // Starts the shower and returns at once.
     void ShowEffect();
     // Flights started and landed so far (the course of the effect, without a picture).
@@ -35,6 +40,7 @@ public:
 
 private:
     Engine::Routine Shower();
+    Pool::ObjectPooler* _pool = nullptr;
     int _started = 0;
     int _landed = 0;
 };

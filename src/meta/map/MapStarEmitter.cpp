@@ -1,10 +1,16 @@
 #include "meta/map/MapStarEmitter.h"
 
+#include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/map/MapFlight.h"
+#include "services/pool/ObjectPooler.h"
 
 namespace Zuzuvidi {
+
+void MapStarEmitter::Construct(Engine::Container& container) {
+    _pool = &container.Get<Pool::ObjectPooler>();
+}
 
 void MapStarEmitter::ShowEffect(std::function<void()> callback) {
     _flying = true;
@@ -18,7 +24,8 @@ Engine::Routine MapStarEmitter::Flight(std::function<void()> callback) {
         co_return;
     }
     const Engine::Vector2 start = _startTransform->CanvasPosition() + Engine::Vector2{0.0f, RiseAtStart};
-    co_await Fly(*this, MapFlight{_starTemplate,
+    co_await Fly(*this, MapFlight{_pool,
+                                  _starTemplate,
                                   EnclosingCanvas(GetGameObject()),
                                   start,
                                   _target,

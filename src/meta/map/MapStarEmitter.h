@@ -10,6 +10,9 @@ class RectTransform;
 }
 
 namespace Zuzuvidi {
+namespace Pool {
+class ObjectPooler;
+}
 
 class MapStarEmitter : public Engine::Component {
 public:
@@ -23,6 +26,8 @@ public:
     const Engine::RectTransform* _startTransform = nullptr;
     const Engine::GameObject* _starTemplate = nullptr;
 
+    void Construct(Engine::Container& container) override;
+
     // Starts the flight and returns at once.
     void ShowEffect(std::function<void()> callback);
     bool Flying() const { return _flying; }
@@ -30,6 +35,7 @@ public:
 private:
     Engine::Routine Flight(std::function<void()> callback);
     bool _flying = false;
+    Pool::ObjectPooler* _pool = nullptr;
 };
 
 }  // namespace Zuzuvidi

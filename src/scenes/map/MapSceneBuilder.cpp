@@ -15,6 +15,7 @@
 #include "meta/map/Map.h"
 #include "meta/map/MapConfig.h"
 #include "meta/map/MapCounterPulse.h"
+#include "meta/map/MapFlight.h"
 #include "meta/map/MapFoodTruck.h"
 #include "meta/map/MapLockBadge.h"
 #include "meta/map/MapMusic.h"
@@ -31,6 +32,7 @@
 #include "scenes/UpgradeShopBuilder.h"
 #include "scenes/map/AdventureMapBuilder.h"
 #include "services/ads/KorvaneAdsController.h"
+#include "services/pool/ObjectPooler.h"
 #include "services/ui/UiLayoutBuilder.h"
 
 namespace Zuzuvidi {
@@ -75,6 +77,17 @@ public:
         AttachSettingsButton(widgets, "Map/TopPanel/Settings");
         auto& berries = Counter(widgets, "Map/MoneyPanel/Berries", Resource::Glimbleberry);
         auto& sugar = Counter(widgets, "Map/MoneyPanel/Sugar", Resource::Sugar);
+
+        // The reward flights' copies, made when the map starts.
+        Pool::PoolGroup rewards("MapRewards");
+        rewards.Pools().emplace_back(FlightCopy(widgets.Object("Map/Templates/Berry")),
+                                     MapResourcesEmitter::Berries);
+        rewards.Pools().emplace_back(FlightCopy(widgets.Object("Map/Templates/Sugar")), 1);
+        rewards.Pools().emplace_back(FlightCopy(widgets.Object("Map/Templates/Star")), 1);
+        std::vector<Pool::PoolGroup> groups;
+        groups.push_back(std::move(rewards));
+        container.Bind(
+            scene.CreateObject("ObjectPooler").AddComponent<Pool::ObjectPooler>(std::move(groups)));
 
         auto& map = widgets.Object("Map").AddComponent<Map>();
         for (const auto& truckConfig : config.trucks) {

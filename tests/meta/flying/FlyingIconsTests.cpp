@@ -237,6 +237,17 @@ TEST(FlyingIcons, AGoalIconFliesOnlyInLevelsWithItsGoal) {
     }
 }
 
+// Coins kept out of money levels (whose money panel hides) fly in every other level.
+TEST(FlyingIcons, CoinsKeptOutOfMoneyLevelsFlyInTheOthers) {
+    for (const LevelGoals goal : {LevelGoals::Clients, LevelGoals::Money}) {
+        IconsLevel<UI::FlyingMoney> run;
+        run.Build(ThreeClients(goal), Optional<LevelGoals>());
+        run.icons->_excludedGoal = Optional<LevelGoals>(LevelGoals::Money);
+        OutcomeFixture::ServeAll(run.f.Position(0));
+        EXPECT_EQ(run.icons->IconsOut(), goal == LevelGoals::Money ? 0 : 1) << static_cast<int>(goal);
+    }
+}
+
 // Two icons on a shop screen with their finish points.
 struct ShopIcons {
     TestWorld world;

@@ -25,6 +25,7 @@
 #include "meta/map/MapResourcesEmitter.h"
 #include "meta/map/MapStarEmitter.h"
 #include "meta/map/MapWindows.h"
+#include "services/pool/ObjectPooler.h"
 
 namespace MapTest {
 
@@ -117,6 +118,8 @@ public:
     void Build(bool withTutorial = false) {
         auto& scene = fixture.world.Scene();
         scene.BeginBuild();
+        scene.GetContainer().Bind(
+            scene.CreateObject("ObjectPooler").AddComponent<Zuzuvidi::Pool::ObjectPooler>());
         auto& canvasObject = scene.CreateObject("MapUI");
         canvasObject.AddComponent<Engine::RectTransform>();
         canvasObject.AddComponent<Engine::Canvas>();

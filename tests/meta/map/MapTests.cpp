@@ -7,6 +7,7 @@
 
 #include "meta/map/MapFixture.h"
 #include "meta/map/NextLevel.h"
+#include "services/pool/ObjectPooler.h"
 
 using namespace Zuzuvidi;
 using MapTest::MapFixture;
@@ -168,18 +169,23 @@ TEST(Map, AWinShowersResourcesAndFliesAStarToTheBadge) {
     map.fixture.world.Advance(5.0);
     EXPECT_EQ(truck.shower->Started(), MapResourcesEmitter::Berries + 1);
     EXPECT_EQ(truck.shower->Landed(), MapResourcesEmitter::Berries + 1);
+    // Every copy came from the scene's pool and went back to it.
+    const auto& pool = map.fixture.world.Container().Get<Pool::ObjectPooler>();
+    EXPECT_EQ(pool.HandedOutCount(), 0);
+    // (the fixture's sugar flies the berry's template)
+    EXPECT_EQ(pool.QueuedCount(truck.shower->_berryTemplate->Name()), MapResourcesEmitter::Berries + 1);
     // The sugar's landing pulses both counters once.
     EXPECT_EQ(map.sugarCounter->Pulses(), 1);
     EXPECT_EQ(map.berryCounter->Pulses(), 1);
     EXPECT_FALSE(truck.star->Flying());
     EXPECT_EQ(truck.lock->LastState(), MapLockBadge::Star);
     EXPECT_TRUE(truck.lock->GetGameObject().ActiveSelf());
-    // The copies that flew are gone: only the two templates keep the icons' sprites.
-    int copies = 0;
-    for (const auto* image : map.fixture.world.Scene().FindObjectsOfType<Engine::Image>(true)) {
-        copies += image->Sprite() == "ui/hud/berry" || image->Sprite() == "ui/hud/star" ? 1 : 0;
+    // Nothing that flew is left on screen.
+    int shown = 0;
+    for (const auto* image : map.fixture.world.Scene().FindObjectsOfType<Engine::Image>(false)) {
+        shown += image->Sprite() == "ui/hud/berry" || image->Sprite() == "ui/hud/star" ? 1 : 0;
     }
-    EXPECT_EQ(copies, 2);  // only the two templates
+    EXPECT_EQ(shown, 0);
 }
 
 TEST(Map, StarsStopTwoLevelsPastTheRegularCount) {
