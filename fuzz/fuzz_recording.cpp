@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Engine::ContentErrors again;
     const auto reread = ParseRecording(text.str(), file.string(), again);
     if (!reread) {
-        Zuzuvidi::Fuzz::Broken("a recording written again cannot be read: " + again.ToString());
+        Zuzuvidi::Fuzz::Broken("a recording written again cannot be read");
     } else if (!SameTape(*recording, *reread) || !(reread->results == recording->results) ||
                reread->end != recording->end || reread->start.seed != recording->start.seed) {
         Zuzuvidi::Fuzz::Broken("a recording written again reads back otherwise");
