@@ -96,6 +96,9 @@ public:
                 continue;
             }
             const auto words = Words(line);
+            if (words.empty()) {
+                continue;  // blanks only
+            }
             if (head == "start") {
                 sawStart = ParseStart(words);
             } else if (!ParseLine(words)) {

@@ -133,6 +133,7 @@ TEST_F(RecordingFolder, AFileThatIsNoPlayableRecordingIsRefusedNamingTheLine) {
         {head + "f 0x1p-6 x20000000\nf 0x1p-5 x736001\n", "line 6: more than 20736000 frames"},
         {head + "p 99 0x1p+3 0x1p+3\n", "line 5: \"p 99 0x1p+3 0x1p+3\" is not a line of a recording"},
         {head + "k Tab\n", "line 5: \"k Tab\" is not a line of a recording"},
+        {head + " \t \nk Tab\n", "line 6: \"k Tab\" is not a line of a recording"},  // a line of blanks
         {head + "result 1 1 draw money 1 goal 1 target 1\n", "line 5: \"result 1 1 draw"},
         {"zuzuvidi-recording 1\nseed 1\nscreen 0 720\nstart launch\n", "line 3: \"screen 0 720\""},
     };
