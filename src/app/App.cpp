@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/AnalyticsCommand.h"
+#include "app/BalanceCommand.h"
 #include "app/PlayCommand.h"
 #include "app/ReplayCommand.h"
 #include "app/SaveCommand.h"
@@ -27,6 +28,7 @@ int Run(int argc, char** argv) {
     AddScriptCommand(app, exitCode);
     AddAnalyticsCommand(app, exitCode);
     AddReplayCommand(app, exitCode);
+    AddBalanceCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

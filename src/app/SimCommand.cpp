@@ -790,6 +790,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         game->Store().Save();
     }
 
+    if (options.collected != nullptr) {
+        *options.collected = rows;
+    }
     if (options.format == "csv") {
         PrintCsv(rows, out);
     } else if (options.format == "summary-csv") {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "app/SimSummary.h"
 
 namespace CLI {
 class App;
@@ -45,6 +48,8 @@ struct SimOptions {
     // The wall-clock speed on stderr (the command line asks for it; tests, which never read the real
     // clock, do not).
     bool reportSpeed = false;
+    // When set, every run played is also handed back here, in the order printed.
+    std::vector<SimRun>* collected = nullptr;
     // The player's clock with --data-dir (lives and deliveries); null: the machine's clock.
     const Engine::WallClock* clock = nullptr;
 };
