@@ -294,6 +294,33 @@ TEST(SimCommand, ALevelCounterAtTheLargestIntHasNoNextLevel) {
     fs::remove_all(dir);
 }
 
+// The adventure is locked until the player pays for it: a player with the berries unlocks it from the story
+// window and plays its first level; without them the run names what is missing.
+TEST(SimCommand, ThePlayersAdventureIsUnlockedWhenTheBerriesAreThere) {
+    const fs::path dir = fs::temp_directory_path() / ("zz-sim-adventure-" + std::to_string(::getpid()));
+    for (const int berries : {9999, 10000}) {
+        fs::remove_all(dir);
+        {
+            Engine::FakeWallClock clock;
+            Engine::SqlitePreferenceStore store(dir, clock);
+            store.SetInt("Glimbleberry", berries);
+        }
+        auto options = Levels("1");
+        options.restaurant = 4;
+        options.dataDir = dir.string();
+        const Output played = Sim(options);
+        if (berries < 10000) {
+            EXPECT_EQ(played.status, 1);
+            EXPECT_NE(played.err.find("could not be tapped (is the adventure unlocked?)"), std::string::npos)
+                << played.err;
+        } else {
+            EXPECT_EQ(played.status, 0) << played.err;
+            EXPECT_NE(played.out.find("total: 1 of 1 won"), std::string::npos) << played.out;
+        }
+    }
+    fs::remove_all(dir);
+}
+
 // `sim --data-dir` plays a player's save through the map and the level's windows: lives spent on lost levels,
 // the refusal at no lives (or the wait for the next life in the player's time), and the trace of scenes and
 // windows.

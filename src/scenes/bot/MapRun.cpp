@@ -35,8 +35,21 @@ bool Tap(GameSession& session, const Engine::GameObject& object) {
     return point && session.Input().InjectTap(*point);
 }
 
-// The adventure's way to its briefing: the story window's start, then the path map's.
+// The adventure's way to its briefing: the story window's start, then the path map's. A player who sees it
+// locked and has the berries unlocks it first, as the window offers.
 bool OpenAdventureBriefing(GameSession& session, std::string& error) {
+    Engine::GameObject* unlock = nullptr;
+    TickUntil(session, ScreenWait, [&] {
+        unlock = FindSceneObject(session.World(), "MapUI/TheStoryPopup/Panel/Locked/Unlock");
+        auto* start = FindSceneObject(session.World(), "MapUI/TheStoryPopup/Panel/Unlocked/Start");
+        return (unlock != nullptr && unlock->ActiveInHierarchy()) ||
+               (start != nullptr && start->ActiveInHierarchy());
+    });
+    if (unlock != nullptr && unlock->ActiveInHierarchy()) {
+        session.Advance(LookingTime);
+        Tap(session, *unlock);
+        session.Advance(LookingTime);
+    }
     for (const char* path :
          {"MapUI/TheStoryPopup/Panel/Unlocked/Start", "MapUI/AdventureMapPopup/Panel/Start"}) {
         Engine::GameObject* button = nullptr;
