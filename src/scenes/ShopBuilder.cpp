@@ -17,6 +17,7 @@
 #include "meta/shop/ShopCatalogue.h"
 #include "meta/shop/ShopNotify.h"
 #include "meta/shop/ShopWindow.h"
+#include "meta/windows/BoosterButton.h"
 #include "meta/windows/NotEnoughPopup.h"
 #include "meta/windows/WindowLayout.h"
 #include "progress/ProgressManager.h"
@@ -183,6 +184,31 @@ private:
     Engine::Subscription _opened;
 };
 
+// A booster button with none left opens the shop over the briefing; when the shop closes, the briefing's
+// buttons count what the player owns again, so a pack just bought can be chosen at once.
+class BriefingBoostersRecount : public Engine::Component {
+public:
+    UI::ShopWindow* shop = nullptr;
+
+    void Awake() override {
+        if (shop != nullptr) {
+            _closed = shop->CloseHandler.Subscribe([this] { Recount(); });
+        }
+    }
+    void OnDestroy() override { _closed.Reset(); }
+
+private:
+    void Recount() const {
+        for (UI::BoosterButton* button : GetScene().FindObjectsOfType<UI::BoosterButton>(true)) {
+            if (!button->IsLocked() && !button->IsActive()) {
+                button->CheckCount();
+            }
+        }
+    }
+
+    Engine::Subscription _closed;
+};
+
 UI::OpenShopBtn& OpenShopOn(Engine::Button& button, UI::ShopWindow& shop, int page) {
     auto& opener = button.GetGameObject().AddComponent<UI::OpenShopBtn>();
     opener._button = &button;
@@ -213,6 +239,7 @@ UI::ShopWindow& BuildShop(Engine::Scene& scene, Engine::GameObject& canvasObject
     container.Bind(shop);
     container.Bind<UI::IBoosterShop>(shop);
     catalogue.GetGameObject().AddComponent<ShopOpenedReport>().shop = &shop;
+    catalogue.GetGameObject().AddComponent<BriefingBoostersRecount>().shop = &shop;
     for (int page = 0; page < UI::ShopWindow::PageCount; ++page) {
         shop._pages[static_cast<std::size_t>(page)].push_back(&w.Object(Views::ShopPagePath(page)));
         shop.TabButtons.push_back(&w.Button(Views::ShopTabPath(page)));

@@ -157,3 +157,23 @@ TEST(ShopScene, APackAvailableAgainLightsTheMapButtonUntilTheCurrencyPageIsSeen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShopScene, ABoosterBoughtFromTheBriefingCanBeChosenThereOnceTheShopCloses) {
+    ShopSceneFixture f;
+    f.session->Store().SetInt("BonusMoneyCount", 0);
+    f.Wallet().AddResource(Resource::Sugar, 45);
+    f.ShowBriefing(12);
+    f.Press("BriefingWindow", "Panel/Boosters/BonusMoney");
+    ASSERT_EQ(f.Top(), "ShopWindow");
+    f.Press("ShopWindow", "Panel/Pages/Boosters/booster_bonusmoney_3/Buy");
+    f.Press("ShopWindow", "HideButton");
+    ASSERT_EQ(f.Top(), "BriefingWindow");
+    EXPECT_FALSE(f.Object("BriefingWindow/Panel/Boosters/BonusMoney/Buy").ActiveSelf());
+    f.Press("BriefingWindow", "Panel/Boosters/BonusMoney");
+    EXPECT_TRUE(f.Booster(2).IsActive());
+    EXPECT_EQ(f.Top(), "BriefingWindow");
+}
+
+}  // namespace
