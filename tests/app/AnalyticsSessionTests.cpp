@@ -31,8 +31,8 @@ std::string Describe(const nlohmann::ordered_json& event) {
     return text;
 }
 
-// What the game reports, moment by moment. R1 is restaurant 1, its truck "BerryBurger", its scene
-// "Restaurant1"; c is the count of levels won so far.
+// What the game reports, moment by moment (the web portal's texts go to no back-end in this build). R1 is
+// restaurant 1, its truck "BerryBurger", its scene "Restaurant1"; c is the count of levels won so far.
 const std::vector<std::string> ExpectedSession = {
     // The consent window accepted: analytics starts and the session begins.
     "attribution session_start",
@@ -97,6 +97,10 @@ const std::vector<std::string> ExpectedSession = {
     "cloud UIElementClicked type=_1BerryBurger__2__buttonClick",
     "game exit:map:01BerryBurger__level3",
     "log screenview_map_ftue",
+    // The shop opens on its sets page; its currency tab; a pack paid with a rewarded advert, an ad view.
+    "log screenview_shop_sets",
+    "log screenview_shop_berries",
+    "attribution ad_view type=rewarded",
 };
 
 TEST(AnalyticsSession, AScriptedFirstSessionReportsEveryMomentInOrder) {
