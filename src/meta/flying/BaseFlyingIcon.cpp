@@ -96,10 +96,9 @@ Engine::Routine BaseFlyingIcon::Spawning(Engine::Vector2 start) {
     }
     rect->SetCanvasPosition(start);
     co_await Engine::WaitSeconds(RestBeforeFlight);
-    const Engine::RectTransform* counter = _goalCounter;
     co_await FlyAlongArc(GetTime(), ArcFlight{.object = rect,
                                               .start = start,
-                                              .target = [counter] { return counter->CanvasPosition(); },
+                                              .target = [this] { return CounterPoint(); },
                                               .height = _height * 100.0f,
                                               .duration = _duration});
     Land(*icon);
@@ -107,6 +106,16 @@ Engine::Routine BaseFlyingIcon::Spawning(Engine::Vector2 start) {
     if (_goalSound != nullptr) {
         _goalSound->Play();
     }
+}
+
+// Read once a frame for all the icons in the air (a bill's coins share it).
+Engine::Vector2 BaseFlyingIcon::CounterPoint() {
+    const long long frame = GetTime().FrameCount();
+    if (frame != _counterFrame) {
+        _counterFrame = frame;
+        _counterPoint = _goalCounter->CanvasPosition();
+    }
+    return _counterPoint;
 }
 
 void BaseFlyingIcon::Land(Engine::GameObject& icon) {

@@ -83,12 +83,15 @@ protected:
 
 private:
     void Land(Engine::GameObject& icon);
+    Engine::Vector2 CounterPoint();
 
     LevelEvents* _events = nullptr;
     const Level* _level = nullptr;
     Pool::ObjectPooler* _pooler = nullptr;
     std::vector<Engine::GameObject*> _out;
     int _landed = 0;
+    long long _counterFrame = -1;
+    Engine::Vector2 _counterPoint;
 };
 
 }  // namespace Zuzuvidi::UI
