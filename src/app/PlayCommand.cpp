@@ -72,6 +72,7 @@ int RunPlay(const PlayOptions& options) {
                                                   : std::filesystem::path(options.contentRoot);
     sessionOptions.seed = options.seed != 0 ? options.seed : static_cast<std::uint64_t>(std::time(nullptr));
     sessionOptions.debugKeys = options.debugKeys;
+    sessionOptions.tutorials = true;
     sessionOptions.language = *language;
     sessionOptions.offline = options.offline;
     // The advert cool-down runs on the machine's clock, also while the window is minimised.

@@ -217,6 +217,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
     session.contentRoot = options.contentRoot;
     session.seed = options.seed;
     session.restaurant = options.restaurant;
+    session.tutorials = options.tutorial;
     Engine::ContentErrors errors;
     auto game = GameSession::Create(session, errors);
     if (!game) {
@@ -351,6 +352,8 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_option("--until", options->until, "Stop early at a moment: burning, result");
     command->add_flag("--won", options->won,
                       "With --scene map: the map as after a won level (its reward effects fly)");
+    command->add_flag("--tutorial", options->tutorial,
+                      "Run the tutorials as a player who has not completed them meets them");
     command->add_flag("--back", options->back, "Press the back key after the play (pauses a running level)");
     command->add_option("--tap", options->taps, "Tap an object by name or path after the play (repeatable)");
     command->add_option("--ad", options->ad,

@@ -33,6 +33,7 @@ struct ScreenshotOptions {
     // With the map: it opens as after a won level of --restaurant (the reward shower and the star fly; --at
     // picks the moment).
     bool won = false;
+    bool tutorial = false;  // the tutorials a player who has not completed them meets
     std::vector<std::string> taps;
     std::string ad;  // --ad: rewarded (the advert overlay) or no-ad-window; empty: none
     // The map's upgrade shop of --restaurant, open; with an item, its buy window over it (after buying the

@@ -356,6 +356,8 @@ std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::shared_p
     session.contentRoot = options.contentRoot;
     session.content = std::move(content);
     session.clock = clock;
+    // The players meet the tutorials they have not completed, as in the game.
+    session.tutorials = true;
     Engine::ContentErrors errors;
     auto game = GameSession::Create(session, errors);
     if (!game) {

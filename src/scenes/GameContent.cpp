@@ -258,6 +258,7 @@ void GameContent::LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engin
     needed.push_back({"buyupgrade", Views::BuyUpgradeLayoutNeeds()});
     needed.push_back({Views::ShopLayout, Views::ShopLayoutNeeds()});
     needed.push_back({Views::ShopButtonLayout, Views::ShopButtonLayoutNeeds()});
+    needed.push_back({"tutorial", TutorialLayoutNeeds()});
     static const std::vector<UiWidgetNeed> dailyNeeds;  // the daily windows' builder names its widgets
     for (const char* name : DailyLayouts) {
         needed.push_back({name, dailyNeeds});
@@ -359,6 +360,7 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
     }
     content.LoadTextsAndLayouts(loader, errors);
     content._daily = LoadDailyContent(loader, errors);
+    content._tutorials = LoadTutorialContent(loader, errors);
     Engine::ContentErrors tableErrors("Localization");
     auto textKeys = GameTextKeys(Nixa::Localization::ShippedLanguages(loader));
     if (auto text = loader.LoadTextNow(Shop::ProductListAddress, errors)) {
@@ -375,6 +377,9 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
     for (auto& key : content._daily.TextKeys()) {
         textKeys.push_back({std::move(key), false});
     }
+    for (auto& key : content._tutorials.TextKeys()) {
+        textKeys.push_back({std::move(key), false});
+    }
     Nixa::Localization::CheckTextTables(loader, textKeys, tableErrors);
     errors.Append(tableErrors);
     for (int restNum : numbers) {
@@ -385,6 +390,14 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
             content._restaurants.emplace(restNum, std::move(*restaurant));
         }
     }
+    CheckTutorialLevels(
+        content._tutorials,
+        [&](int restNum) -> const RestarauntConfig* {
+            const auto it = content._restaurants.find(restNum);
+            return it == content._restaurants.end() ? nullptr : &it->second.config;
+        },
+        [&](int restNum) { return std::find(numbers.begin(), numbers.end(), restNum) != numbers.end(); },
+        errors);
     if (errors.Size() != before) {
         return std::nullopt;
     }

@@ -24,6 +24,7 @@
 #include "progress/upgrades/UpgradeShopItem.h"
 #include "scenes/DailyContent.h"
 #include "scenes/LevelSceneLayout.h"
+#include "scenes/TutorialContent.h"
 #include "services/ads/AdsConfig.h"
 #include "services/localization/TextTable.h"
 #include "services/ui/UiLayout.h"
@@ -70,6 +71,8 @@ public:
     const TextTable& Texts() const { return _texts; }
     // The quest pool, the reward calendar and the achievements.
     const DailyContent& Daily() const { return _daily; }
+    // The level and map tutorials and their look (tutorials/).
+    const TutorialContent& Tutorials() const { return _tutorials; }
     // A fresh copy of the shop's catalogue (shop/products.json, checked at load) for one run to inject.
     Shop::ProductList NewProductList() const;
 
@@ -86,6 +89,7 @@ private:
     std::map<std::string, UiLayout> _layouts;
     TextTable _texts;
     DailyContent _daily;
+    TutorialContent _tutorials;
     std::string _productCatalogue;
 };
 

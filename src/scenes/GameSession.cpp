@@ -268,16 +268,17 @@ void GameSession::RegisterScenes() {
     _world->RegisterScene(SplashScene, [this](Engine::Scene& scene) { BuildSplashScene(scene, *_content); });
     _sceneSource->SetFiles(ConsentScene, {"layouts/consent.json"});
     _sceneSource->SetFiles(SplashScene, {"layouts/splash.json"});
-    _mapBuilder = MakeMapSceneBuilder(*_content, MapSceneOptions{_options.audio != nullptr});
+    _mapBuilder =
+        MakeMapSceneBuilder(*_content, MapSceneOptions{_options.audio != nullptr, _options.tutorials});
     _world->RegisterScene(SceneLoader::MapScene, [this](Engine::Scene& scene) { _mapBuilder->Build(scene); });
     _sceneSource->SetFiles(SceneLoader::MapScene, {"layouts/map.json"});
     for (const auto& [restNum, restaurant] : _content->Restaurants()) {
         const RestaurantContent* content = &restaurant;
         const std::string& sceneName = restaurant.config.SceneName();
         _world->RegisterScene(sceneName, [this, content](Engine::Scene& scene) {
-            const LevelSceneOptions options{_options.debugKeys, _options.startScreen,
-                                            _options.audio != nullptr, _content->Skeleton("walker"),
-                                            _content->Animator("walker")};
+            const LevelSceneOptions options{_options.debugKeys,           _options.startScreen,
+                                            _options.audio != nullptr,    _content->Skeleton("walker"),
+                                            _content->Animator("walker"), _options.tutorials};
             BuildLevelScene(scene, *_content, *content, options);
         });
         // The restaurant's own files; the layouts its UI shares with other scenes are read with the content.

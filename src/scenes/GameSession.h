@@ -84,6 +84,9 @@ struct SessionOptions {
     int restaurant = 1;
     // Show the start screen and wait for a tap (false: the level starts by itself).
     bool startScreen = true;
+    // Tutorials run for a player who has not completed them (the window build, the simulator's players).
+    // Off, the player is one who has seen them all: a scenario about anything else plays undisturbed.
+    bool tutorials = false;
     // The sound device and the clip lengths (the window build's); null: silent.
     Engine::AudioBackend* audio = nullptr;
     const Engine::AudioClipCatalogue* clips = nullptr;

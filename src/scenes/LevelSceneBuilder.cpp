@@ -73,6 +73,7 @@
 #include "scenes/AdViews.h"
 #include "scenes/LevelFlyingIconsBuilder.h"
 #include "scenes/LevelWindowsBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/views/LevelSounds.h"
 #include "scenes/views/SaveNoticeView.h"
 #include "scenes/views/UiViews.h"
@@ -496,8 +497,8 @@ const UiLayout& RequiredLayout(const GameContent& content, const std::string& na
 
 // The HUD, the start screen and the level's windows, each built from its layout; the views reach the
 // widgets by name.
-void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& options, Built& built,
-             bool adventure) {
+void BuildUi(Scene& scene, const GameContent& content, const RestaurantContent& restaurant,
+             const LevelSceneOptions& options, Built& built, bool adventure) {
     auto& canvasObject = scene.CreateObject("GameUI");
     auto& canvas = canvasObject.AddComponent<Engine::Canvas>();
     canvas.SetSortingOrder(10);
@@ -575,6 +576,10 @@ void BuildUi(Scene& scene, const GameContent& content, const LevelSceneOptions& 
 
     // The win, lose, pause and confirmation windows, over the HUD and the start screen.
     BuildLevelWindows(scene, canvasObject, content, hudWidgets, adventure);
+    // The restaurant's tutorials, over the HUD and under the windows.
+    BuildLevelTutorial(scene, content, options.tutorials ? restaurant.config.RestNum() : 0,
+                       hudWidgets.Object("GoalPanel"), hudWidgets.Object("BonusGoal"),
+                       hudWidgets.Object("TimePanel"));
 
     if (options.debugKeys) {
         canvasObject.AddComponent<DebugKeys>();
@@ -658,7 +663,7 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     built.initializator->Add(clock);
     built.initializator->Add(*built.clients);
     built.initializator->Add(locker);
-    BuildUi(scene, content, options, built, adventure);
+    BuildUi(scene, content, restaurant, options, built, adventure);
     for (auto* initializable : built.gameplay) {
         built.initializator->Add(*initializable);
     }

@@ -20,6 +20,8 @@ struct LevelSceneOptions {
     // The walkers' skeleton (a skin per look) and animator; without them walkers are drawn as plain sprites.
     std::shared_ptr<const Engine::SkeletonData> walkerSkeleton;
     std::shared_ptr<const Engine::AnimatorController> walkerAnimator;
+    // The restaurant's level tutorials run for a player who has not completed them.
+    bool tutorials = false;
 };
 
 // The UI comes from the content's layouts (hud, start and the windows') and its text table.

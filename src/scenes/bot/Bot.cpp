@@ -1,5 +1,7 @@
 #include "scenes/bot/Bot.h"
 
+#include "scenes/bot/TutorialGuide.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -52,6 +54,7 @@ const std::vector<std::string>& ProfileNames() {
 LevelBot::LevelBot(BotProfile profile, std::uint64_t seed) : _profile(std::move(profile)), _random(seed) {}
 
 bool LevelBot::Attach(Engine::World& world) {
+    _world = &world;
     _attached = _kitchen.Attach(world);
     _slotTappedAt.assign(_kitchen.Slots().size(), std::numeric_limits<double>::lowest());
     _clientWaiting.assign(_kitchen.Clients().size(), false);
@@ -154,6 +157,29 @@ std::optional<Action> LevelBot::Choose(const std::vector<Action>& actions, doubl
     return std::nullopt;
 }
 
+bool LevelBot::FollowTutorial(Engine::Input& input, double now) {
+    const TutorialPrompt prompt = ReadTutorialPrompt(*_world);
+    if (prompt.kind == TutorialPrompt::Kind::None) {
+        _tutorialNoticed = false;
+        return false;
+    }
+    if (prompt.kind == TutorialPrompt::Kind::Wait) {
+        _nextLook = now + _profile.lookInterval;
+        return true;
+    }
+    if (!_tutorialNoticed) {
+        // A prompt needs reading before the finger moves.
+        _tutorialNoticed = true;
+        _nextLook = now + Reaction();
+        return true;
+    }
+    _tutorialNoticed = false;
+    Tap(input, prompt.point, prompt.target);
+    // Never so soon after the last tap that a framed slot takes two taps for a double tap.
+    _nextLook = now + std::max(Reaction(), SameSlotGap);
+    return true;
+}
+
 void LevelBot::Step(Engine::Input& input, double now) {
     if (!_attached || !_profile.taps || !_error.empty()) {
         return;
@@ -170,6 +196,9 @@ void LevelBot::Step(Engine::Input& input, double now) {
         return;
     }
     if (now < _nextLook) {
+        return;
+    }
+    if (FollowTutorial(input, now)) {
         return;
     }
     Look();

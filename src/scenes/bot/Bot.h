@@ -82,6 +82,9 @@ private:
         float rememberAt = 0.0f;
     };
     bool Tap(Engine::Input& input, Engine::Vector2 point, const std::string& target);
+    // Taps what a running tutorial asks for, or waits while it blocks the kitchen; false when no tutorial
+    // asks anything.
+    bool FollowTutorial(Engine::Input& input, double now);
     void Look();
     void NoticeArrivals();
     void NoticeReadySlots();
@@ -93,6 +96,8 @@ private:
     Engine::Random _random;
     KitchenObservation _kitchen;
     bool _attached = false;
+    Engine::World* _world = nullptr;
+    bool _tutorialNoticed = false;
     double _nextLook = 0.0;
     // True once something to do was noticed: the next look acts.
     bool _noticed = false;

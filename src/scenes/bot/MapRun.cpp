@@ -9,6 +9,7 @@
 #include "scenes/GameSession.h"
 #include "scenes/bot/LevelRun.h"
 #include "scenes/bot/ScreenPoints.h"
+#include "scenes/bot/TutorialGuide.h"
 #include "scenes/map/MapSceneBuilder.h"
 #include "services/scenes/SceneLoader.h"
 
@@ -67,6 +68,25 @@ bool OpenAdventureBriefing(GameSession& session, std::string& error) {
     return true;
 }
 
+// Follows a map tutorial's prompts as a player would; true when one was followed.
+bool FollowMapTutorial(GameSession& session, std::string& error) {
+    constexpr int MaxPrompts = 20;  // more than any map tutorial has steps
+    bool followed = false;
+    for (int i = 0; i < MaxPrompts && OnMap(session); ++i) {
+        const TutorialPrompt prompt = ReadTutorialPrompt(session.World());
+        if (prompt.kind != TutorialPrompt::Kind::Tap) {
+            break;
+        }
+        if (!session.Input().InjectTap(prompt.point)) {
+            error = "the bot could not tap " + prompt.target;
+            return followed;
+        }
+        followed = true;
+        session.Advance(LookingTime);
+    }
+    return followed;
+}
+
 }  // namespace
 
 MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
@@ -88,6 +108,19 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
         return MapVisit::Error;
     }
     session.Advance(LookingTime);
+    if (FollowMapTutorial(session, error) && TickUntil(session, LookingTime * 2, [&] {
+            return !OnMap(session) || CurrentLevel(session) != nullptr;
+        })) {
+        // The tutorial led to the level (its last step is the briefing's play).
+        if (!TickUntil(session, ScreenWait, [&] { return CurrentLevel(session) != nullptr; })) {
+            error = "the level did not open from the map's tutorial";
+            return MapVisit::Error;
+        }
+        return MapVisit::LevelOpened;
+    }
+    if (!error.empty()) {
+        return MapVisit::Error;
+    }
     // After a restart the map opens the briefing (or, at no lives, the refill popup) by itself.
     if (OpenWindow(session, Briefing) == nullptr && OpenWindow(session, Refill) == nullptr) {
         if (!play->ActiveInHierarchy()) {

@@ -23,12 +23,14 @@
 #include "meta/map/MapStarEmitter.h"
 #include "meta/map/MapUIAnimation.h"
 #include "meta/map/StarsView.h"
+#include "meta/tutorial/MapTutorialController.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceView.h"
 #include "scenes/AssistWindowBuilder.h"
 #include "scenes/DailyWindowsBuilder.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapWindowsBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/UpgradeShopBuilder.h"
 #include "scenes/map/AdventureMapBuilder.h"
 #include "services/ads/KorvaneAdsController.h"
@@ -90,6 +92,8 @@ public:
             scene.CreateObject("ObjectPooler").AddComponent<Pool::ObjectPooler>(std::move(groups)));
 
         auto& map = widgets.Object("Map").AddComponent<Map>();
+        // The map's tutorial, over the map and its windows.
+        map._tutorialController = &BuildMapTutorial(scene, _content, _options.tutorials);
         for (const auto& truckConfig : config.trucks) {
             map._foodTrucks.push_back(&Truck(widgets, truckConfig, config, lives, berries, sugar, progress));
         }

@@ -26,6 +26,8 @@ public:
 
 struct MapSceneOptions {
     bool music = false;  // only with a sound device
+    // The map tutorials run for a player who has not completed them.
+    bool tutorials = false;
 };
 
 // The map of layouts/map.json: the three trucks with their play buttons, badges and reward effects, the

@@ -1,0 +1,40 @@
+#pragma once
+// The tutorials the game ships (content/tutorials/): the level tutorials, the map tutorials and the look of
+// the highlight frame and the dialog. Loaded with the rest of the content and checked against it: each level
+// tutorial's restaurant and level exist, shown lines are keys that every text table has, the frames are
+// shipped art.
+
+#include <functional>
+#include <vector>
+
+#include "engine/ContentErrors.h"
+#include "engine/content/ContentLoader.h"
+#include "meta/tutorial/TutorialData.h"
+#include "services/ui/UiLayout.h"
+
+namespace Zuzuvidi {
+
+class RestarauntConfig;
+
+struct TutorialContent {
+    std::vector<Tutorial::TutorialConfigData> levels;
+    std::vector<Tutorial::TutorialConfigData> map;
+    Tutorial::TutorialLook look;
+
+    // Every text key the tutorials show.
+    std::vector<std::string> TextKeys() const;
+};
+
+TutorialContent LoadTutorialContent(const Engine::ContentLoader& loader, Engine::ContentErrors& errors);
+
+// Each level tutorial names a restaurant with content and one of its levels (its level count, from 1).
+// `restaurant` gives a restaurant's configuration, null when it has no file or its file has faults (those
+// are reported with the file itself, so nothing more is said here); `hasFile` tells the two apart.
+void CheckTutorialLevels(const TutorialContent& tutorials,
+                         const std::function<const RestarauntConfig*(int)>& restaurant,
+                         const std::function<bool(int)>& hasFile, Engine::ContentErrors& errors);
+
+// What the tutorial overlay's views reach in layouts/tutorial.json.
+const std::vector<UiWidgetNeed>& TutorialLayoutNeeds();
+
+}  // namespace Zuzuvidi
