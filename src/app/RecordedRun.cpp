@@ -157,6 +157,8 @@ std::optional<Replay> StartReplay(const Recording& recording, const std::string&
     options.language = *language;
     options.offline = start.offline;
     options.restaurant = start.restaurant;
+    // Recordings come from the window build and the simulator, whose players meet the tutorials.
+    options.tutorials = true;
     options.clock = &replay.clocks->wall;
     options.realTime = &replay.clocks->realTime;
     options.initialEntries = *entries;

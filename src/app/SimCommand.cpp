@@ -614,6 +614,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                     if (career) {
                         career->Enter(*game);
                     }
+                    if (!options.tutorials) {
+                        CompleteEveryTutorial(game->Progress(), game->Content().Tutorials());
+                    }
                     ArmBoosters(*game, *boosters);
                     std::unique_ptr<SessionRecorder> recorder;
                     ++attempt;
@@ -839,6 +842,10 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
     auto* dataDir =
         command->add_option("--data-dir", options->dataDir, "Play on the player's saved progress");
     command->add_flag("--fresh", options->fresh, "A fresh player for every run (the default)")
+        ->excludes(dataDir);
+    command
+        ->add_flag("--no-tutorials", [options](std::int64_t) { options->tutorials = false; },
+                   "Fresh players who have completed every tutorial")
         ->excludes(dataDir);
     AddNumberOption(*command, "--time-limit", options->timeLimit, 1.0, MaxPlaySeconds,
                     "Game seconds before a level is given up");

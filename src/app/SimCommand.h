@@ -27,6 +27,8 @@ struct SimOptions {
     std::string format = "table";
     std::string dataDir;  // empty: a fresh player (nothing saved) for every run
     bool fresh = false;
+    // False: the fresh players have completed every tutorial (a level's play without its lessons).
+    bool tutorials = true;
     double timeLimit = 1200.0;  // game seconds per level
     // With --data-dir: at no lives wait for the next one in the player's time (else the run stops there),
     // and stop after this many hours of the player's time (0: no limit).

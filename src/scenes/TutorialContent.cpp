@@ -3,6 +3,7 @@
 #include <set>
 
 #include "level/config/RestarauntConfig.h"
+#include "progress/ProgressManager.h"
 #include "scenes/ArtChecks.h"
 
 namespace Zuzuvidi {
@@ -88,6 +89,15 @@ void CheckTutorialLevels(const TutorialContent& tutorials,
                            " of restaurant " + std::to_string(tutorial.restNum) + ", which has " +
                            std::to_string(count) + " levels");
         }
+    }
+}
+
+void CompleteEveryTutorial(ProgressManager& progress, const TutorialContent& tutorials) {
+    for (const auto& tutorial : tutorials.levels) {
+        progress.TutorComplete(tutorial.restNum, tutorial.levelNum);
+    }
+    for (const auto& tutorial : tutorials.map) {
+        progress.MapTutorComplete(tutorial.restNum, tutorial.levelNum);
     }
 }
 

@@ -14,6 +14,7 @@
 
 namespace Zuzuvidi {
 
+class ProgressManager;
 class RestarauntConfig;
 
 struct TutorialContent {
@@ -33,6 +34,9 @@ TutorialContent LoadTutorialContent(const Engine::ContentLoader& loader, Engine:
 void CheckTutorialLevels(const TutorialContent& tutorials,
                          const std::function<const RestarauntConfig*(int)>& restaurant,
                          const std::function<bool(int)>& hasFile, Engine::ContentErrors& errors);
+
+// Records every tutorial as completed, as for a player who has seen them all.
+void CompleteEveryTutorial(ProgressManager& progress, const TutorialContent& tutorials);
 
 // What the tutorial overlay's views reach in layouts/tutorial.json.
 const std::vector<UiWidgetNeed>& TutorialLayoutNeeds();

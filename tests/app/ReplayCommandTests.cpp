@@ -62,6 +62,8 @@ protected:
 TEST_F(RecordingFolder, WhatTheBotsRecordReplaysTheSame) {
     SimOptions options;
     options.levels = "1-10";
+    // Players who have completed the tutorials: the idle bot would wait at a tutorial's first line for ever.
+    options.tutorials = false;
     options.bot = "good,casual,idle";
     options.recordDir = dir.string();
     std::ostringstream out;
@@ -81,6 +83,15 @@ TEST_F(RecordingFolder, WhatTheBotsRecordReplaysTheSame) {
                   std::string::npos)
             << replay.out;
     }
+    // A level with a tutorial replays the same: the replay meets the tutorial as the recorded player did.
+    SimOptions tutorial;
+    tutorial.levels = "1";
+    tutorial.bot = "good";
+    tutorial.recordDir = (dir / "tutorial").string();
+    ASSERT_EQ(RunSim(tutorial, out, err), 0) << err.str();
+    const Output tutorialReplay = Replay(dir / "tutorial" / "restaurant1-level01-good-run1.zzr");
+    EXPECT_NE(tutorialReplay.out.find("the same as recorded (1 levels decided"), std::string::npos)
+        << tutorialReplay.out << tutorialReplay.err;
     // A player who has bought upgrades starts the level with them and the berries left: both are in the
     // recording's save.
     SimOptions career;

@@ -15,6 +15,7 @@
 #include "level/cooking/FoodSlot.h"
 #include "level/outcome/CakeButton.h"
 #include "meta/assists/AssistWindow.h"
+#include "meta/shop/BoosterProductView.h"
 #include "meta/shop/ShopWindow.h"
 #include "meta/tutorial/TutorialButtons.h"
 #include "meta/tutorial/TutorialController.h"
@@ -139,10 +140,14 @@ void PointAtBuyBoosterBtnStep::Apply(TutorialController& controller) {
     if (Engine::GameObject* parent = controller.FindTarget(_productsParent, TypeName())) {
         const auto& views = parent->Children();
         if (_productIndex >= 0 && static_cast<std::size_t>(_productIndex) < views.size()) {
-            if (auto* buy =
-                    views[static_cast<std::size_t>(_productIndex)]->GetComponentInChildren<Engine::Button>(
-                        true)) {
+            const auto& view = *views[static_cast<std::size_t>(_productIndex)];
+            const auto* product = view.GetComponentInChildren<UI::BoosterProductView>(true);
+            Engine::Button* buy = product != nullptr ? product->BuyButton() : nullptr;
+            if (buy != nullptr) {
                 TargetObject = &buy->GetGameObject();
+            } else {
+                Engine::Log::Error(Cat("Tutorial: a ", TypeName(), " points at '", view.Name(),
+                                       "', which is no booster product with a buy button"));
             }
         } else {
             Engine::Log::Error(

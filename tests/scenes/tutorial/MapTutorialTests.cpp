@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "meta/tutorial/MapTutorialController.h"
+#include "meta/windows/BaseWindow.h"
+#include "meta/windows/WindowQueries.h"
+#include "progress/ProgressManager.h"
+#include "scenes/GameSession.h"
+#include "scenes/bot/ScreenPoints.h"
+#include "scenes/bot/TutorialGuide.h"
+
+namespace {
+
+using namespace Zuzuvidi;
+using Tutorial::MapTutorialController;
+
+// A player with this many levels of restaurant 1 won, on the map, meeting the map tutorials.
+std::unique_ptr<GameSession> OpenMap(int levelsDone) {
+    SessionOptions options;
+    options.tutorials = true;
+    Engine::ContentErrors errors;
+    auto session = GameSession::Create(options, errors);
+    EXPECT_TRUE(session) << errors.ToString();
+    session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), levelsDone);
+    session->LoadMap();
+    session->Advance(1.0);
+    return session;
+}
+
+MapTutorialController& Controller(GameSession& session) {
+    auto* controller = session.World().ActiveScene().FindObjectOfType<MapTutorialController>(true);
+    EXPECT_NE(controller, nullptr);
+    return *controller;
+}
+
+// Taps what the tutorial's prompt shows, as a player would; false when it shows nothing to tap.
+bool FollowPrompt(GameSession& session) {
+    const auto prompt = Bot::ReadTutorialPrompt(session.World());
+    if (prompt.kind != Bot::TutorialPrompt::Kind::Tap) {
+        return false;
+    }
+    session.Input().InjectTap(prompt.point);
+    session.Advance(0.6);
+    return true;
+}
+
+struct ErrorLines : Engine::LogSink {
+    ErrorLines() { Engine::Log::AddSink(this); }
+    ~ErrorLines() override { Engine::Log::RemoveSink(this); }
+    void Write(Engine::LogLevel level, std::string_view line) override {
+        if (level == Engine::LogLevel::Error) {
+            lines.emplace_back(line);
+        }
+    }
+    std::vector<std::string> lines;
+};
+
+TEST(MapTutorial, EveryShippedMapTutorialIsLedThroughByItsPromptsToItsEnd) {
+    Engine::ContentErrors errors;
+    const auto content = GameContent::LoadShared({}, errors);
+    ASSERT_TRUE(content) << errors.ToString();
+    for (const auto& data : content->Tutorials().map) {
+        SCOPED_TRACE(data.name);
+        ErrorLines logged;
+        auto session = OpenMap(data.levelNum);
+        auto& tutorial = Controller(*session);
+        ASSERT_TRUE(tutorial.IsRunning());
+        EXPECT_EQ(tutorial.CurrentConfig()->Name(), data.name);
+        int taps = 0;
+        while (tutorial.IsRunning() && taps < 20 && FollowPrompt(*session)) {
+            ++taps;
+        }
+        EXPECT_FALSE(tutorial.IsRunning()) << "stuck at step " << tutorial.CurrentIndex();
+        EXPECT_TRUE(session->Progress().IsMapTutorComplete(1, data.levelNum));
+        EXPECT_TRUE(logged.lines.empty()) << logged.lines.front();
+    }
+}
+
+TEST(MapTutorial, ChoosingTheAssistantRecordsTheTutorialBeforeItsLastLine) {
+    auto session = OpenMap(2);
+    auto& tutorial = Controller(*session);
+    ASSERT_TRUE(tutorial.IsRunning());
+    ASSERT_EQ(tutorial.CurrentConfig()->Name(), "Assistant");
+    ASSERT_TRUE(FollowPrompt(*session));  // the assistants' button
+    ASSERT_TRUE(FollowPrompt(*session));  // take one along
+    EXPECT_TRUE(tutorial.IsRunning());
+    EXPECT_NE(session->Progress().GetCurrentAssist(), GlimbleAssist::None);
+    EXPECT_EQ(session->Store().GetInt("MapTutor1_2", 0), 1);
+}
+
+TEST(MapTutorial, AStepThatBlocksTheMapHoldsBackTheBriefingARestartWouldReopen) {
+    auto session = OpenMap(3);
+    auto& tutorial = Controller(*session);
+    ASSERT_TRUE(tutorial.IsRunning());
+    EXPECT_TRUE(tutorial.IsActiveStep());
+    EXPECT_EQ(UI::OpenWindowNamed(session->World().ActiveScene(), "BriefingWindow"), nullptr);
+    // A completed tutorial stays so when the map opens again.
+    tutorial.ForceFinishTutor();
+    session->LoadMap();
+    session->Advance(1.0);
+    EXPECT_FALSE(Controller(*session).IsRunning());
+}
+
+}  // namespace
