@@ -844,8 +844,9 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
     command->add_flag("--fresh", options->fresh, "A fresh player for every run (the default)")
         ->excludes(dataDir);
     command
-        ->add_flag("--no-tutorials", [options](std::int64_t) { options->tutorials = false; },
-                   "Fresh players who have completed every tutorial")
+        ->add_flag(
+            "--no-tutorials", [options](std::int64_t) { options->tutorials = false; },
+            "Fresh players who have completed every tutorial")
         ->excludes(dataDir);
     AddNumberOption(*command, "--time-limit", options->timeLimit, 1.0, MaxPlaySeconds,
                     "Game seconds before a level is given up");
