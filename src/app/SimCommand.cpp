@@ -28,6 +28,7 @@
 #include "engine/time/WallClock.h"
 #include "level/Level.h"
 #include "level/MapHandOff.h"
+#include "progress/PlayAssistOptions.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/Lives.h"
 #include "progress/resources/ResourceStorage.h"
@@ -525,6 +526,14 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
+    if (!options.assistOption.empty() && options.assistOption != "speed") {
+        err << "sim: --assist-option takes speed (the slower game), got \"" << options.assistOption << "\"\n";
+        return 2;
+    }
+    if (!options.assistOption.empty() && !options.dataDir.empty()) {
+        err << "sim: --assist-option is for fresh players; with --data-dir the player's own settings apply\n";
+        return 2;
+    }
     if (profiles.size() > 1 && !options.dataDir.empty()) {
         err << "sim: --data-dir plays one player's progress, so it takes one bot, got \"" << options.bot
             << "\"\n";
@@ -618,6 +627,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                         CompleteEveryTutorial(game->Progress(), game->Content().Tutorials());
                     }
                     ArmBoosters(*game, *boosters);
+                    if (options.assistOption == "speed") {
+                        PlayAssists::SetSlowGame(game->Store(), true);
+                    }
                     std::unique_ptr<SessionRecorder> recorder;
                     ++attempt;
                     if (!options.recordDir.empty()) {
@@ -870,6 +882,8 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
     command->add_option("--boosters", options->boosters,
                         "Pre-game boosters a fresh player switches on before every level: InstantCooking, "
                         "BurnProtection, BonusMoney, AutoDelivery, several separated by commas");
+    command->add_option("--assist-option", options->assistOption,
+                        "An assist option a fresh player has switched on: speed (the slower game, 0.75x)");
     command->add_option("--upgrades", options->upgrades,
                         "How the player buys kitchen upgrades between levels: none, thrifty or all");
     command->callback([options, &exitCode] { exitCode = RunSim(*options, std::cout, std::cerr); });

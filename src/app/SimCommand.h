@@ -45,6 +45,9 @@ struct SimOptions {
     // The pre-game boosters a fresh player switches on before every level: "InstantCooking,BonusMoney";
     // empty for none.
     std::string boosters;
+    // An assist option a fresh player has switched on in the settings: "speed" (the slower game); empty for
+    // none.
+    std::string assistOption;
     // --record: a folder that gets one recording of each level played (for `zuzuvidi replay`); empty: none.
     std::string recordDir;
     // The wall-clock speed on stderr (the command line asks for it; tests, which never read the real

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "level/LevelFlowEvents.h"
+#include "progress/PlayAssistOptions.h"
 #include "progress/ProgressManager.h"
 #include "services/ads/AdsUIBlocker.h"
 #include "services/ads/KorvaneAdsController.h"
@@ -221,7 +222,8 @@ int Level::Clients() const {
 }
 
 void Level::SetTimeScale(float scale) {
-    GetWorld().GetTime().SetTimeScale(scale);
+    // The slower game scales the level's every speed; a stopped level stays stopped.
+    GetWorld().GetTime().SetTimeScale(scale * PlayAssists::GameSpeed(_progressManager->Store()));
 }
 
 bool Level::KeepsLifeOnLeaving() const {

@@ -58,17 +58,19 @@ TEST(SimCommand, BadArgumentsExitWithStatusTwo) {
     Zuzuvidi::Testing::ContentCopy withoutTruck2;
     std::filesystem::remove(withoutTruck2.Root() / "restaurants" / "2.json");
     const std::vector<std::vector<std::string>> cases = {
-        {"sim"},                                                            // no levels
-        {"sim", "--levels", "0-3"},                                         // levels count from 1
-        {"sim", "--levels", "5-2"},                                         // backwards
-        {"sim", "--levels", "one"},                                         //
-        {"sim", "--levels", "1-2", "--bot", "lazy"},                        // no such bot
-        {"sim", "--levels", "1-2", "--bot", "good,good"},                   // twice
-        {"sim", "--levels", "1-2", "--bot", "good,"},                       // an empty name
-        {"sim", "--levels", "1", "--bot", "good,idle", "--data-dir", "x"},  // one player, one bot
-        {"sim", "--levels", "1-2", "--format", "xml"},                      //
-        {"sim", "--levels", "1-2", "--runs", "0"},                          //
-        {"sim", "--levels", "1-2", "--restaurant", "9"},                    // out of range
+        {"sim"},                                                                  // no levels
+        {"sim", "--levels", "0-3"},                                               // levels count from 1
+        {"sim", "--levels", "5-2"},                                               // backwards
+        {"sim", "--levels", "one"},                                               //
+        {"sim", "--levels", "1-2", "--bot", "lazy"},                              // no such bot
+        {"sim", "--levels", "1-2", "--bot", "good,good"},                         // twice
+        {"sim", "--levels", "1-2", "--bot", "good,"},                             // an empty name
+        {"sim", "--levels", "1", "--bot", "good,idle", "--data-dir", "x"},        // one player, one bot
+        {"sim", "--levels", "1-2", "--format", "xml"},                            //
+        {"sim", "--levels", "1", "--assist-option", "text"},                      // only the slower game
+        {"sim", "--levels", "1", "--assist-option", "speed", "--data-dir", "x"},  // the player's own
+        {"sim", "--levels", "1-2", "--runs", "0"},                                //
+        {"sim", "--levels", "1-2", "--restaurant", "9"},                          // out of range
         {"sim", "--levels", "1-2", "--restaurant", "2", "--content", withoutTruck2.Root().string()},
         {"sim", "--levels", "1", "--fresh", "--data-dir", "x"}  // one or the other
     };

@@ -5,12 +5,14 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/input/Input.h"
+#include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "meta/windows/Switcher.h"
 #include "meta/windows/UISounds.h"
 #include "meta/windows/WindowEvents.h"
 #include "meta/windows/WindowStack.h"
+#include "progress/PlayAssistOptions.h"
 #include "services/localization/LanguageToggle.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -19,6 +21,7 @@ namespace Zuzuvidi::UI {
 void SettingsPopup::Construct(Engine::Container& container) {
     BaseWindow::Construct(container);
     _sounds = &container.Get<UISounds>();
+    _store = &container.Get<Engine::PreferenceStore>();
     _localization = &container.Get<Nixa::Localization::LocalizationManager>();
 }
 
@@ -43,6 +46,13 @@ void SettingsPopup::OnEnable() {
         musicSwitcher->InitSwitch(_sounds->IsMusic());
         _whileOpen +=
             musicSwitcher->OnSwitcherActivated.Subscribe([this](bool on) { _sounds->SwitchMusic(on); });
+    }
+    if (slowGameSwitcher != nullptr) {
+        slowGameSwitcher->InitSwitch(PlayAssists::SlowGame(*_store));
+        _whileOpen += slowGameSwitcher->OnSwitcherActivated.Subscribe([this](bool on) {
+            PlayAssists::SetSlowGame(*_store, on);
+            _store->Save();
+        });
     }
     const auto current = _localization->CurrentLanguage();
     for (LanguageToggle* toggle : languagesToggles) {

@@ -1,7 +1,7 @@
 #pragma once
-// The map's settings: the sound and music switches and the language, chosen in an inner window of language
-// toggles (the current language's toggle is on; turning another on switches the game's language). The back
-// key closes the inner window first.
+// The map's settings: the sound and music switches, the slower game (an assist option), and the language,
+// chosen in an inner window of language toggles (the current language's toggle is on; turning another on
+// switches the game's language). The back key closes the inner window first.
 
 #include <vector>
 
@@ -12,6 +12,7 @@ namespace Engine {
 class Button;
 class GameObject;
 class Input;
+class PreferenceStore;
 }  // namespace Engine
 
 namespace Nixa::Localization {
@@ -34,6 +35,7 @@ public:
     Engine::Button* closeButton = nullptr;
     Switcher* soundSwitcher = nullptr;
     Switcher* musicSwitcher = nullptr;
+    Switcher* slowGameSwitcher = nullptr;
     std::vector<LanguageToggle*> languagesToggles;
     Engine::Button* languagesButton = nullptr;
     BaseWindow* languagesPopup = nullptr;
@@ -47,6 +49,7 @@ public:
 
 private:
     UISounds* _sounds = nullptr;
+    Engine::PreferenceStore* _store = nullptr;
     Nixa::Localization::LocalizationManager* _localization = nullptr;
     Engine::Subscriptions _clicks;
     Engine::Subscriptions _whileOpen;

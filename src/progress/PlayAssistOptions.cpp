@@ -1,0 +1,19 @@
+#include "progress/PlayAssistOptions.h"
+
+#include "engine/store/PreferenceStore.h"
+
+namespace Zuzuvidi::PlayAssists {
+
+bool SlowGame(const Engine::PreferenceStore& store) {
+    return store.GetInt(SlowGameKey, 0) == 1;
+}
+
+void SetSlowGame(Engine::PreferenceStore& store, bool on) {
+    store.SetInt(SlowGameKey, on ? 1 : 0);
+}
+
+float GameSpeed(const Engine::PreferenceStore& store) {
+    return SlowGame(store) ? SlowGameSpeed : 1.0f;
+}
+
+}  // namespace Zuzuvidi::PlayAssists

@@ -1,0 +1,22 @@
+#pragma once
+// The player's assist options, kept with the other settings in the preference store. The slower game plays
+// every level at 0.75 of its normal speed: the level's clock, the clients' patience and the cooking all run
+// on game time, so the level and its rules stay the same while the player gets a third more real time for
+// every tap.
+
+namespace Engine {
+class PreferenceStore;
+}
+
+namespace Zuzuvidi::PlayAssists {
+
+// The store key: 1 for on.
+inline constexpr const char* SlowGameKey = "Assist_SlowGame";
+inline constexpr float SlowGameSpeed = 0.75f;
+
+bool SlowGame(const Engine::PreferenceStore& store);
+void SetSlowGame(Engine::PreferenceStore& store, bool on);
+// The factor on the level's time: SlowGameSpeed with the slower game, else 1.
+float GameSpeed(const Engine::PreferenceStore& store);
+
+}  // namespace Zuzuvidi::PlayAssists
