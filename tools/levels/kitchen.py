@@ -145,6 +145,16 @@ class Row:
         self.target, self.keep_counts, self.locked, self.share = target, keep_counts, list(locked), share
 
 
+def tuned(plan, targets, expert):
+    """The plan with the simulator's targets and the expert levels marked in their names."""
+    for number, row in enumerate(plan, 1):
+        if number in targets:
+            row.target = targets[number]
+        if number in expert:
+            row.note += " (expert)"
+    return plan
+
+
 def make_level(rest, index, row, price, prefix, all_components, share, families):
     dish_count = min(int(round(row.clients * row.per_client)), row.clients * 3)
     dishes = [row.pool[i % len(row.pool)] for i in range(dish_count)]

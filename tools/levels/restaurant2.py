@@ -5,11 +5,11 @@ pool), menus/2.json, upgrades/2.json and levelscenes/2.json.
 The kitchen: a roller grill cooks the sausages, the bun table dresses them (cheese sauce, chili, sauerkraut;
 mustard, crispy onions, pickles), a tea tap pours iced tea (crushed ice, a slice of lemon, whipped cream).
 Each row of PLAN is one level; it introduces one new thing every few levels on an easy level first, then asks
-for it in harder ones. Targets follow the ramp in kitchen.write_restaurant unless a row sets one (those were
-set with the simulator; docs/restaurant-curves.md). Run it after changing anything here, then
+for it in harder ones. Targets follow the ramp in kitchen.write_restaurant unless a row or TARGETS sets one
+(those were set with the simulator; docs/restaurant-curves.md). Run it after changing anything here, then
 `zuzuvidi validate-content` and the simulator.
 """
-from kitchen import Row, dish_names, level_scene, menu, upgrades, write_json, write_restaurant
+from kitchen import Row, dish_names, level_scene, menu, tuned, upgrades, write_json, write_restaurant
 
 REST = 2
 NAMES = {"RawSecondDish": "Sausage", "SecondDish": "HotDogBun", "SecondUp1": "CheeseSauce", "SecondUp2": "Chili",
@@ -104,7 +104,7 @@ PLAN = [
     Row(14, 2.1, DOGS + TEA + WHIP, "Money", "the boardwalk fair", special={"Tumblo": 2, "AnyDish": 2},
         level_time=200, between=2, patience=2),
     Row(9, 1.6, CHEESE + KRAUT + ONION + PICKLE + TEA + TEA_LEMON, "Clients", "nobody leaves the pier",
-        bonus="NoUnservicedClient", special={"Happy": 2}, between=4, patience=12),
+        bonus="NoUnservicedClient", special={"Happy": 2}, between=4, patience=9),
     Row(14, 2.2, DOGS + ICE + TEA_LEMON, "Dishes", "lunch rush", special={"Happy": 1, "Tumblo": 1}, between=2,
         patience=2),
     Row(12, 2.0, CHEESE + CHILI + KRAUT + MUSTARD + ONION + TEA + ICE, "Money", "a careful roller, a long day",
@@ -113,7 +113,7 @@ PLAN = [
     Row(12, 2.0, DRINKS, "Dishes", "the heatwave: drinks only", special={"AnyDish": 3}, level_time=180, between=1,
         patience=0, share=0.7),
     Row(11, 1.8, DOGS, "Clients", "the tap is broken again", special={"Tumblo": 1, "Forgetful": 1},
-        between=3, patience=9),
+        between=3, patience=6),
     Row(12, 2.0, DOGS + ICE + TEA_LEMON + WHIP, "Clients", "tidy to the last", bonus="NoTrash",
         special={"Happy": 1, "Tumblo": 1}, between=2, patience=8),
     Row(10, 1.7, CHEESE + CHILI + ONION + TEA + ICE, "Clients", "before the finale", special={"Happy": 1},
@@ -121,6 +121,18 @@ PLAN = [
     Row(15, 2.3, DOG + DOGS + DRINKS, "Money", "the grand finale",
         special={"Happy": 2, "Tumblo": 2, "AnyDish": 1, "Forgetful": 1}, level_time=220, between=2, patience=2),
 ]
+
+# Targets of levels 10 on, set with the simulator (30 seeds per level) for a player who buys this kitchen's
+# upgrades as the shop offers them (`zuzuvidi sim --upgrades thrifty`): the casual bot wins about two games in
+# three around level 10 and about two in five by level 50, with an easier level after each peak, and the good
+# bot at least nine in ten everywhere, with or without upgrades, but on the expert levels.
+TARGETS = {10: 130, 11: 7, 12: 185, 13: 7, 14: 13, 15: 4, 16: 8, 17: 260, 18: 14, 19: 7, 21: 235, 24: 215, 26: 8,
+           27: 21, 28: 17, 29: 10, 30: 480, 31: 7, 32: 300, 34: 21, 35: 5, 37: 11, 38: 460, 39: 9, 40: 24,
+           41: 535, 42: 9, 43: 28, 45: 6, 47: 10, 48: 11, 49: 10, 50: 755}
+
+# Expert levels: money goals past what a skilled player earns in a kitchen that was never upgraded; upgraded
+# ingredients or a booster (double berries, instant cooking) make them. Each ends a hard stretch.
+EXPERT = {30, 38, 41, 50}
 
 BONUS = [
     Row(12, 2.0, CHEESE + CHILI + KRAUT + MUSTARD + ONION + TEA + ICE + TEA_LEMON, "Money", "bonus: boardwalk lunch",
@@ -179,7 +191,8 @@ def main():
     write_json(f"upgrades/{REST}.json", upgrades(REST, STATIONS, FOODS, RECOMMENDED))
     write_json(f"menus/{REST}.json", menu(REST, NAMES, DISH_NAMES, ["Second", "Drink"]))
     write_json(f"levelscenes/{REST}.json", level_scene(REST, "Second", **SCENE))
-    write_restaurant(REST, "Restaurant2", "HotDog", PLAN, BONUS, ["Second", "Drink"], 0.65, 0.85)
+    write_restaurant(REST, "Restaurant2", "HotDog", tuned(PLAN, TARGETS, EXPERT), BONUS, ["Second", "Drink"],
+                     0.65, 0.85)
 
 
 if __name__ == "__main__":
