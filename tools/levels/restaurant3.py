@@ -6,11 +6,11 @@ The kitchen: a cone iron bakes the waffle cones (quickly, and they burn quickly 
 them (vanilla, then strawberry, chocolate or pistachio; sprinkles, a cherry or caramel on top), a shake mixer
 blends milkshakes (chocolate chips, banana, whipped cream).
 Each row of PLAN is one level; it introduces one new thing every few levels on an easy level first, then asks
-for it in harder ones. Targets follow the ramp in kitchen.write_restaurant unless a row sets one (set with the
-simulator; docs/restaurant-curves.md). Run it after changing anything here, then `zuzuvidi validate-content`
+for it in harder ones. Targets follow the ramp in kitchen.write_restaurant unless a row or TARGETS sets one (set
+with the simulator; docs/restaurant-curves.md). Run it after changing anything here, then `zuzuvidi validate-content`
 and the simulator.
 """
-from kitchen import Row, dish_names, level_scene, menu, upgrades, write_json, write_restaurant
+from kitchen import Row, dish_names, level_scene, menu, tuned, upgrades, write_json, write_restaurant
 
 REST = 3
 NAMES = {"RawMainDish": "Cone", "MainDish": "Vanilla", "MainUp1": "Strawberry", "MainUp2": "Chocolate",
@@ -112,7 +112,7 @@ PLAN = [
     Row(14, 2.1, CONES + SHAKE + WHIP, "Money", "the summer fair", special={"Tumblo": 2, "AnyDish": 2},
         level_time=200, between=2, patience=2),
     Row(9, 1.6, BERRY + PIST + CHERRY + CARAMEL + SHAKE + BANANA, "Clients", "nobody leaves the park",
-        bonus="NoUnservicedClient", special={"Happy": 2}, between=4, patience=12),
+        bonus="NoUnservicedClient", special={"Happy": 2}, between=4, patience=9),
     Row(14, 2.2, CONES + CHIPS + BANANA, "Dishes", "lunch rush", special={"Happy": 1, "Tumblo": 1}, between=2,
         patience=2),
     Row(12, 2.0, BERRY + CHOC + PIST + SPRINKLE + CHERRY + SHAKE + CHIPS, "Money", "a careful iron, a long day",
@@ -137,7 +137,7 @@ PLAN = [
     Row(12, 2.0, CHOC + PIST + SPRINKLE + CARAMEL + BANANA + WHIP, "Money", "money without burning",
         bonus="NoBurntFood", special={"Tumblo": 2}, level_time=170, between=2, patience=3),
     Row(10, 1.7, BERRY + CHOC + CHERRY + SHAKE + BANANA, "Clients", "everyone happy", bonus="NoUnservicedClient",
-        special={"Happy": 3}, between=4, patience=12),
+        special={"Happy": 3}, between=4, patience=9),
     Row(13, 2.1, CONES + SHAKE + CHIPS, "Dishes", "the ice-cream club", special={"AnyDish": 2, "Forgetful": 2},
         between=2, patience=2),
     Row(10, 1.7, CONE + PIST + CARAMEL + SHAKE + WHIP, "Likes", "sunday best", special={"Happy": 1},
@@ -172,6 +172,19 @@ PLAN = [
         special={"Happy": 2, "Tumblo": 2, "AnyDish": 2, "Forgetful": 1}, level_time=240, between=2, patience=2),
 ]
 
+# Targets of levels 10 on, set with the simulator (30 seeds per level) for a player who buys this kitchen's
+# upgrades as the shop offers them (`zuzuvidi sim --upgrades thrifty`): the casual bot wins about two games in
+# three around level 10 and about two in five by level 70, with an easier level after each peak, and the good
+# bot at least nine in ten everywhere, with or without upgrades, but on the expert levels.
+TARGETS = {10: 120, 11: 7, 12: 175, 13: 7, 14: 14, 15: 4, 16: 8, 18: 16, 21: 240, 23: 10, 24: 245, 27: 21, 28: 18,
+           29: 11, 30: 485, 31: 8, 33: 295, 34: 22, 35: 6, 37: 11, 39: 9, 40: 24, 42: 9, 43: 29, 45: 7, 47: 11,
+           48: 12, 49: 10, 50: 650, 51: 9, 52: 6, 55: 24, 56: 7, 57: 635, 58: 21, 59: 13, 62: 10, 63: 24, 64: 6,
+           65: 710, 67: 12, 68: 12, 69: 10, 70: 855}
+
+# Expert levels: money goals past what a skilled player earns in a kitchen that was never upgraded; upgraded
+# ingredients or a booster (double berries, instant cooking) make them. Each ends a hard stretch.
+EXPERT = {30, 50, 57, 65, 70}
+
 BONUS = [
     Row(12, 2.0, BERRY + CHOC + PIST + SPRINKLE + CHERRY + SHAKE + CHIPS + BANANA, "Money", "bonus: park lunch",
         special={"Happy": 1, "Tumblo": 1}, level_time=140, between=2, patience=3),
@@ -186,23 +199,23 @@ BONUS = [
 ]
 
 STATIONS = [  # item, kind, unlock, prices, speed, cargo, shop icon
-    ("ConeIron", "MainDishStove", 2, 400, 1400, [4, 3, 2], [2, 3, 4], "r3/kitchen/cone_iron"),
-    ("ScoopCounter", "MainTable", 4, 500, 1500, None, [2, 3, 4], "r3/kitchen/counter_top"),
-    ("ShakeMixer", "DrinkMachine", 4, 420, 1350, [4, 3, 2], [1, 2, 3], "r3/kitchen/shake_mixer"),
+    ("ConeIron", "MainDishStove", 2, 400, 1950, [4, 3, 2], [2, 3, 4], "r3/kitchen/cone_iron"),
+    ("ScoopCounter", "MainTable", 4, 500, 2100, None, [2, 3, 4], "r3/kitchen/counter_top"),
+    ("ShakeMixer", "DrinkMachine", 4, 420, 1900, [4, 3, 2], [1, 2, 3], "r3/kitchen/shake_mixer"),
 ]
 FOODS = [  # item, component, unlock, prices, cost per level
-    ("Cone", "RawMainDish", 1, 200, 850, [6, 9, 12]),
-    ("Vanilla", "MainDish", 3, 270, 950, [5, 7, 9]),
-    ("Milkshake", "Drink", 3, 270, 950, [6, 8, 10]),
-    ("Strawberry", "MainUp1", 5, 330, 1100, [3, 4, 6]),
-    ("Chocolate", "MainUp2", 8, 390, 1200, [4, 5, 7]),
-    ("Sprinkles", "MainDec1", 11, 480, 1250, [2, 3, 4]),
-    ("Pistachio", "MainUp3", 13, 560, 1420, [4, 6, 8]),
-    ("ChocoChips", "DrinkUp1", 15, 450, 1300, [2, 3, 4]),
-    ("Cherry", "MainDec2", 16, 620, 1360, [2, 3, 4]),
-    ("Caramel", "MainDec3", 20, 700, 1700, [2, 3, 4]),
-    ("Banana", "DrinkUp2", 21, 660, 1520, [2, 3, 4]),
-    ("ShakeCream", "DrinkUp3", 24, 720, 1720, [3, 4, 5]),
+    ("Cone", "RawMainDish", 1, 200, 1200, [6, 9, 12]),
+    ("Vanilla", "MainDish", 3, 270, 1350, [5, 7, 9]),
+    ("Milkshake", "Drink", 3, 270, 1350, [6, 8, 10]),
+    ("Strawberry", "MainUp1", 5, 330, 1550, [3, 4, 6]),
+    ("Chocolate", "MainUp2", 8, 390, 1700, [4, 5, 7]),
+    ("Sprinkles", "MainDec1", 11, 480, 1750, [2, 3, 4]),
+    ("Pistachio", "MainUp3", 13, 560, 2000, [4, 6, 8]),
+    ("ChocoChips", "DrinkUp1", 15, 450, 1800, [2, 3, 4]),
+    ("Cherry", "MainDec2", 16, 620, 1900, [2, 3, 4]),
+    ("Caramel", "MainDec3", 20, 700, 2400, [2, 3, 4]),
+    ("Banana", "DrinkUp2", 21, 660, 2150, [2, 3, 4]),
+    ("ShakeCream", "DrinkUp3", 24, 720, 2400, [3, 4, 5]),
 ]
 RECOMMENDED = [
     {"name": "a faster cone iron", "level": 3, "item": "ConeIron", "grade": 1},
@@ -228,7 +241,8 @@ def main():
     write_json(f"upgrades/{REST}.json", upgrades(REST, STATIONS, FOODS, RECOMMENDED))
     write_json(f"menus/{REST}.json", menu(REST, NAMES, DISH_NAMES, ["Main", "Drink"]))
     write_json(f"levelscenes/{REST}.json", level_scene(REST, "Main", **SCENE))
-    write_restaurant(REST, "Restaurant3", "IceCream", PLAN, BONUS, ["Main", "Drink"], 0.65, 0.85)
+    write_restaurant(REST, "Restaurant3", "IceCream", tuned(PLAN, TARGETS, EXPERT), BONUS, ["Main", "Drink"],
+                     0.65, 0.85)
 
 
 if __name__ == "__main__":
