@@ -2,10 +2,13 @@
 """Runs the bots over a restaurant's levels and prints the per-level table (win rates of the good, casual and
 idle bots, the casual bot's margin and main cause of a loss) as Markdown, with a text chart of the win rates.
 
-    python3 tools/levels/curve_table.py --restaurant 2 --levels 1-50 [--runs 30] [--seed 1] [--zuzuvidi PATH]
+    python3 tools/levels/curve_table.py --restaurant 2 --levels 1-50 [--runs 30] [--seed 1] [--upgrades thrifty]
+        [--zuzuvidi PATH]
 
 It runs `zuzuvidi sim --bot good,casual,idle --runs N --seed S --format summary-csv` once; the figures are the
-same games for every bot, a fresh player (no upgrades, boosters or assistants).
+same games for every bot, a fresh player (no upgrades, boosters or assistants). With --upgrades it runs the good
+and casual bots a second time as a player who buys upgrades by that policy between levels and adds their columns;
+the chart then draws that player's rates.
 """
 import argparse
 import csv
@@ -33,10 +36,33 @@ def main():
     parser.add_argument("--zuzuvidi", default=os.path.join(HERE, "..", "..", "build", "release", "src", "app",
                                                            "zuzuvidi"))
     parser.add_argument("--content", default=None)
+    parser.add_argument("--upgrades", default=None, help="also play as a player who upgrades: thrifty or all")
     args = parser.parse_args()
+    table = simulate(args, "good,casual,idle", [])
+    upgrading = simulate(args, "good,casual", ["--upgrades", args.upgrades]) if args.upgrades else None
+    names = notes(args.content or os.path.join(HERE, "..", "..", "content"), args.restaurant)
+    header = ["level", "idea", "good win", "casual win", "casual margin", "casual main loss", "idle win"]
+    if upgrading:
+        header += ["good win, upgrading", "casual win, upgrading", "casual margin, upgrading",
+                   "casual main loss, upgrading"]
+    print("| " + " | ".join(header + ["chart (g good, c casual)"]) + " |")
+    print("|---" * (len(header) + 1) + "|")
+    for level in sorted(table):
+        good, casual, idle = (table[level][b] for b in ("good", "casual", "idle"))
+        cells = [str(level), names[level - 1] if level - 1 < len(names) else "", percent(good), percent(casual),
+                 margin(casual), main_loss(casual), percent(idle)]
+        if upgrading:
+            good, casual = (upgrading[level][b] for b in ("good", "casual"))
+            cells += [percent(good), percent(casual), margin(casual), main_loss(casual)]
+        g, c = (round(float(r["win_rate"]) * 100) for r in (good, casual))
+        bar = "".join("g" if k * 5 < g and k * 5 >= c else ("c" if k * 5 < c else ".") for k in range(20))
+        print("| " + " | ".join(cells + [f"`{bar}`"]) + " |")
+
+
+def simulate(args, bots, extra):
+    """Per level and bot, the summary row of one `zuzuvidi sim` run."""
     command = [args.zuzuvidi, "sim", "--restaurant", str(args.restaurant), "--levels", args.levels,
-               "--bot", "good,casual,idle", "--runs", str(args.runs), "--seed", str(args.seed),
-               "--format", "summary-csv"]
+               "--bot", bots, "--runs", str(args.runs), "--seed", str(args.seed), "--format", "summary-csv"] + extra
     if args.content:
         command += ["--content", args.content]
     result = subprocess.run(command, capture_output=True, text=True)
@@ -46,16 +72,19 @@ def main():
     table = {}
     for row in csv.DictReader(io.StringIO(result.stdout)):
         table.setdefault(int(row["level"]), {})[row["bot"]] = row
-    names = notes(args.content or os.path.join(HERE, "..", "..", "content"), args.restaurant)
-    print("| level | idea | good win | casual win | casual margin | casual main loss | idle win | chart (g good, c casual) |")
-    print("|---|---|---|---|---|---|---|---|")
-    for level in sorted(table):
-        good, casual, idle = (table[level][b] for b in ("good", "casual", "idle"))
-        g, c, i = (round(float(r["win_rate"]) * 100) for r in (good, casual, idle))
-        loss = "-" if casual["main_loss"] == "-" else f"{casual['main_loss']} {casual['main_loss_count']}/{casual['losses']}"
-        bar = "".join("g" if k * 5 < g and k * 5 >= c else ("c" if k * 5 < c else ".") for k in range(20))
-        idea = names[level - 1] if level - 1 < len(names) else ""
-        print(f"| {level} | {idea} | {g} % | {c} % | {float(casual['mean_margin']) * 100:+.0f} % | {loss} | {i} % | `{bar}` |")
+    return table
+
+
+def percent(row):
+    return f"{round(float(row['win_rate']) * 100)} %"
+
+
+def margin(row):
+    return f"{float(row['mean_margin']) * 100:+.0f} %"
+
+
+def main_loss(row):
+    return "-" if row["main_loss"] == "-" else f"{row['main_loss']} {row['main_loss_count']}/{row['losses']}"
 
 
 if __name__ == "__main__":
