@@ -135,8 +135,9 @@ void BuyForRewardBtn::UpdateView() {
     if (Info().Price == 1 && _barText != nullptr) {
         _barText->SetText(_texts->GetString(WatchKey));
     }
-    // Also while the cool-down runs: the rewarded shop ignores a tap then.
-    SetInteractable(_ads->IsRewardedAdReady());
+    // Also while the cool-down runs: the rewarded shop ignores a tap then. Without a network no advert can
+    // be ready, and a tap says why instead of doing nothing.
+    SetInteractable(_ads->IsRewardedAdReady() || !_ads->IsInternetReachable());
 }
 
 void BuyForRewardBtn::Update() {

@@ -2,8 +2,9 @@
 // The button of a product paid for with rewarded adverts. While the product collects adverts it shows how
 // many were watched ("2/5", or "watch" for a one-advert product) on a bar; once all are watched it says the
 // gift is ready; after the grant it counts the cool-down down ("01:01:40") and then collects again. The
-// button can be tapped only while an advert is ready, and for 3 real seconds after a tap it takes none, so
-// a double tap cannot ask for two adverts. Its dots light up when the product is available again.
+// button can be tapped only while an advert is ready (or, without a network, to hear why none is), and for
+// 3 real seconds after a tap it takes none, so a double tap cannot ask for two adverts. Its dots light up
+// when the product is available again.
 
 #include <functional>
 #include <vector>

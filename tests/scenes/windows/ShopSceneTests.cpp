@@ -177,3 +177,19 @@ TEST(ShopScene, ABoosterBoughtFromTheBriefingCanBeChosenThereOnceTheShopCloses) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShopScene, WithoutANetworkAnAdvertPackSaysSoInsteadOfIgnoringTheTap) {
+    ShopSceneFixture f;
+    f.ads.online = false;
+    f.ads.ready = false;
+    f.OpenFromMap();
+    f.Press("ShopWindow", "Panel/Tabs/Currency");
+    f.Press("ShopWindow", QuickAdCard + "Buy");
+    EXPECT_EQ(f.Top(), "RewardedAdErrorWindow");
+    EXPECT_EQ(f.ads.shown, 0);
+    EXPECT_EQ(f.session->Progress().GetRewardProductInfo("ad_berries_quick").AdsLeft, 1);
+}
+
+}  // namespace
