@@ -332,6 +332,12 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
             content._assistants = *assistants;
         }
     }
+    if (auto text = loader.LoadTextNow(RavavudOzivizsOffer::Upgrades::Address, errors)) {
+        if (auto burgers =
+                RavavudOzivizsOffer::Upgrades::Load(*text, RavavudOzivizsOffer::Upgrades::Address, errors)) {
+            content._burgerOffer = std::move(*burgers);
+        }
+    }
     if (auto text = loader.LoadTextNow(AdsConfig::Address, errors)) {
         if (auto ads = AdsConfig::Load(*text, AdsConfig::Address, errors)) {
             content._ads = *ads;

@@ -18,6 +18,7 @@
 #include "level/config/FoodMenuScriptable.h"
 #include "level/config/RestarauntConfig.h"
 #include "meta/map/MapConfig.h"
+#include "meta/offers/Upgrades.h"
 #include "meta/shop/ProductList.h"
 #include "progress/resources/ResourceLimits.h"
 #include "progress/upgrades/UpgradeCatalogue.h"
@@ -60,6 +61,8 @@ public:
     const AssistantsConfig& Assistants() const { return _assistants; }
     // map.json: the trucks' thresholds and the map's effect timings.
     const MapConfig& Map() const { return _map; }
+    // The burger offer's batch sizes and unlock levels (economy/burgers.json).
+    const RavavudOzivizsOffer::Upgrades& BurgerOffer() const { return _burgerOffer; }
     // The pacing of interstitials (ads.json).
     const AdsConfig& Ads() const { return _ads; }
     // skeletons/<name>.json and animators/<name>.json by name; null when there is none.
@@ -84,6 +87,7 @@ private:
     AssistantsConfig _assistants;
     MapConfig _map;
     AdsConfig _ads;
+    RavavudOzivizsOffer::Upgrades _burgerOffer;
     std::map<std::string, std::shared_ptr<const Engine::SkeletonData>> _skeletons;
     std::map<std::string, std::shared_ptr<const Engine::AnimatorController>> _animators;
     std::map<std::string, UiLayout> _layouts;

@@ -30,6 +30,7 @@
 #include "scenes/DailyWindowsBuilder.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapWindowsBuilder.h"
+#include "scenes/OfferWindowsBuilder.h"
 #include "scenes/TutorialBuilder.h"
 #include "scenes/UpgradeShopBuilder.h"
 #include "scenes/map/AdventureMapBuilder.h"
@@ -75,6 +76,8 @@ public:
         BuildAssistWindow(scene, _content);
         // The adventure's button, story and path map, over the map's windows (it opens their briefing).
         BuildAdventureMap(scene, canvasObject, _content);
+        // The timed offers: the Sugar gift, the masters' help and the burger timer.
+        BuildOfferWindows(scene, _content);
         auto& lives = AttachLivesView(widgets, "Map/TopPanel/Lives", container);
         AttachSettingsButton(widgets, "Map/TopPanel/Settings");
         auto& berries = Counter(widgets, "Map/MoneyPanel/Berries", Resource::Glimbleberry);

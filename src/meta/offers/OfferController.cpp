@@ -1,0 +1,38 @@
+#include "meta/offers/OfferController.h"
+
+#include "engine/Container.h"
+#include "engine/Log.h"
+#include "meta/assists/MastersHelpOffer.h"
+#include "meta/offers/SugarOfferScreen.h"
+#include "progress/ProgressManager.h"
+#include "progress/profile/ProfileManager.h"
+#include "progress/resources/ResourceStorage.h"
+
+namespace Zuzuvidi::UI {
+
+void OfferController::Construct(Engine::Container& container) {
+    _progressManager = &container.Get<ProgressManager>();
+    _choice = std::make_unique<OfferChoice>(*_progressManager, container.Get<Profile::ProfileManager>(),
+                                            container.Get<ResourceStorage>());
+}
+
+void OfferController::Start() {
+    StartRoutine(PresentOffer());
+}
+
+Engine::Routine OfferController::PresentOffer() {
+    Engine::Log::Info(std::string("Master's help enabled: ") +
+                      (_progressManager->MastersHelpEnabled() ? "True" : "False"));
+    _chosen = _choice->Choose();
+    if (_chosen == TimedOffer::Sugar && _sugarOffer != nullptr) {
+        co_await Engine::WaitRealSeconds(DelaySeconds);
+        _choice->MarkSugarOfferShown();
+        _sugarOffer->Show();
+    } else if (_chosen == TimedOffer::MastersHelp && _mastersHelpOffer != nullptr) {
+        co_await Engine::WaitRealSeconds(DelaySeconds);
+        _choice->MarkMastersHelpOfferShown();
+        _mastersHelpOffer->Show();
+    }
+}
+
+}  // namespace Zuzuvidi::UI

@@ -1,0 +1,38 @@
+#pragma once
+// Presents at most one timed offer per map start, one real second after the map opens: the Sugar offer when
+// it is due, else the masters' help when that is due (OfferChoice decides and records the showing).
+
+#include <memory>
+
+#include "engine/Component.h"
+#include "engine/Routine.h"
+#include "meta/offers/OfferChoice.h"
+
+namespace Zuzuvidi::UI {
+
+class MastersHelpOffer;
+class SugarOfferScreen;
+
+class OfferController : public Engine::Component {
+public:
+    static constexpr double DelaySeconds = 1.0;
+
+    // Set on the scene.
+    SugarOfferScreen* _sugarOffer = nullptr;
+    MastersHelpOffer* _mastersHelpOffer = nullptr;
+
+    void Construct(Engine::Container& container) override;
+    void Start() override;
+
+    // The offer this map start presents (decided on the first frame).
+    TimedOffer Chosen() const { return _chosen; }
+
+private:
+    Engine::Routine PresentOffer();
+
+    ProgressManager* _progressManager = nullptr;
+    std::unique_ptr<OfferChoice> _choice;
+    TimedOffer _chosen = TimedOffer::None;
+};
+
+}  // namespace Zuzuvidi::UI
