@@ -16,6 +16,7 @@
 #include "app/LanguageArgument.h"
 #include "app/ScriptAds.h"
 #include "app/ScriptDailyValues.h"
+#include "app/ScriptOfferValues.h"
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -165,7 +166,7 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     if (name.size() == 3 && name[0] == "source" && name[2] == "shown") {
         return true;
     }
-    if (IsDailyValueName(name)) {
+    if (IsDailyValueName(name) || IsOfferValueName(name)) {
         return true;
     }
     error = "unknown value " + QuotedPrefix(Join(name, 0, name.size())) +
@@ -174,7 +175,7 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
             "phase|dish|components, order "
             "CLIENT, "
             "patience CLIENT, waiting CLIENT, source NAME shown, " +
-            App::ScriptAds::ValueNames + ", " + DailyValueNames + ")";
+            App::ScriptAds::ValueNames + ", " + DailyValueNames + ", " + OfferValueNames + ")";
     return false;
 }
 
@@ -780,6 +781,9 @@ private:
         }
         if (IsDailyValueName(name)) {
             return DailyValue(*_session, name, error);
+        }
+        if (IsOfferValueName(name)) {
+            return OfferValue(*_session, name, error);
         }
         if (level == nullptr || group == nullptr) {
             error = "the level scene is not there";

@@ -5,6 +5,9 @@
 // confirmation). The map's builder calls it after the map's windows (the confirmation uses their not-enough
 // popup).
 
+#include <array>
+#include <string_view>
+
 namespace Engine {
 class Scene;
 }
@@ -16,6 +19,9 @@ class GameContent;
 inline constexpr const char* SugarOfferLayout = "sugaroffer";
 inline constexpr const char* MastersHelpLayout = "mastershelp";
 inline constexpr const char* BurgerOfferLayout = "burgers";
+// The windows the map may open on its own at its start.
+inline constexpr std::array<std::string_view, 3> TimedOfferWindows = {"SugarOfferScreen", "MastersHelpOffer",
+                                                                      "RavavudOzivizWindow"};
 // The Sugar the advert of the Sugar offer gives.
 inline constexpr int SugarOfferGift = 5;
 

@@ -21,6 +21,7 @@
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/ScreenPoints.h"
+#include "scenes/offers/OffersSeenToday.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ protected:
     }
 
     void OpenMap() {
+        OffersTest::OffersSeenToday(*session);
         session->LoadMap();
         session->Advance(1.0);
     }

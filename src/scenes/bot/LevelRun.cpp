@@ -13,6 +13,7 @@
 #include "meta/windows/WindowQueries.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
+#include "scenes/bot/MapRun.h"
 #include "scenes/bot/ScreenPoints.h"
 #include "services/scenes/SceneLoader.h"
 
@@ -55,8 +56,9 @@ Level* TapToPlay(GameSession& session, std::string& error) {
         if (CurrentLevel(session) != nullptr && start != nullptr && start->ActiveInHierarchy()) {
             return true;
         }
-        // On the map the briefing comes first: its play loads the level.
+        // On the map the briefing comes first: its play loads the level. An offer over it is closed.
         if (!pressedPlay) {
+            CloseTimedOffers(session);
             if (auto* briefing = UI::OpenWindowNamed(session.World().ActiveScene(), "BriefingWindow")) {
                 if (auto* play = UI::WindowButton(*briefing, "Play");
                     play != nullptr && play->IsInteractable()) {

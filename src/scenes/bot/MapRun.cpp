@@ -1,12 +1,16 @@
 #include "scenes/bot/MapRun.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "level/Level.h"
 #include "meta/windows/BaseWindow.h"
 #include "meta/windows/WindowQueries.h"
 #include "scenes/GameSession.h"
+#include "scenes/OfferWindowsBuilder.h"
 #include "scenes/bot/LevelRun.h"
 #include "scenes/bot/ScreenPoints.h"
 #include "scenes/bot/TutorialGuide.h"
@@ -89,6 +93,17 @@ bool FollowMapTutorial(GameSession& session, std::string& error) {
 
 }  // namespace
 
+void CloseTimedOffers(GameSession& session) {
+    for (std::size_t pressed = 0; pressed < TimedOfferWindows.size() && OnMap(session); ++pressed) {
+        const std::string top = UI::TopWindowName(session.World().ActiveScene());
+        if (std::find(TimedOfferWindows.begin(), TimedOfferWindows.end(), top) == TimedOfferWindows.end()) {
+            return;
+        }
+        session.Input().InjectKeyDown(Engine::Key::Escape);
+        session.Advance(LookingTime);
+    }
+}
+
 MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
     const bool adventure = restNum == Level::AdventureRestaurant;
     const std::string playPath = adventure ? "MapUI/AdventureButton" : MapTruckPlayObject(restNum);
@@ -108,6 +123,7 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
         return MapVisit::Error;
     }
     session.Advance(LookingTime);
+    CloseTimedOffers(session);
     if (FollowMapTutorial(session, error) && TickUntil(session, LookingTime * 2, [&] {
             return !OnMap(session) || CurrentLevel(session) != nullptr;
         })) {
@@ -144,6 +160,7 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
     }
     if (UI::BaseWindow* briefing = OpenWindow(session, Briefing)) {
         session.Advance(LookingTime);
+        CloseTimedOffers(session);
         Engine::Button* button = UI::WindowButton(*briefing, "Play");
         TickUntil(session, ScreenWait, [&] { return button == nullptr || button->IsInteractable(); });
         if (button == nullptr || !Tap(session, button->GetGameObject())) {

@@ -16,6 +16,7 @@
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/ScreenPoints.h"
+#include "scenes/offers/OffersSeenToday.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ protected:
         session = GameSession::Create({}, errors);
         ASSERT_TRUE(session) << errors.ToString();
         session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), levelsDone);
+        OffersTest::OffersSeenToday(*session);
         session->LoadMap();
         session->Advance(1.0);
     }

@@ -9,6 +9,7 @@
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
+#include "scenes/offers/OffersSeenToday.h"
 #include "scenes/windows/LevelWindowsFixture.h"
 
 namespace {
@@ -164,6 +165,7 @@ TEST(LoseWindow, AContinueAfterTheClockRanOutAddsTheBonusTime) {
 
 TEST(LoseWindow, RetryAndCloseGoBackToTheMapWithTheirReports) {
     LevelWindowsFixture f(5);
+    OffersTest::OffersSeenToday(*f.session);
     f.Play();
     f.Lose();
     EXPECT_TRUE(f.analytics.Has("event: screenview_level_4_lose"));
