@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "meta/assists/AssistPortalEvents.h"
 #include "meta/assists/AssistWindow.h"
 #include "meta/assists/AssistantToggle.h"
 #include "meta/assists/GlimbleIconToggle.h"
@@ -42,7 +43,8 @@ std::string PortraitOf(GlimbleAssist assist) {
 }
 
 // The character button and the icon popup, with a toggle per character.
-void BuildIconPopup(Engine::Scene& scene, Engine::GameObject& canvas, const GameContent& content) {
+UI::ZuzuvidIelectionPopup& BuildIconPopup(Engine::Scene& scene, Engine::GameObject& canvas,
+                                          const GameContent& content) {
     const auto& sprites = scene.GetContainer().BindNew<UI::ZuzuvidIpriteConfig>();
     UiWidgets w;
     auto& popup = UI::BuildWindow<UI::ZuzuvidIelectionPopup>(
@@ -75,6 +77,7 @@ void BuildIconPopup(Engine::Scene& scene, Engine::GameObject& canvas, const Game
     opener._buttonImage = &w.Image("IconButton/Portrait");
     opener._window = &popup;
     opener._spriteConfig = &sprites;
+    return popup;
 }
 
 }  // namespace
@@ -134,7 +137,9 @@ void BuildAssistWindow(Engine::Scene& scene, const GameContent& content) {
     opener._lvlText = &w.Object("AssistsButton/LockLevel");
     opener._window = &window;
 
-    BuildIconPopup(scene, canvas, content);
+    auto& portal = canvas.AddComponent<UI::AssistPortalEvents>();
+    portal.assistWindow = &window;
+    portal.iconPopup = &BuildIconPopup(scene, canvas, content);
 }
 
 }  // namespace Zuzuvidi

@@ -239,7 +239,8 @@ void GameSession::BuildAnalytics() {
         .AddComponent<Analytics::CloudServicesInitialization>();
     _portalPage = std::make_unique<Analytics::PortalBridgePage<Webbora>>(project.Get<Webbora>());
     project.Bind<Analytics::PortalAnalyticsPage>(*_portalPage);
-    // Bound so the screens that report their opening to the portal (the shop) can reach it.
+    // Bound so the screens that report their opening to the portal (the shop, the assistant window and
+    // the icon popup) can reach it.
     project.Bind(_world->ProjectScene().CreateObject("WebboraAnalytics").AddComponent<WebboraAnalytics>());
     // A level's end is a moment to write what it sent.
     _flushAnalyticsOnLevelExit = project.Get<LevelFlowEvents>().LevelExitHandler.Subscribe(
