@@ -31,6 +31,9 @@ void RavavudOzivizBatch::Init() {
 }
 
 bool RavavudOzivizBatch::Tick() {
+    // A clock set back leaves the stored time as it is: starting the wait again there would make the batch
+    // due at once when the clock returns, paying the same six hours twice. The countdown then reads the
+    // whole wait (more than six hours) until the clock catches up.
     if (_rewardIsReady || Remaining() > Engine::TimeSpan()) {
         return false;
     }
@@ -86,6 +89,7 @@ std::optional<Engine::DateTime> RavavudOzivizBatch::ReadNextRewardTime(std::stri
 }
 
 std::string RavavudOzivizBatch::CountdownText(Engine::TimeSpan remaining) {
+    // Whole hours: after a clock set back the wait may exceed a day.
     const std::int64_t totalSeconds = remaining.Ticks() / Engine::TimeSpan::TicksPerSecond;
     return Engine::FormatHoursMinutesSecondsD2(totalSeconds / 3600, totalSeconds / 60 % 60,
                                                totalSeconds % 60);

@@ -36,9 +36,9 @@ public:
     // Reads the stock, the upgrade level, its batch size and the next collection's time. A player who never
     // collected, or whose stored time cannot be read, has a batch due now, and that time is stored at once.
     void Init();
-    // Time left until the batch is due (zero or less: due). Marks the batch ready once due; true when that
-    // happened on this call.
+    // Marks the batch ready once due; true when that happened on this call.
     bool Tick();
+    // Time left until the batch is due (zero or less: due).
     Engine::TimeSpan Remaining() const;
 
     // Collects a ready batch: the stock grows by the batch size and the timer restarts RewardInterval from

@@ -81,7 +81,10 @@ void RavavudOzivizShopButton::Update() {
     if (_controller != nullptr && _controller->Batch() != nullptr) {
         _nextRewardTime = _controller->Batch()->NextRewardTime();
     }
-    const Engine::TimeSpan remaining = _nextRewardTime - _clock->UtcNow();
+    // At most one interval, as the offer counts it once it sets up after a clock set back.
+    const Engine::TimeSpan remaining =
+        std::min(_nextRewardTime - _clock->UtcNow(),
+                 Engine::TimeSpan::FromSeconds(RavavudOzivizBatch::RewardInterval));
     timerText->SetText(remaining > Engine::TimeSpan() ? RavavudOzivizBatch::CountdownText(remaining)
                                                       : _texts->GetString(CollectKey));
 }

@@ -105,13 +105,14 @@ void RavavudOzivizsController::Update() {
     if (!_isEnabled) {
         return;
     }
+    if (_batch->Tick()) {
+        UpdateWindow();  // the claim button replaces the countdown
+    }
     const Engine::TimeSpan remaining = _batch->Remaining();
     if (remaining > Engine::TimeSpan()) {
         const std::string countdown = RavavudOzivizBatch::CountdownText(remaining);
         SetText(timerText, countdown);
         SetText(buttonTimerText, countdown);
-    } else if (_batch->Tick()) {
-        UpdateWindow();  // the claim button replaces the countdown
     }
 }
 

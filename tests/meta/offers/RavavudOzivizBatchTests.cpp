@@ -111,10 +111,14 @@ TEST_F(BurgerBatchTest, AClockSetBackADayNeverPaysTwice) {
     again.Init();
     EXPECT_FALSE(again.IsReady());
     EXPECT_FALSE(again.Claim());
-    EXPECT_EQ(Cake(), 1);
     EXPECT_EQ(RavavudOzivizBatch::CountdownText(again.Remaining()), "30:00:00")
         << "the whole wait, not the hours of its last day";
-    clock.Advance(TimeSpan::FromDays(1) + TimeSpan::FromHours(6));
+    // Back to the time of the collection: the same six hours are still to wait.
+    clock.Advance(TimeSpan::FromDays(1));
+    EXPECT_FALSE(again.Tick());
+    EXPECT_FALSE(again.Claim());
+    EXPECT_EQ(Cake(), 1);
+    clock.Advance(TimeSpan::FromHours(6));
     EXPECT_TRUE(again.Tick());
     EXPECT_TRUE(again.Claim());
     EXPECT_FALSE(again.Claim());

@@ -5,18 +5,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "meta/analytics/WebboraAnalytics.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/ScreenPoints.h"
 #include "scenes/offers/OffersSeenToday.h"
+#include "services/analytics/PortalAnalyticsPage.h"
 
 namespace {
 
@@ -131,6 +134,38 @@ TEST_F(AssistWindowScene, TheIconPopupSavesThePickAndTheButtonShowsItOnClosing) 
     // Opening again starts on the pick.
     ASSERT_TRUE(Tap("AssistUI/IconButton"));
     EXPECT_EQ(Text(popup + "/Panel/Name"), "Tessaly");
+}
+
+}  // namespace
+
+namespace {
+
+class PortalRecorder : public Analytics::PortalAnalyticsPage {
+public:
+    std::vector<std::string> sent;
+    void SendAnalyticsEvent(const std::string& text) override { sent.push_back(text); }
+};
+
+TEST_F(AssistWindowScene, TheTwoWindowsTellThePortalEachTimeTheyOpen) {
+    Engine::ContentErrors errors;
+    session = GameSession::Create({}, errors);
+    ASSERT_TRUE(session) << errors.ToString();
+    PortalRecorder portal;
+    auto& project = session->World().ProjectContainer();
+    project.Bind<Analytics::PortalAnalyticsPage>(portal);
+    project.Bind(session->World().ProjectScene().CreateObject("Portal").AddComponent<WebboraAnalytics>());
+    session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), 6);
+    OffersTest::OffersSeenToday(*session);
+    session->LoadMap();
+    session->Advance(1.0);
+
+    ASSERT_TRUE(Tap("AssistUI/AssistsButton"));
+    ASSERT_TRUE(Tap(Panel + "HideButton"));
+    ASSERT_TRUE(Tap("AssistUI/AssistsButton"));
+    ASSERT_TRUE(Tap(Panel + "HideButton"));
+    ASSERT_TRUE(Tap("AssistUI/IconButton"));
+    EXPECT_EQ(portal.sent, (std::vector<std::string>{"open_assistant_screen", "open_assistant_screen",
+                                                     "open_icons_screen"}));
 }
 
 }  // namespace
