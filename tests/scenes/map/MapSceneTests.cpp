@@ -23,6 +23,7 @@
 #include "scenes/bot/LevelRun.h"
 #include "scenes/bot/ScreenPoints.h"
 #include "scenes/map/MapSceneBuilder.h"
+#include "scenes/offers/OffersSeenToday.h"
 #include "services/scenes/SceneLoader.h"
 
 namespace {
@@ -42,6 +43,7 @@ std::unique_ptr<GameSession> OpenMap(int levelsDone = 0, int lives = -1, Session
             session->Progress().SubtractLife();
         }
     }
+    OffersTest::OffersSeenToday(*session);
     session->LoadMap();
     session->Advance(1.0);
     return session;
