@@ -146,6 +146,7 @@ std::unique_ptr<GameSession> OpenMapBefore(const NextTruck& next, int levelsDone
     if (session) {
         session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), 30);
         session->Store().SetInt(ProgressManager::LevelNum + std::to_string(next.restNum - 1), levelsDone);
+        OffersTest::OffersSeenToday(*session);
         session->LoadMap();
         session->Advance(1.0);
     }
