@@ -3,6 +3,7 @@
 #include "engine/Container.h"
 #include "engine/Log.h"
 #include "meta/assists/MastersHelpOffer.h"
+#include "meta/map/MapWindows.h"
 #include "meta/offers/SugarOfferScreen.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
@@ -12,6 +13,7 @@ namespace Zuzuvidi::UI {
 
 void OfferController::Construct(Engine::Container& container) {
     _progressManager = &container.Get<ProgressManager>();
+    _tutorial = container.TryGet<IMapTutorial>();  // none: no tutorial step is ever active
     _choice = std::make_unique<OfferChoice>(*_progressManager, container.Get<Profile::ProfileManager>(),
                                             container.Get<ResourceStorage>());
 }
@@ -24,12 +26,19 @@ Engine::Routine OfferController::PresentOffer() {
     Engine::Log::Info(std::string("Master's help enabled: ") +
                       (_progressManager->MastersHelpEnabled() ? "True" : "False"));
     _chosen = _choice->Choose();
+    if (_chosen == TimedOffer::None) {
+        co_return;
+    }
+    co_await Engine::WaitRealSeconds(DelaySeconds);
+    // An offer never covers a running map tutorial step; it stays due for the next map start.
+    if (_tutorial != nullptr && _tutorial->IsActiveStep()) {
+        _chosen = TimedOffer::None;
+        co_return;
+    }
     if (_chosen == TimedOffer::Sugar && _sugarOffer != nullptr) {
-        co_await Engine::WaitRealSeconds(DelaySeconds);
         _choice->MarkSugarOfferShown();
         _sugarOffer->Show();
     } else if (_chosen == TimedOffer::MastersHelp && _mastersHelpOffer != nullptr) {
-        co_await Engine::WaitRealSeconds(DelaySeconds);
         _choice->MarkMastersHelpOfferShown();
         _mastersHelpOffer->Show();
     }

@@ -1,12 +1,17 @@
 #pragma once
 // Presents at most one timed offer per map start, one real second after the map opens: the Sugar offer when
-// it is due, else the masters' help when that is due (OfferChoice decides and records the showing).
+// it is due, else the masters' help when that is due (OfferChoice decides and records the showing). An
+// offer never covers a running map tutorial step.
 
 #include <memory>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "meta/offers/OfferChoice.h"
+
+namespace Zuzuvidi {
+class IMapTutorial;
+}
 
 namespace Zuzuvidi::UI {
 
@@ -31,6 +36,7 @@ private:
     Engine::Routine PresentOffer();
 
     ProgressManager* _progressManager = nullptr;
+    IMapTutorial* _tutorial = nullptr;
     std::unique_ptr<OfferChoice> _choice;
     TimedOffer _chosen = TimedOffer::None;
 };

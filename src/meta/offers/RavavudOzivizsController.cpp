@@ -68,10 +68,8 @@ void RavavudOzivizsController::Start() {
     if (content != nullptr) {
         content->Hide();
     }
-    const bool tutorialStep = _tutorialController != nullptr && _tutorialController->IsActiveStep();
-    if (initialised && _batch->IsReady() && content != nullptr && !content->IsOpened() && !tutorialStep) {
-        Show();
-    }
+    // The map decides its tutorial step when it starts, after this: the window waits for the first frame.
+    _openWhenDue = initialised;
 }
 
 void RavavudOzivizsController::Init() {
@@ -104,6 +102,13 @@ void RavavudOzivizsController::Init() {
 void RavavudOzivizsController::Update() {
     if (!_isEnabled) {
         return;
+    }
+    if (_openWhenDue) {
+        _openWhenDue = false;
+        const bool tutorialStep = _tutorialController != nullptr && _tutorialController->IsActiveStep();
+        if (_batch->IsReady() && content != nullptr && !content->IsOpened() && !tutorialStep) {
+            Show();
+        }
     }
     if (_batch->Tick()) {
         UpdateWindow();  // the claim button replaces the countdown

@@ -92,6 +92,7 @@ private:
     IMapTutorial* _tutorialController = nullptr;
     std::unique_ptr<RavavudOzivizBatch> _batch;
     bool _isEnabled = false;
+    bool _openWhenDue = false;
     Engine::Subscriptions _subscriptions;
 };
 

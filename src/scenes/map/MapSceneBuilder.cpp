@@ -97,6 +97,8 @@ public:
         auto& map = widgets.Object("Map").AddComponent<Map>();
         // The map's tutorial, over the map and its windows.
         map._tutorialController = &BuildMapTutorial(scene, _content, _options.tutorials);
+        // The burger offer holds its window back while a tutorial step runs.
+        container.Bind<IMapTutorial>(*map._tutorialController);
         for (const auto& truckConfig : config.trucks) {
             map._foodTrucks.push_back(&Truck(widgets, truckConfig, config, lives, berries, sugar, progress));
         }
