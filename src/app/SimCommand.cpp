@@ -526,8 +526,10 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             return 2;
         }
     }
-    if (!options.assistOption.empty() && options.assistOption != "speed") {
-        err << "sim: --assist-option takes speed (the slower game), got \"" << options.assistOption << "\"\n";
+    if (!options.assistOption.empty() && options.assistOption != "speed" &&
+        options.assistOption != "shapes") {
+        err << "sim: --assist-option takes speed (the slower game) or shapes (dish shapes), got \""
+            << options.assistOption << "\"\n";
         return 2;
     }
     if (!options.assistOption.empty() && !options.dataDir.empty()) {
@@ -629,6 +631,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                     ArmBoosters(*game, *boosters);
                     if (options.assistOption == "speed") {
                         PlayAssists::SetSlowGame(game->Store(), true);
+                    } else if (options.assistOption == "shapes") {
+                        PlayAssists::SetDishShapes(game->Store(), true);
                     }
                     std::unique_ptr<SessionRecorder> recorder;
                     ++attempt;
@@ -883,7 +887,8 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
                         "Pre-game boosters a fresh player switches on before every level: InstantCooking, "
                         "BurnProtection, BonusMoney, AutoDelivery, several separated by commas");
     command->add_option("--assist-option", options->assistOption,
-                        "An assist option a fresh player has switched on: speed (the slower game, 0.75x)");
+                        "An assist option a fresh player has switched on: speed (the slower game, 0.75x) or "
+                        "shapes (dish shapes)");
     command->add_option("--upgrades", options->upgrades,
                         "How the player buys kitchen upgrades between levels: none, thrifty or all");
     command->callback([options, &exitCode] { exitCode = RunSim(*options, std::cout, std::cerr); });

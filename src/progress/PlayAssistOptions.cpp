@@ -16,4 +16,12 @@ float GameSpeed(const Engine::PreferenceStore& store) {
     return SlowGame(store) ? SlowGameSpeed : 1.0f;
 }
 
+bool DishShapes(const Engine::PreferenceStore& store) {
+    return store.GetInt(DishShapesKey, 0) == 1;
+}
+
+void SetDishShapes(Engine::PreferenceStore& store, bool on) {
+    store.SetInt(DishShapesKey, on ? 1 : 0);
+}
+
 }  // namespace Zuzuvidi::PlayAssists

@@ -160,6 +160,7 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
     settings.soundSwitcher = &MakeSwitcher(w, "SettingsPopup/Panel/Sound");
     settings.musicSwitcher = &MakeSwitcher(w, "SettingsPopup/Panel/Music");
     settings.slowGameSwitcher = &MakeSwitcher(w, "SettingsPopup/Panel/SlowGame");
+    settings.dishShapesSwitcher = &MakeSwitcher(w, "SettingsPopup/Panel/DishShapes");
     settings.languagesButton = &w.Button("SettingsPopup/Panel/Languages");
     container.Bind(settings);
     auto& languages = UI::BuildWindow<UI::BaseWindow>(

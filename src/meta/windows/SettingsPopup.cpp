@@ -47,13 +47,19 @@ void SettingsPopup::OnEnable() {
         _whileOpen +=
             musicSwitcher->OnSwitcherActivated.Subscribe([this](bool on) { _sounds->SwitchMusic(on); });
     }
-    if (slowGameSwitcher != nullptr) {
-        slowGameSwitcher->InitSwitch(PlayAssists::SlowGame(*_store));
-        _whileOpen += slowGameSwitcher->OnSwitcherActivated.Subscribe([this](bool on) {
-            PlayAssists::SetSlowGame(*_store, on);
+    // Each assist option is stored, and flushed, the moment it is switched.
+    auto assist = [this](Switcher* switcher, bool isOn, void (*set)(Engine::PreferenceStore&, bool)) {
+        if (switcher == nullptr) {
+            return;
+        }
+        switcher->InitSwitch(isOn);
+        _whileOpen += switcher->OnSwitcherActivated.Subscribe([this, set](bool on) {
+            set(*_store, on);
             _store->Save();
         });
-    }
+    };
+    assist(slowGameSwitcher, PlayAssists::SlowGame(*_store), &PlayAssists::SetSlowGame);
+    assist(dishShapesSwitcher, PlayAssists::DishShapes(*_store), &PlayAssists::SetDishShapes);
     const auto current = _localization->CurrentLanguage();
     for (LanguageToggle* toggle : languagesToggles) {
         if (toggle->GetToggle() != nullptr) {

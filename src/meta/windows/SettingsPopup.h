@@ -1,7 +1,7 @@
 #pragma once
-// The map's settings: the sound and music switches, the slower game (an assist option), and the language,
-// chosen in an inner window of language toggles (the current language's toggle is on; turning another on
-// switches the game's language). The back key closes the inner window first.
+// The map's settings: the sound and music switches, the assist options (the slower game, dish shapes), and
+// the language, chosen in an inner window of language toggles (the current language's toggle is on; turning
+// another on switches the game's language). The back key closes the inner window first.
 
 #include <vector>
 
@@ -36,6 +36,7 @@ public:
     Switcher* soundSwitcher = nullptr;
     Switcher* musicSwitcher = nullptr;
     Switcher* slowGameSwitcher = nullptr;
+    Switcher* dishShapesSwitcher = nullptr;
     std::vector<LanguageToggle*> languagesToggles;
     Engine::Button* languagesButton = nullptr;
     BaseWindow* languagesPopup = nullptr;

@@ -19,7 +19,9 @@
 #include "level/cooking/ComponentSource.h"
 #include "level/cooking/FoodSlot.h"
 #include "level/dish/SlotTimer.h"
+#include "progress/PlayAssistOptions.h"
 #include "progress/ProgressManager.h"
+#include "scenes/views/DishShapes.h"
 
 namespace Zuzuvidi::Views {
 
@@ -166,6 +168,10 @@ void SourceView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::
     const std::string icon =
         iconPrefix + std::string(EnumName(source->_foodComponent)) + "_" + std::to_string(level);
     DrawSprite(camera, screenSize, list, icon, at + Vector3{0.0f, 0.12f, 0.0f}, {0.85f, 0.85f});
+    if (PlayAssists::DishShapes(_progress->Store())) {
+        DrawSprite(camera, screenSize, list, DishShapeSprite(source->_foodComponent),
+                   at + Vector3{0.42f, 0.4f, 0.0f}, {0.36f, 0.36f});
+    }
 }
 
 void ClientView::Construct(Engine::Container& container) {
@@ -186,6 +192,7 @@ void ClientView::DrawToppings(const Engine::Camera& camera, Vector2 screenSize, 
         }
     }
     const float badge = 0.48f;
+    const bool shapes = PlayAssists::DishShapes(_progress->Store());
     float x = -0.5f * badge * static_cast<float>(toppings.size() - (toppings.empty() ? 0 : 1));
     for (FoodComponentEnum topping : toppings) {
         const Vector3 at = under + Vector3{x, 0.0f, 0.0f};
@@ -194,6 +201,10 @@ void ClientView::DrawToppings(const Engine::Camera& camera, Vector2 screenSize, 
                    componentPrefix + std::string(EnumName(topping)) + "_" +
                        std::to_string(FoodLevel(*_progress, *_level, topping)),
                    at, {badge * 0.8f, badge * 0.8f});
+        if (shapes) {
+            DrawSprite(camera, screenSize, list, DishShapeSprite(topping), at + Vector3{0.19f, -0.19f, 0.0f},
+                       {badge * 0.55f, badge * 0.55f});
+        }
         x += badge;
     }
 }
