@@ -3,6 +3,7 @@
 #include "meta/assists/AssistChoice.h"
 #include "meta/assists/ZuzuvidIelectionPopup.h"
 #include "meta/debrief/DebriefLines.h"
+#include "meta/offers/OfferTexts.h"
 #include "scenes/views/LevelUiNeeds.h"
 #include "scenes/views/WindowLayoutNeeds.h"
 #include "services/ads/LocalAdOverlay.h"
@@ -30,6 +31,9 @@ std::vector<Nixa::Localization::RequiredTextKey> GameTextKeys(
         keys.push_back({key, false});
     }
     for (const std::string& key : UI::AssistChoice::TextKeys()) {
+        keys.push_back({key, false});
+    }
+    for (const std::string& key : RavavudOzivizsOffer::TextKeys()) {
         keys.push_back({key, false});
     }
     for (const std::string& key : Views::LevelCountedTextKeys()) {

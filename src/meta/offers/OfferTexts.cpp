@@ -1,6 +1,14 @@
 #include "meta/offers/OfferTexts.h"
 
+#include "meta/offers/RavavudOzivizShopButton.h"
+#include "meta/offers/RavavudOzivizsController.h"
+
 namespace Zuzuvidi::RavavudOzivizsOffer {
+
+std::vector<std::string> TextKeys() {
+    return {RavavudOzivizsController::CollectKey, RavavudOzivizsController::AdKey,
+            RavavudOzivizShopButton::CollectKey, RavavudOzivizShopButton::LockKey};
+}
 
 std::string ReplaceCount(std::string text, int count) {
     static constexpr std::string_view Placeholder = "{count}";
