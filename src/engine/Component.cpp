@@ -35,9 +35,14 @@ void Component::SetEnabled(bool enabled) {
             _gameObject->EnableComponent(*this);
         }
     } else if (_activeAndEnabled) {
-        _activeAndEnabled = false;
+        SetActiveAndEnabled(false);
         OnDisable();
     }
+}
+
+void Component::SetActiveAndEnabled(bool value) {
+    _activeAndEnabled = value;
+    _gameObject->GetScene().RefreshLive(*this);
 }
 
 RoutineId Component::StartRoutine(Routine routine) {

@@ -9,6 +9,7 @@
 //   OnDestroy             once, at the end of the frame in which it (or its object) was destroyed
 // OnApplicationPause / OnApplicationQuit come from the platform (window focus, minimising, closing).
 
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
@@ -93,8 +94,12 @@ private:
     friend class Scene;
     friend class World;
 
+    // Sets _activeAndEnabled and tells the scene, which lists only live components in its update passes.
+    void SetActiveAndEnabled(bool value);
+
     GameObject* _gameObject = nullptr;
     const Time* _time = nullptr;
+    std::uint64_t _order = 0;  // registration order in its scene: the order of the update passes
     bool _enabled = true;
     bool _activeAndEnabled = false;
     bool _awoken = false;
@@ -102,6 +107,7 @@ private:
     bool _startQueued = false;
     bool _destroyed = false;
     bool _constructed = false;
+    bool _live = false;  // in its scene's per-hook lists: active and enabled, started, registered
     unsigned char _hooks = kFixedUpdate | kUpdate | kLateUpdate;
     unsigned char _kinds = 0;
 };

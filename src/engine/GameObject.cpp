@@ -52,7 +52,7 @@ void GameObject::EnableComponent(Component& component) {
         component.Awake();
     }
     if (component._enabled && _activeInHierarchy && !component._activeAndEnabled && !component._destroyed) {
-        component._activeAndEnabled = true;
+        component.SetActiveAndEnabled(true);
         component.OnEnable();
         if (!component._started) {
             _scene->QueueStart(component);
@@ -62,7 +62,7 @@ void GameObject::EnableComponent(Component& component) {
 
 void GameObject::DisableComponent(Component& component) {
     if (component._activeAndEnabled) {
-        component._activeAndEnabled = false;
+        component.SetActiveAndEnabled(false);
         component.OnDisable();
     }
     // Routines end with their object's activity, not with the component's enabled flag.

@@ -35,15 +35,55 @@ void Scene::TakeRoot(std::unique_ptr<GameObject> object) {
 
 void Scene::Register(Component& component) {
     _registry.items.push_back(&component);
-    if (component._hooks & Component::kFixedUpdate) {
-        _fixedList.items.push_back(&component);
+    component._order = _nextOrder++;
+    RefreshLive(component);
+}
+
+bool Scene::LiveList::Before(const Component* component, std::uint64_t order) {
+    return component->_order < order;
+}
+
+void Scene::LiveList::Insert(Component& component) {
+    // New registrations come last, so this is nearly always an append.
+    auto at = items.end();
+    if (!items.empty() && items.back()->_order > component._order) {
+        at = std::lower_bound(items.begin(), items.end(), component._order, Before);
     }
-    if (component._hooks & Component::kUpdate) {
-        _updateList.items.push_back(&component);
+    items.insert(at, &component);
+    ++changes;
+}
+
+void Scene::LiveList::Erase(const Component& component) {
+    const auto at = std::lower_bound(items.begin(), items.end(), component._order, Before);
+    if (at != items.end() && *at == &component) {
+        items.erase(at);
+        ++changes;
     }
-    if (component._hooks & Component::kLateUpdate) {
-        _lateList.items.push_back(&component);
+}
+
+void Scene::SetLive(Component& component, bool live) {
+    if (component._live == live) {
+        return;
     }
+    component._live = live;
+    if (_destroyingAll) {
+        return;  // every list is dropped at the end
+    }
+    for (auto [hook, list] :
+         {std::pair{Component::kFixedUpdate, &_fixedList}, std::pair{Component::kUpdate, &_updateList},
+          std::pair{Component::kLateUpdate, &_lateList}}) {
+        if (component._hooks & hook) {
+            if (live) {
+                list->Insert(component);
+            } else {
+                list->Erase(component);
+            }
+        }
+    }
+}
+
+void Scene::RefreshLive(Component& component) {
+    SetLive(component, component._activeAndEnabled && component._started && !component._destroyed);
 }
 
 Scene::EnabledList& Scene::EnabledListOf(std::type_index kind) {
@@ -134,10 +174,9 @@ void Scene::ComponentList::Compact() {
     }
 }
 
-void Scene::Unregister(const Component& component) {
-    for (auto* list : {&_registry, &_fixedList, &_updateList, &_lateList}) {
-        list->Remove(&component);
-    }
+void Scene::Unregister(Component& component) {
+    _registry.Remove(&component);
+    SetLive(component, false);
 }
 
 void Scene::QueueStart(Component& component) {
@@ -186,6 +225,7 @@ void Scene::RunStarts() {
             component->_startQueued = false;
             if (component->_activeAndEnabled && !component->_started && !component->_destroyed) {
                 component->_started = true;
+                RefreshLive(*component);
                 component->Start();
             }
         }
@@ -193,14 +233,28 @@ void Scene::RunStarts() {
 }
 
 template <typename Call>
-void Scene::RunPass(ComponentList& list, Call call) {
+void Scene::RunPass(LiveList& list, Call call) {
     _inPass = true;
-    // Components added during the pass join on the next frame, after their Start.
-    const std::size_t count = list.items.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    // Components registered during the pass join on the next frame, after their Start. One that stops or
+    // starts running during the pass is skipped or run when the pass reaches its place, as the flags say
+    // then.
+    const std::uint64_t registeredBefore = _nextOrder;
+    std::size_t i = 0;
+    while (i < list.items.size()) {
         Component* component = list.items[i];
-        if (component && component->_activeAndEnabled && component->_started) {
-            call(*component);
+        const std::uint64_t order = component->_order;
+        if (order >= registeredBefore) {
+            break;
+        }
+        const std::uint64_t changes = list.changes;
+        call(*component);
+        if (list.changes == changes) {
+            ++i;
+        } else {
+            i = static_cast<std::size_t>(
+                std::upper_bound(list.items.begin(), list.items.end(), order,
+                                 [](std::uint64_t o, const Component* c) { return o < c->_order; }) -
+                list.items.begin());
         }
     }
     _inPass = false;
@@ -247,7 +301,7 @@ void Scene::Teardown(GameObject& object) {
     for (std::size_t i = 0; i < object._components.size(); ++i) {
         Component& component = *object._components[i];
         if (component._activeAndEnabled) {
-            component._activeAndEnabled = false;
+            component.SetActiveAndEnabled(false);
             component.OnDisable();
         }
         _world.ForgetComponent(&component);
@@ -300,13 +354,14 @@ void Scene::DestroyImmediate(GameObject& object) {
     std::vector<Component*> deadList;
     CollectComponents(object, deadList);
     const std::unordered_set<Component*> dead(deadList.begin(), deadList.end());
-    for (auto* list : {&_registry, &_fixedList, &_updateList, &_lateList}) {
-        for (auto*& slot : list->items) {
-            if (slot && dead.contains(slot)) {
-                slot = nullptr;
-                list->dirty = true;
-            }
+    for (auto*& slot : _registry.items) {
+        if (slot && dead.contains(slot)) {
+            slot = nullptr;
+            _registry.dirty = true;
         }
+    }
+    for (Component* component : deadList) {
+        SetLive(*component, false);
     }
     std::erase_if(_pendingStarts, [&](Component* c) { return dead.contains(c); });
     std::erase_if(_destroyComponents, [&](Component* c) { return dead.contains(c); });
@@ -328,7 +383,7 @@ void Scene::FlushDestroyed() {
                 continue;
             }
             if (component->_activeAndEnabled) {
-                component->_activeAndEnabled = false;
+                component->SetActiveAndEnabled(false);
                 component->OnDisable();
             }
             component->_destroyed = true;
@@ -359,9 +414,7 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::CompactRegistry() {
-    for (auto* list : {&_registry, &_fixedList, &_updateList, &_lateList}) {
-        list->Compact();
-    }
+    _registry.Compact();
 }
 
 void Scene::DestroyAll() {
@@ -370,7 +423,8 @@ void Scene::DestroyAll() {
         DestroyImmediate(*_roots.back());
     }
     _destroyingAll = false;
-    for (auto* list : {&_registry, &_fixedList, &_updateList, &_lateList}) {
+    _registry.items.clear();
+    for (auto* list : {&_fixedList, &_updateList, &_lateList}) {
         list->items.clear();
     }
     _pendingStarts.clear();

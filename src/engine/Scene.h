@@ -2,6 +2,7 @@
 // A scene owns a tree of objects, a container of scene-wide services and the per-frame passes over its
 // components.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class Component;
     void Register(Component& component);
     void QueueStart(Component& component);
     void Teardown(GameObject& object);
@@ -99,21 +101,36 @@ private:
     int _buildIndex;
     Container _container;
     std::vector<std::unique_ptr<GameObject>> _roots;
-    // Flat lists in creation order: every live component, and those with each per-frame hook. Removal leaves
-    // a null that is compacted outside the passes.
+    // Every registered component in creation order. Removal leaves a null that is compacted outside the
+    // passes.
     struct ComponentList {
         std::vector<Component*> items;
         bool dirty = false;
         void Remove(const Component* component);
         void Compact();
     };
-    void Unregister(const Component& component);
+    // The components with one per-frame hook that would run now (active and enabled, started), in creation
+    // order. Most pooled objects wait inactive, so a pass reads only the few that run instead of testing
+    // every component it has. `changes` counts insertions and removals, so a pass notices them and finds its
+    // place.
+    struct LiveList {
+        std::vector<Component*> items;
+        std::uint64_t changes = 0;
+        void Insert(Component& component);
+        void Erase(const Component& component);
+        static bool Before(const Component* component, std::uint64_t order);
+    };
+    void Unregister(Component& component);
+    // Puts a component in or out of the per-hook lists after its activity, start or registration changed.
+    void RefreshLive(Component& component);
+    void SetLive(Component& component, bool live);
     template <typename Call>
-    void RunPass(ComponentList& list, Call call);
+    void RunPass(LiveList& list, Call call);
     ComponentList _registry;
-    ComponentList _fixedList;
-    ComponentList _updateList;
-    ComponentList _lateList;
+    LiveList _fixedList;
+    LiveList _updateList;
+    LiveList _lateList;
+    std::uint64_t _nextOrder = 0;
     std::vector<Component*> _pendingStarts;
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;

@@ -150,6 +150,61 @@ TEST(Lifecycle, DisabledComponentSkipsUpdateAndStartUntilEnabled) {
     EXPECT_EQ(log.back(), "A.Start");
 }
 
+// An update that changes who runs takes effect where the pass has not been yet: a later component switched
+// on runs in the same pass, one switched off or destroyed at once is skipped, an earlier one switched off
+// (and on again) runs no second time, and one added during the pass runs from the next frame, after its
+// Start.
+TEST(Lifecycle, AnUpdateThatChangesWhoRunsTakesEffectWhereThePassHasNotBeen) {
+    Log log;  // outlives the world, whose teardown still records hooks
+    TestWorld world;
+    struct Switcher : Engine::Component {
+        std::function<void()> action;
+        void Update() override {
+            if (action) {
+                std::exchange(action, nullptr)();
+            }
+        }
+    };
+    std::vector<Recorder*> recorders;
+    auto add = [&](const std::string& label) {
+        auto& recorder = world.Create(label).AddComponent<Recorder>(log, label);
+        recorders.push_back(&recorder);
+        return &recorder.GetGameObject();
+    };
+    Engine::GameObject* a = add("A");
+    Engine::GameObject* z = add("Z");
+    auto& switcher = world.Create("Switcher").AddComponent<Switcher>();
+    Engine::GameObject* b = add("B");
+    Engine::GameObject* c = add("C");
+    Engine::GameObject* d = add("D");
+    add("E");
+    world.Frames(1);  // every one has started
+    c->SetActive(false);
+    for (auto* recorder : recorders) {
+        recorder->recordUpdates = true;
+    }
+    log.clear();
+    Recorder* added = nullptr;
+    switcher.action = [&] {
+        a->SetActive(false);
+        a->SetActive(true);
+        z->SetActive(false);
+        b->SetActive(false);
+        c->SetActive(true);
+        world.Scene().DestroyImmediate(*d);
+        added = &world.Create("F").AddComponent<Recorder>(log, "F");
+        added->recordUpdates = true;
+    };
+    world.Frames(1);
+    EXPECT_EQ(log, (Log{"A.Update", "Z.Update", "A.OnDisable", "A.OnEnable", "Z.OnDisable", "B.OnDisable",
+                        "C.OnEnable", "D.OnDisable", "D.OnDestroy", "F.Construct", "F.Awake", "F.OnEnable",
+                        "C.Update", "E.Update", "A.LateUpdate", "C.LateUpdate", "E.LateUpdate"}));
+    log.clear();
+    world.Frames(1);
+    EXPECT_EQ(log, (Log{"F.Start", "A.Update", "C.Update", "E.Update", "F.Update", "A.LateUpdate",
+                        "C.LateUpdate", "E.LateUpdate", "F.LateUpdate"}));
+}
+
 TEST(Lifecycle, FixedUpdateFollowsGameTime) {
     Log log;
     TestWorld world(1, 0.01);  // 100 frames a second
