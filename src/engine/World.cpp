@@ -122,8 +122,8 @@ void World::Tick(double realDelta) {
     }
     _inFrame = true;
     _time.BeginFrame(realDelta);
-    auto systems = _systems;
-    for (auto* system : systems) {
+    _frameSystems.assign(_systems.begin(), _systems.end());
+    for (auto* system : _frameSystems) {
         system->BeginFrame(*this);
     }
     Scene* scenes[] = {_projectScene.get(), _activeScene.get()};

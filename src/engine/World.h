@@ -114,6 +114,9 @@ private:
     std::vector<SceneEntry> _scenes;
     int _pendingScene = -1;
     std::vector<FrameSystem*> _systems;
+    // The systems a frame began with (one added or removed meanwhile counts from the next frame), kept so
+    // a frame allocates nothing for it.
+    std::vector<FrameSystem*> _frameSystems;
     Renderer* _renderer = nullptr;
     TapeListener* _tape = nullptr;
     double _fixedAccumulator = 0.0;

@@ -161,6 +161,9 @@ std::shared_ptr<const ContentLoadHandle> ContentLoader::Load(std::string_view ad
 }
 
 void ContentLoader::Update() {
+    if (_inProgress.empty()) {
+        return;  // the usual frame
+    }
     std::size_t budget = _bytesPerUpdate;
     std::vector<char> buffer;
     for (auto& handle : _inProgress) {
@@ -174,8 +177,12 @@ void ContentLoader::Update() {
         if (budget == 0) {
             break;
         }
-        buffer.resize(budget);
-        handle->_stream.read(buffer.data(), static_cast<std::streamsize>(budget));
+        // What is left of the file and one byte more, to meet its end, so a small file costs no full
+        // budget of buffer; a file that grew past its size is read on by whole budgets.
+        const std::int64_t left = handle->_totalBytes - handle->_downloadedBytes;
+        const std::size_t want = left >= 0 ? std::min(budget, static_cast<std::size_t>(left) + 1) : budget;
+        buffer.resize(want);
+        handle->_stream.read(buffer.data(), static_cast<std::streamsize>(want));
         const auto count = static_cast<std::size_t>(handle->_stream.gcount());
         handle->_text.append(buffer.data(), count);
         handle->_downloadedBytes += static_cast<std::int64_t>(count);
