@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -487,19 +488,40 @@ void SqlitePreferenceStore::Record(std::string_view key, std::optional<Preferenc
     }
 }
 
+bool SqlitePreferenceStore::AlreadyStored(std::string_view key, const PreferenceValue& value) const {
+    if (_pendingDeleteAll || _pending.find(key) != _pending.end()) {
+        return false;
+    }
+    const PreferenceValue* held = _values.Find(key);
+    if (held == nullptr || held->index() != value.index()) {
+        return false;
+    }
+    if (const auto* real = std::get_if<float>(&value)) {
+        // Bit for bit: 0 and -0 are different values to keep, and a NaN equals nothing.
+        return std::bit_cast<std::uint32_t>(*real) == std::bit_cast<std::uint32_t>(std::get<float>(*held));
+    }
+    return *held == value;
+}
+
+void SqlitePreferenceStore::Set(std::string_view key, PreferenceValue value) {
+    // Storing what the file holds already costs no flush (a start stores several values it just read).
+    if (AlreadyStored(key, value)) {
+        return;
+    }
+    _values.Set(key, value);
+    Record(key, std::move(value));
+}
+
 void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) {
-    _values.SetInt(key, value);
-    Record(key, value);
+    Set(key, value);
 }
 
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) {
-    _values.SetFloat(key, value);
-    Record(key, value);
+    Set(key, value);
 }
 
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-    _values.SetString(key, value);
-    Record(key, std::string(value));
+    Set(key, std::string(value));
 }
 
 void SqlitePreferenceStore::DeleteKey(std::string_view key) {

@@ -96,6 +96,9 @@ private:
     bool MoveAside(const WallClock& clock, std::string& error);
     void Close();
     void Record(std::string_view key, std::optional<PreferenceValue> value);
+    void Set(std::string_view key, PreferenceValue value);
+    // The file holds this value for the key and no write of the key waits.
+    bool AlreadyStored(std::string_view key, const PreferenceValue& value) const;
 
     std::filesystem::path _path;
     sqlite3* _db = nullptr;

@@ -175,6 +175,57 @@ TEST_F(SqlitePreferenceStoreTest, DeletesReachTheFileAtTheFlush) {
     EXPECT_EQ(store->Entries(), expected);
 }
 
+// A start stores several values it has just read; only a real change waits for a flush to the disk.
+TEST_F(SqlitePreferenceStoreTest, StoringWhatTheFileHoldsLeavesNothingToFlush) {
+    auto seeded = [this](const TempFolder& folder) {
+        {
+            SqlitePreferenceStore store(folder.Path(), _clock);
+            store.SetInt("Consent", 1);
+            store.SetFloat("Zero", 0.0f);
+            store.SetString("Language", "English");
+            store.Save();
+        }
+        return std::make_unique<SqlitePreferenceStore>(folder.Path(), _clock);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(SqlitePreferenceStore&)> write;
+        std::size_t pending;
+    };
+    const std::vector<Case> cases = {
+        {"the values it holds",
+         [](auto& s) {
+             s.SetInt("Consent", 1);
+             s.SetFloat("Zero", 0.0f);
+             s.SetString("Language", "English");
+         },
+         0},
+        {"another value", [](auto& s) { s.SetInt("Consent", 2); }, 1},
+        {"the same number as another type", [](auto& s) { s.SetFloat("Consent", 1.0f); }, 1},
+        {"minus zero", [](auto& s) { s.SetFloat("Zero", -0.0f); }, 1},
+        {"a new key", [](auto& s) { s.SetInt("Fresh", 0); }, 1},
+        {"back to the stored value after a change",
+         [](auto& s) {
+             s.SetInt("Consent", 5);
+             s.SetInt("Consent", 1);
+         },
+         1},
+        {"after everything was deleted",
+         [](auto& s) {
+             s.DeleteAll();
+             s.SetString("Language", "English");
+         },
+         2},
+    };
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        auto store = seeded(folder);
+        c.write(*store);
+        EXPECT_EQ(store->PendingCount(), c.pending) << c.name;
+        EXPECT_TRUE(store->Save()) << c.name;
+    }
+}
+
 TEST_F(SqlitePreferenceStoreTest, PendingWritesAreFlushedWhenTheStoreCloses) {
     Open()->SetInt("TargetFrameRate", 30);
     EXPECT_EQ(Open()->GetInt("TargetFrameRate"), 30);
