@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/audio/WavHeader.h"
 #include "engine/sdl/SdlArt.h"
 #include "engine/sdl/SdlSystem.h"
 
@@ -124,7 +126,7 @@ void SdlAudio::FillClipCatalogue(AudioClipCatalogue& catalogue, const std::files
         Log::Warning(Log::Cat("Audio: no sound folder ", audioRoot.string()));
         return;
     }
-    SdlSubsystems sdl(0);
+    std::optional<SdlSubsystems> sdl;
     for (auto it = std::filesystem::recursive_directory_iterator(audioRoot, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
         const std::filesystem::path& path = it->path();
@@ -133,6 +135,14 @@ void SdlAudio::FillClipCatalogue(AudioClipCatalogue& catalogue, const std::files
         }
         std::string clip =
             std::filesystem::relative(path, audioRoot, error).replace_extension("").generic_string();
+        // The header tells an uncompressed file's length; only another encoding is decoded to learn it.
+        if (const std::optional<double> seconds = WavFileSeconds(path)) {
+            catalogue.SetLength(clip, *seconds);
+            continue;
+        }
+        if (!sdl) {
+            sdl.emplace(0);
+        }
         SDL_AudioSpec format{};
         Uint8* buffer = nullptr;
         Uint32 length = 0;
