@@ -13,6 +13,7 @@
 #include "meta/quests/QuestList.h"
 #include "meta/rewards/RewardsData.h"
 #include "meta/shop/ProductList.h"
+#include "meta/tutorial/TutorialData.h"
 #include "progress/resources/ResourceLimits.h"
 #include "progress/upgrades/UpgradeCatalogue.h"
 #include "progress/upgrades/UpgradeShopItem.h"
@@ -53,6 +54,15 @@ bool Read(std::string_view text, Engine::ContentErrors& errors) {
     return AdsConfig::Load(text, address, errors).has_value();
 #elif ZZ_CONTENT_FORMAT == 13
     return Shop::LoadProductList(text, address, errors).has_value();
+#elif ZZ_CONTENT_FORMAT == 14
+    // Tutorials read what they can and report the rest: a file is accepted when nothing was reported.
+    Tutorial::LoadTutorials(text, address, Tutorial::TutorialScene::Level, errors);
+    return errors.Empty();
+#elif ZZ_CONTENT_FORMAT == 15
+    Tutorial::LoadTutorials(text, address, Tutorial::TutorialScene::Map, errors);
+    return errors.Empty();
+#elif ZZ_CONTENT_FORMAT == 16
+    return Tutorial::LoadTutorialLook(text, address, errors).has_value();
 #else
 #error "ZZ_CONTENT_FORMAT names no content format"
 #endif

@@ -39,6 +39,9 @@ seeds_of() {
         content_achievements) echo content/meta/achievements.json ;;
         content_ads) echo content/ads.json ;;
         content_products) echo content/shop ;;
+        content_tutorials_level) echo content/tutorials/levels.json ;;
+        content_tutorials_map) echo content/tutorials/map.json ;;
+        content_tutorial_look) echo content/tutorials/look.json ;;
         *) echo "fuzz: no seeds named for $1" >&2; return 1 ;;
     esac
 }
