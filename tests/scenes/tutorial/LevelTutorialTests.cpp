@@ -26,9 +26,10 @@ using namespace Zuzuvidi;
 using Tutorial::TutorialController;
 
 // A new player: the tutorials run.
-std::unique_ptr<GameSession> NewSession() {
+std::unique_ptr<GameSession> NewSession(int restaurant = 1) {
     SessionOptions options;
     options.tutorials = true;
+    options.restaurant = restaurant;
     Engine::ContentErrors errors;
     auto session = GameSession::Create(options, errors);
     EXPECT_TRUE(errors.Empty()) << errors.ToString();
@@ -147,9 +148,12 @@ struct ErrorLines : Engine::LogSink {
 };
 
 TEST(LevelTutorial, EveryShippedLevelTutorialFindsWhatItPointsAtInItsScene) {
-    auto session = NewSession();
-    for (const auto& data : session->Content().Tutorials().levels) {
+    Engine::ContentErrors contentErrors;
+    const auto content = GameContent::LoadShared({}, contentErrors);
+    ASSERT_TRUE(content) << contentErrors.ToString();
+    for (const auto& data : content->Tutorials().levels) {
         SCOPED_TRACE(data.name);
+        auto session = NewSession(data.restNum);
         session->Store().SetInt("LevelNum" + std::to_string(data.restNum), data.levelNum - 1);
         ErrorLines errors;
         auto& tutorial = StartLevel(*session);
