@@ -402,7 +402,6 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
             const auto it = content._restaurants.find(restNum);
             return it == content._restaurants.end() ? nullptr : &it->second.config;
         },
-        [&](int restNum) { return std::find(numbers.begin(), numbers.end(), restNum) != numbers.end(); },
         errors);
     if (errors.Size() != before) {
         return std::nullopt;

@@ -68,18 +68,14 @@ TutorialContent LoadTutorialContent(const Engine::ContentLoader& loader, Engine:
 
 void CheckTutorialLevels(const TutorialContent& tutorials,
                          const std::function<const RestarauntConfig*(int)>& restaurant,
-                         const std::function<bool(int)>& hasFile, Engine::ContentErrors& errors) {
+                         Engine::ContentErrors& errors) {
     for (std::size_t i = 0; i < tutorials.levels.size(); ++i) {
         const auto& tutorial = tutorials.levels[i];
         const std::string field = "tutorials[" + std::to_string(i) + "]";
         const RestarauntConfig* config = restaurant(tutorial.restNum);
-        if (config == nullptr && hasFile(tutorial.restNum)) {
-            continue;  // its own faults are reported
-        }
+        // A restaurant without content (not shipped yet) has no scene for its tutorials to run in; one
+        // whose file has faults has them reported with the file.
         if (config == nullptr) {
-            errors.Add(Tutorial::LevelTutorialsAddress, field + ".restNum",
-                       "'" + tutorial.name + "' is for restaurant " + std::to_string(tutorial.restNum) +
-                           ", which has no content");
             continue;
         }
         const int count = static_cast<int>(config->Levels().size());

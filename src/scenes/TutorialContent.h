@@ -28,12 +28,12 @@ struct TutorialContent {
 
 TutorialContent LoadTutorialContent(const Engine::ContentLoader& loader, Engine::ContentErrors& errors);
 
-// Each level tutorial names a restaurant with content and one of its levels (its level count, from 1).
-// `restaurant` gives a restaurant's configuration, null when it has no file or its file has faults (those
-// are reported with the file itself, so nothing more is said here); `hasFile` tells the two apart.
+// Each level tutorial of a restaurant with content names one of its levels (its level count, from 1).
+// `restaurant` gives a restaurant's configuration, null when it has none (or its file has faults, which are
+// reported with the file itself).
 void CheckTutorialLevels(const TutorialContent& tutorials,
                          const std::function<const RestarauntConfig*(int)>& restaurant,
-                         const std::function<bool(int)>& hasFile, Engine::ContentErrors& errors);
+                         Engine::ContentErrors& errors);
 
 // Records every tutorial as completed, as for a player who has seen them all.
 void CompleteEveryTutorial(ProgressManager& progress, const TutorialContent& tutorials);

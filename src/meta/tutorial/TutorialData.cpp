@@ -64,6 +64,9 @@ const std::vector<std::string_view>& CommonStepFields() {
     return fields;
 }
 
+// The three trucks and the adventure.
+constexpr int MaxRestaurant = 4;
+
 const char* SceneName(TutorialScene scene) {
     return scene == TutorialScene::Level ? "a level" : "the map";
 }
@@ -167,8 +170,11 @@ void ReadTutorial(ConfigReader& reader, const Json& value, const std::string& pa
     }
     reader.RequiredField(value, path, "name", tutorial.name);
     reader.NotEmpty(FieldPath(path, "name"), tutorial.name);
-    if (reader.RequiredField(value, path, "restNum", tutorial.restNum)) {
-        reader.AtLeast(FieldPath(path, "restNum"), tutorial.restNum, 1);
+    if (reader.RequiredField(value, path, "restNum", tutorial.restNum) &&
+        reader.AtLeast(FieldPath(path, "restNum"), tutorial.restNum, 1) && tutorial.restNum > MaxRestaurant) {
+        reader.Error(FieldPath(path, "restNum"), "restaurant " + std::to_string(tutorial.restNum) +
+                                                     " is none of the game's (1 to " +
+                                                     std::to_string(MaxRestaurant) + ")");
     }
     if (reader.RequiredField(value, path, "levelNum", tutorial.levelNum)) {
         // Level tutorials count levels from 1; map tutorials count completed levels, from 0.

@@ -68,6 +68,8 @@ TEST(TutorialData, FaultyTutorialsAreRefusedNamingTheFieldAndTheCause) {
         {OneStep(R"({"type": "SelectBoosterStep", "boosterIndex": -1})", 0), TutorialScene::Map,
          "steps[0].boosterIndex"},
         {OneStep(R"({"type": "TextStep"})", 0), TutorialScene::Level, "tutorials[0].levelNum"},
+        {R"({"tutorials": [{"name": "T", "restNum": 9, "levelNum": 1, "steps": [{"type": "TextStep"}]}]})",
+         TutorialScene::Level, "tutorials[0].restNum: restaurant 9 is none of the game's (1 to 4)"},
         {R"({"tutorials": [{"name": "T", "restNum": 1, "levelNum": 1, "steps": []}]})", TutorialScene::Level,
          "tutorials[0].steps: a tutorial needs a list of at least one step"},
         {R"({"tutorials": [{"name": "A", "restNum": 1, "levelNum": 2, "steps": [{"type": "TextStep"}]},
