@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The soak: on one player's save, the good bot plays every restaurant the content has, in order, through the
-# map and its windows as a player does (SOAK_LEVELS levels of each, 300 unless told, and at least its regular
+# map and its windows as a player does, buying kitchen upgrades as it can afford them (the expert levels need
+# them) (SOAK_LEVELS levels of each, 300 unless told, and at least its regular
 # ones: the bonus levels follow the last regular one), with the address, leak and undefined-behaviour sanitizers
 # (build/asan). Each restaurant runs in one process, which reports its resident memory for every block of a
 # hundred levels. Fails on any sanitizer report, and when a restaurant's last block needs more than
@@ -35,7 +36,7 @@ for config in $(ls content/restaurants/*.json | sort -V); do
     levels=$((count > levels_each ? count : levels_each))
     log="$work/restaurant$restaurant.log"
     if ! "$zuzuvidi" sim --data-dir "$work/save" --restaurant "$restaurant" --levels "1-$levels" --bot good \
-        --wait-lives --memory --format summary-csv >"$work/restaurant$restaurant.csv" 2>"$log"; then
+        --upgrades thrifty --wait-lives --memory --format summary-csv >"$work/restaurant$restaurant.csv" 2>"$log"; then
         echo "soak: restaurant $restaurant: the run failed; the report is in $log" >&2
         grep -E 'ERROR|SUMMARY|runtime error' "$log" | head -5 >&2 || true
         status=1
