@@ -527,8 +527,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     if (!options.assistOption.empty() && options.assistOption != "speed" &&
-        options.assistOption != "shapes") {
-        err << "sim: --assist-option takes speed (the slower game) or shapes (dish shapes), got \""
+        options.assistOption != "shapes" && options.assistOption != "text") {
+        err << "sim: --assist-option takes speed (the slower game), shapes (dish shapes) or text (larger "
+               "text), got \""
             << options.assistOption << "\"\n";
         return 2;
     }
@@ -633,6 +634,9 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                         PlayAssists::SetSlowGame(game->Store(), true);
                     } else if (options.assistOption == "shapes") {
                         PlayAssists::SetDishShapes(game->Store(), true);
+                    } else if (options.assistOption == "text") {
+                        PlayAssists::SetLargerText(game->Store(), true);
+                        game->Screen().SetTextScale(PlayAssists::TextScale(game->Store()));
                     }
                     std::unique_ptr<SessionRecorder> recorder;
                     ++attempt;
@@ -887,8 +891,8 @@ void AddSimCommand(CLI::App& app, int& exitCode) {
                         "Pre-game boosters a fresh player switches on before every level: InstantCooking, "
                         "BurnProtection, BonusMoney, AutoDelivery, several separated by commas");
     command->add_option("--assist-option", options->assistOption,
-                        "An assist option a fresh player has switched on: speed (the slower game, 0.75x) or "
-                        "shapes (dish shapes)");
+                        "An assist option a fresh player has switched on: speed (the slower game, 0.75x), "
+                        "shapes (dish shapes) or text (larger text)");
     command->add_option("--upgrades", options->upgrades,
                         "How the player buys kitchen upgrades between levels: none, thrifty or all");
     command->callback([options, &exitCode] { exitCode = RunSim(*options, std::cout, std::cerr); });

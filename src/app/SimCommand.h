@@ -45,8 +45,8 @@ struct SimOptions {
     // The pre-game boosters a fresh player switches on before every level: "InstantCooking,BonusMoney";
     // empty for none.
     std::string boosters;
-    // An assist option a fresh player has switched on in the settings: "speed" (the slower game) or "shapes"
-    // (dish shapes); empty for none.
+    // An assist option a fresh player has switched on in the settings: "speed" (the slower game), "shapes"
+    // (dish shapes) or "text" (larger text); empty for none.
     std::string assistOption;
     // --record: a folder that gets one recording of each level played (for `zuzuvidi replay`); empty: none.
     std::string recordDir;

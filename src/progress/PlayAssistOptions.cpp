@@ -24,4 +24,16 @@ void SetDishShapes(Engine::PreferenceStore& store, bool on) {
     store.SetInt(DishShapesKey, on ? 1 : 0);
 }
 
+bool LargerText(const Engine::PreferenceStore& store) {
+    return store.GetInt(LargerTextKey, 0) == 1;
+}
+
+void SetLargerText(Engine::PreferenceStore& store, bool on) {
+    store.SetInt(LargerTextKey, on ? 1 : 0);
+}
+
+float TextScale(const Engine::PreferenceStore& store) {
+    return LargerText(store) ? LargerTextScale : 1.0f;
+}
+
 }  // namespace Zuzuvidi::PlayAssists

@@ -23,6 +23,7 @@
 #include "meta/windows/LevelWindowEvents.h"
 #include "meta/windows/UISounds.h"
 #include "meta/windows/WindowEvents.h"
+#include "progress/PlayAssistOptions.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
@@ -103,6 +104,7 @@ std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
         session->_store = std::move(store);
     }
     session->_screen.SetSize(options.screenWidth, options.screenHeight);
+    session->_screen.SetTextScale(PlayAssists::TextScale(*session->_store));
     session->_world = std::make_unique<Engine::World>(Engine::WorldOptions{options.seed, options.frameStep});
     session->_input = std::make_unique<Engine::Input>(session->_screen);
     session->_world->AddFrameSystem(*session->_input);

@@ -161,6 +161,7 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
     settings.musicSwitcher = &MakeSwitcher(w, "SettingsPopup/Panel/Music");
     settings.slowGameSwitcher = &MakeSwitcher(w, "SettingsPopup/Panel/SlowGame");
     settings.dishShapesSwitcher = &MakeSwitcher(w, "SettingsPopup/Panel/DishShapes");
+    settings.largerTextSwitcher = &MakeSwitcher(w, "SettingsPopup/Panel/LargerText");
     settings.languagesButton = &w.Button("SettingsPopup/Panel/Languages");
     container.Bind(settings);
     auto& languages = UI::BuildWindow<UI::BaseWindow>(

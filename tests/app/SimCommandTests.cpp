@@ -67,7 +67,7 @@ TEST(SimCommand, BadArgumentsExitWithStatusTwo) {
         {"sim", "--levels", "1-2", "--bot", "good,"},                             // an empty name
         {"sim", "--levels", "1", "--bot", "good,idle", "--data-dir", "x"},        // one player, one bot
         {"sim", "--levels", "1-2", "--format", "xml"},                            //
-        {"sim", "--levels", "1", "--assist-option", "text"},                      // only the slower game
+        {"sim", "--levels", "1", "--assist-option", "zoom"},                      // no such option
         {"sim", "--levels", "1", "--assist-option", "speed", "--data-dir", "x"},  // the player's own
         {"sim", "--levels", "1-2", "--runs", "0"},                                //
         {"sim", "--levels", "1-2", "--restaurant", "9"},                          // out of range

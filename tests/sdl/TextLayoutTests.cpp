@@ -99,4 +99,49 @@ TEST(TextLayout, SpritesAreALineHighAndKeepTheirAspect) {
     EXPECT_EQ(layout.size, Vector2(60, 20));
 }
 
+// A font whose characters are half its pixel size wide and whose lines are a quarter taller than it.
+TextMetrics MetricsAt(int pixelSize) {
+    const float size = static_cast<float>(pixelSize);
+    TextMetrics metrics;
+    metrics.measure = [size](std::string_view text) { return 0.5f * size * static_cast<float>(text.size()); };
+    metrics.spriteWidth = [](const std::string&, float height) { return height; };
+    metrics.lineHeight = 1.25f * size;
+    return metrics;
+}
+
+TEST(TextLayout, BestFitDrawsATextThatWouldLeaveItsBoxAtTheLargestSizeThatFits) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool wrap;
+        int asked;
+        Rect rect;
+        int size;
+        int lines;
+    };
+    const std::vector<Case> cases{
+        {"fits as asked", "abcd", true, 20, {0, 0, 200, 40}, 20, 1},
+        {"one unwrapped line too wide", "abcdefghij", false, 40, {0, 0, 160, 100}, 32, 1},
+        {"a word wider than the box", "supercalifragilistic", true, 20, {0, 0, 150, 100}, 15, 1},
+        // at 30 it wraps into two lines, too tall; at 22 it stands on one line again
+        {"wrapped lines too tall", "aaaa bbbb", true, 30, {0, 0, 100, 40}, 22, 1},
+        {"wraps into lines that fit", "aaaa bbbb cccc", true, 20, {0, 0, 100, 60}, 20, 2},
+        {"the leading under the last line is not counted", "ab", true, 40, {0, 0, 100, 40}, 40, 1},
+        {"shrinks no further than the floor", "abcdefghij", false, 40, {0, 0, 50, 100}, 24, 1},
+        {"a box without area keeps the asked size", "abcdefghij", true, 40, {0, 0, 0, 0}, 40, 1},
+    };
+    for (const Case& c : cases) {
+        const TextLayoutResult layout =
+            LayoutTextToFit({Plain(c.text)}, c.rect, TextAlign::Center, TextVerticalAlign::Middle, c.wrap,
+                            c.asked, MetricsAt);
+        EXPECT_EQ(layout.pixelSize, c.size) << c.name;
+        EXPECT_EQ(layout.lineCount, c.lines) << c.name;
+        // The pieces are laid out at the chosen size.
+        const TextLayoutResult expected = LayoutText({Plain(c.text)}, c.rect, TextAlign::Center,
+                                                     TextVerticalAlign::Middle, c.wrap, MetricsAt(c.size));
+        EXPECT_EQ(Lines(layout), Lines(expected)) << c.name;
+        EXPECT_EQ(layout.size, expected.size) << c.name;
+    }
+}
+
 }  // namespace

@@ -34,9 +34,15 @@ public:
     }
     Event<int, int> Resized;
 
+    // The player's text size: every UI text's font size is multiplied by it (texts shrink back to fit their
+    // boxes where they must). Non-positive factors are taken as 1.
+    float TextScale() const { return _textScale; }
+    void SetTextScale(float scale) { _textScale = scale > 0.0f ? scale : 1.0f; }
+
 private:
     int _width = 1920;
     int _height = 1080;
+    float _textScale = 1.0f;
 };
 
 }  // namespace Engine

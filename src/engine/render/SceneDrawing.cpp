@@ -41,6 +41,7 @@ void CollectDrawList(World& world, Vector2 screenSize, DrawList& list) {
     RectTransform::ResolveCache layout;
     for (const Canvas* canvas : SortedRootCanvases(world)) {
         const float canvasScale = canvas->ScaleFactorFor(screenSize);
+        const float textScale = canvas->TextScale();
         WalkCanvas(*canvas, [&](GameObject& object, const CanvasGroup::State& state) {
             if (state.alpha <= 0.0f) {
                 return;
@@ -50,7 +51,7 @@ void CollectDrawList(World& world, Vector2 screenSize, DrawList& list) {
                 if (graphic == nullptr || !graphic->IsActiveAndEnabled()) {
                     continue;
                 }
-                UIDrawContext context{list, *canvas, screenSize, {}, state.alpha, canvasScale};
+                UIDrawContext context{list, *canvas, screenSize, {}, state.alpha, canvasScale, textScale};
                 if (const RectTransform* rect = graphic->GetRectTransform()) {
                     const RectTransform::Resolved resolved = rect->Resolve(screenSize, layout);
                     context.screenRect =

@@ -181,7 +181,8 @@ void SdlDrawer::DrawOne(const DrawText& command) {
     DrawText scaledCopy;
     const DrawText& text = ScaledText(command, scaledCopy);
 
-    const int size = TextCache::PixelSize(text.fontSize);
+    const TextLayoutResult& layout = _text->Layout(text, _art);
+    const int size = layout.pixelSize;
     TTF_Font* font = _text->Font(size, text.bold);
     if (font == nullptr) {
         return;
@@ -190,7 +191,6 @@ void SdlDrawer::DrawOne(const DrawText& command) {
     const int outlineWidth = outlined ? TextCache::OutlineWidth(size) : 0;
     TTF_Font* outlineFont = outlined ? _text->Font(size, text.bold, outlineWidth) : nullptr;
 
-    const TextLayoutResult& layout = _text->Layout(text, _art);
     const Uint8 alpha = ToByte(text.color.a);
     for (const TextPiece& piece : layout.pieces) {
         const float x = text.rect.x + piece.rect.x;

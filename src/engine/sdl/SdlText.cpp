@@ -139,31 +139,34 @@ const TextLayoutResult& TextCache::Layout(const DrawText& text, ArtCache& art) {
         return found->second.layout;
     }
 
-    TTF_Font* font = Font(size, text.bold);
-    auto& widths = _widths[font];
-    TextMetrics metrics;
-    metrics.lineHeight =
-        font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(size);
-    metrics.measure = [&](std::string_view piece) -> float {
-        if (font == nullptr || piece.empty()) {
-            return 0.0f;
-        }
-        const std::string key(piece);
-        auto known = widths.find(key);
-        if (known != widths.end()) {
-            return static_cast<float>(known->second);
-        }
-        int width = 0;
-        int height = 0;
-        TTF_SizeUTF8(font, key.c_str(), &width, &height);
-        widths.emplace(key, width);
-        return static_cast<float>(width);
+    auto metricsAt = [&](int pixelSize) {
+        TTF_Font* font = Font(pixelSize, text.bold);
+        auto* widths = &_widths[font];
+        TextMetrics metrics;
+        metrics.lineHeight =
+            font != nullptr ? static_cast<float>(TTF_FontLineSkip(font)) : static_cast<float>(pixelSize);
+        metrics.measure = [font, widths](std::string_view piece) -> float {
+            if (font == nullptr || piece.empty()) {
+                return 0.0f;
+            }
+            const std::string key(piece);
+            auto known = widths->find(key);
+            if (known != widths->end()) {
+                return static_cast<float>(known->second);
+            }
+            int width = 0;
+            int height = 0;
+            TTF_SizeUTF8(font, key.c_str(), &width, &height);
+            widths->emplace(key, width);
+            return static_cast<float>(width);
+        };
+        metrics.spriteWidth = [&art](const std::string& sprite, float height) {
+            return art.Aspect(sprite) * height;
+        };
+        return metrics;
     };
-    metrics.spriteWidth = [&](const std::string& sprite, float height) {
-        return art.Aspect(sprite) * height;
-    };
-    TextLayoutResult layout = LayoutText(text.runs, Rect{0.0f, 0.0f, text.rect.width, text.rect.height},
-                                         text.align, text.verticalAlign, text.wrap, metrics);
+    TextLayoutResult layout = LayoutTextToFit(text.runs, Rect{0.0f, 0.0f, text.rect.width, text.rect.height},
+                                              text.align, text.verticalAlign, text.wrap, size, metricsAt);
     return _layouts.emplace(_keyBuffer, CachedLayout{std::move(layout), _frame}).first->second.layout;
 }
 

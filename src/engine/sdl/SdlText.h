@@ -54,7 +54,8 @@ public:
     // White text in one line, to be tinted by the drawer.
     PieceTexture Piece(TTF_Font* font, const std::string& text);
 
-    // The layout of a text command relative to its rectangle's top-left corner.
+    // The layout of a text command relative to its rectangle's top-left corner, shrunk to fit it (its
+    // pixelSize is the font size to draw it at).
     const TextLayoutResult& Layout(const DrawText& text, ArtCache& art);
 
     // Drops pieces and layouts not used for this many frames (call once per frame).

@@ -1,6 +1,7 @@
 #include "engine/sdl/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine::Sdl {
 
@@ -178,6 +179,56 @@ TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const Rect& rect, 
         }
     }
     return result;
+}
+
+namespace {
+
+// The block fits when no line is wider than the rectangle and the lines stand within its height; the
+// leading below the last line is not counted, as it holds no glyphs.
+bool Fits(const TextLayoutResult& layout, const Rect& rect, float lineHeight, int pixelSize) {
+    const float lines = static_cast<float>(layout.lineCount);
+    const float height = lineHeight * (lines - 1.0f) + std::min(lineHeight, static_cast<float>(pixelSize));
+    return layout.size.x <= rect.width + 0.5f && height <= rect.height + 0.5f;
+}
+
+}  // namespace
+
+TextLayoutResult LayoutTextToFit(const std::vector<TextRun>& runs, const Rect& rect, TextAlign align,
+                                 TextVerticalAlign verticalAlign, bool wrap, int pixelSize,
+                                 const MetricsAtSize& metricsAt, float floor) {
+    auto layoutAt = [&](int size, bool& fits) {
+        const TextMetrics metrics = metricsAt(size);
+        TextLayoutResult layout = LayoutText(runs, rect, align, verticalAlign, wrap, metrics);
+        layout.pixelSize = size;
+        fits = Fits(layout, rect, metrics.lineHeight, size);
+        return layout;
+    };
+    bool fits = false;
+    TextLayoutResult asked = layoutAt(pixelSize, fits);
+    const int smallest = std::max(1, static_cast<int>(std::ceil(static_cast<float>(pixelSize) * floor)));
+    if (fits || rect.width <= 0.0f || rect.height <= 0.0f || smallest >= pixelSize) {
+        return asked;
+    }
+    // A smaller font never needs more room, so the largest size that fits is found by halving the range;
+    // each step opens one font size instead of trying every size below the asked one.
+    TextLayoutResult best = layoutAt(smallest, fits);
+    if (!fits) {
+        return best;
+    }
+    int low = smallest;    // fits
+    int high = pixelSize;  // does not fit
+    while (high - low > 1) {
+        const int middle = low + (high - low) / 2;
+        bool middleFits = false;
+        TextLayoutResult layout = layoutAt(middle, middleFits);
+        if (middleFits) {
+            low = middle;
+            best = std::move(layout);
+        } else {
+            high = middle;
+        }
+    }
+    return best;
 }
 
 }  // namespace Engine::Sdl

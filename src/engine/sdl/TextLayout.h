@@ -2,6 +2,10 @@
 // Lays out a rich text (plain runs, inline sprites, line breaks) inside a rectangle: greedy word wrapping,
 // then horizontal alignment per line and vertical alignment of the block. Inline sprites are as tall as a
 // line and keep their aspect. Measuring is injected, so the layout is tested without fonts.
+//
+// Best fit: a text whose lines would not fit its rectangle at its font size is laid out at the largest
+// smaller whole pixel size that fits, down to a floor (a share of the asked size); below the floor it is
+// drawn at the floor and may overflow. Scaled-up text (the larger-text option) stays inside its box this way.
 
 #include <functional>
 #include <string>
@@ -29,10 +33,23 @@ struct TextPiece {
 struct TextLayoutResult {
     std::vector<TextPiece> pieces;
     int lineCount = 0;
-    Vector2 size;  // of the laid-out block, before alignment
+    Vector2 size;       // of the laid-out block, before alignment
+    int pixelSize = 0;  // the font size the text was laid out at (set by LayoutTextToFit)
 };
 
 TextLayoutResult LayoutText(const std::vector<TextRun>& runs, const Rect& rect, TextAlign align,
                             TextVerticalAlign verticalAlign, bool wrap, const TextMetrics& metrics);
+
+// The metrics of the font at a whole pixel size.
+using MetricsAtSize = std::function<TextMetrics(int pixelSize)>;
+
+// The smallest share of its asked size a text is shrunk to.
+inline constexpr float BestFitFloor = 0.6f;
+
+// Lays the text out at pixelSize, or at the largest smaller size down to floor * pixelSize whose block fits
+// the rectangle (a degenerate rectangle takes the text as asked).
+TextLayoutResult LayoutTextToFit(const std::vector<TextRun>& runs, const Rect& rect, TextAlign align,
+                                 TextVerticalAlign verticalAlign, bool wrap, int pixelSize,
+                                 const MetricsAtSize& metricsAt, float floor = BestFitFloor);
 
 }  // namespace Engine::Sdl

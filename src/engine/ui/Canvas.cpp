@@ -26,6 +26,10 @@ Vector2 Canvas::ScreenSize() const {
     return _screen ? _screen->Size() : Vector2{1920.0f, 1080.0f};
 }
 
+float Canvas::TextScale() const {
+    return _screen ? _screen->TextScale() : 1.0f;
+}
+
 const Canvas& Canvas::Root() const {
     const Canvas* root = this;
     for (const GameObject* object = GetGameObject().Parent(); object != nullptr; object = object->Parent()) {

@@ -44,6 +44,8 @@ public:
     Vector2 CanvasSizeFor(Vector2 screenSize) const;
     // The size of the screen this canvas is on (the bound Screen; 1920 × 1080 when none is bound).
     Vector2 ScreenSize() const;
+    // The bound Screen's text scale (1 when none is bound).
+    float TextScale() const;
 
     Vector2 CanvasToScreen(Vector2 canvasPoint, Vector2 screenSize) const;
     Vector2 ScreenToCanvas(Vector2 screenPoint, Vector2 screenSize) const;

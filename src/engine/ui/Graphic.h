@@ -19,6 +19,7 @@ struct UIDrawContext {
     Rect screenRect;
     float alpha = 1.0f;
     float scaleFactor = 1.0f;  // screen pixels per canvas unit, with the UI scales applied
+    float textScale = 1.0f;    // the player's text size on top of it (texts only)
 };
 
 class Graphic : public Component {

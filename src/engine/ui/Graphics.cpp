@@ -61,7 +61,7 @@ void Text::Draw(UIDrawContext& context) const {
     DrawText text;
     text.runs = _runs;
     text.rect = context.screenRect;
-    text.fontSize = _fontSize * context.scaleFactor;
+    text.fontSize = _fontSize * context.scaleFactor * context.textScale;
     text.color = WithAlpha(_color, context.alpha);
     text.align = _align;
     text.verticalAlign = _verticalAlign;

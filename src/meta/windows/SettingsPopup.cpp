@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/display/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/store/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,7 @@ void SettingsPopup::Construct(Engine::Container& container) {
     _sounds = &container.Get<UISounds>();
     _store = &container.Get<Engine::PreferenceStore>();
     _localization = &container.Get<Nixa::Localization::LocalizationManager>();
+    _screen = container.TryGet<Engine::Screen>();
 }
 
 void SettingsPopup::Awake() {
@@ -60,6 +62,11 @@ void SettingsPopup::OnEnable() {
     };
     assist(slowGameSwitcher, PlayAssists::SlowGame(*_store), &PlayAssists::SetSlowGame);
     assist(dishShapesSwitcher, PlayAssists::DishShapes(*_store), &PlayAssists::SetDishShapes);
+    assist(largerTextSwitcher, PlayAssists::LargerText(*_store), &PlayAssists::SetLargerText);
+    if (largerTextSwitcher != nullptr && _screen != nullptr) {
+        _whileOpen += largerTextSwitcher->OnSwitcherActivated.Subscribe(
+            [this](bool) { _screen->SetTextScale(PlayAssists::TextScale(*_store)); });
+    }
     const auto current = _localization->CurrentLanguage();
     for (LanguageToggle* toggle : languagesToggles) {
         if (toggle->GetToggle() != nullptr) {

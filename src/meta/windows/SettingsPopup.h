@@ -1,7 +1,8 @@
 #pragma once
-// The map's settings: the sound and music switches, the assist options (the slower game, dish shapes), and
-// the language, chosen in an inner window of language toggles (the current language's toggle is on; turning
-// another on switches the game's language). The back key closes the inner window first.
+// The map's settings: the sound and music switches, the assist options (the slower game, dish shapes, larger
+// text, which resizes the texts at once), and the language, chosen in an inner window of language toggles
+// (the current language's toggle is on; turning another on switches the game's language). The back key
+// closes the inner window first.
 
 #include <vector>
 
@@ -13,6 +14,7 @@ class Button;
 class GameObject;
 class Input;
 class PreferenceStore;
+class Screen;
 }  // namespace Engine
 
 namespace Nixa::Localization {
@@ -37,6 +39,7 @@ public:
     Switcher* musicSwitcher = nullptr;
     Switcher* slowGameSwitcher = nullptr;
     Switcher* dishShapesSwitcher = nullptr;
+    Switcher* largerTextSwitcher = nullptr;
     std::vector<LanguageToggle*> languagesToggles;
     Engine::Button* languagesButton = nullptr;
     BaseWindow* languagesPopup = nullptr;
@@ -51,6 +54,7 @@ public:
 private:
     UISounds* _sounds = nullptr;
     Engine::PreferenceStore* _store = nullptr;
+    Engine::Screen* _screen = nullptr;
     Nixa::Localization::LocalizationManager* _localization = nullptr;
     Engine::Subscriptions _clicks;
     Engine::Subscriptions _whileOpen;
