@@ -13,10 +13,18 @@ DEB_PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev libbe
 BENCH_DEB_PACKAGES := xvfb xauth
 # Only the fuzz programs need these: clang with its libFuzzer and sanitizer runtimes.
 FUZZ_DEB_PACKAGES := clang libclang-rt-14-dev
+# Only the web build needs these: the WebAssembly toolchain, and what turns Debian's source packages of the
+# libraries into WebAssembly (dpkg-source unpacks them, tclsh generates SQLite's one-file source).
+WEB_DEB_PACKAGES := emscripten dpkg-dev tcl fonts-dejavu-core python3
+# The libraries the web build compiles from their Debian source packages.
+WEB_SOURCE_PACKAGES := libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz sqlite3
+WEB_PORT ?= 8080
+# Only the browser test needs these (and Node.js with npm, installed from Debian when missing).
+WEB_TEST_DEB_PACKAGES := chromium
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: play test deps configure build sanitize-test bench fuzz format format-check clean
+.PHONY: play test deps configure build sanitize-test bench fuzz web serve-web test-web format format-check clean
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -56,6 +64,28 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target zz_fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) FUZZ_JOBS=$(FUZZ_JOBS) tools/fuzz.sh
+
+# The game as a web page in build/web (index.html, index.wasm, index.data), built with Emscripten.
+web:
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(WEB_DEB_PACKAGES)"
+	@cmake/web/fetch-sources.sh build/web-deps/src $(WEB_SOURCE_PACKAGES)
+	@JOBS=$(JOBS) cmake/web/build-deps.sh build/web-deps
+	@cmake --preset web >/dev/null
+	@# The toolchain runs its JavaScript tools with node, which finds the Debian node modules (acorn) there.
+	@NODE_PATH=/usr/share/nodejs cmake --build build/web -j $(JOBS) --target zuzuvidi_web
+
+serve-web:
+	@test -f build/web/index.html || { echo "serve-web: no build/web/index.html; run make web first"; exit 1; }
+	@python3 cmake/web/serve.py build/web $(WEB_PORT)
+
+# The browser test: the system's Chromium, driven by the npm package in tests/web (which downloads no
+# browser of its own), plays the web build in build/web.
+test-web:
+	@test -f build/web/index.html || { echo "test-web: no build/web/index.html; run make web first"; exit 1; }
+	@$(MAKE) --no-print-directory deps DEB_PACKAGES="$(WEB_TEST_DEB_PACKAGES)"
+	@command -v npm >/dev/null || $(MAKE) --no-print-directory deps DEB_PACKAGES="nodejs npm"
+	@cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent
+	@node --test tests/web/
 
 # New files count before they are added, so a file is formatted before its first commit.
 SOURCES_TO_FORMAT = git ls-files --cached --others --exclude-standard '*.cpp' '*.h'

@@ -4,11 +4,11 @@
 // frame).
 
 #include <memory>
-#include <memory_resource>
 #include <new>
 #include <string>
 #include <type_traits>
 #include <vector>
+#include "engine/MemoryResource.h"
 
 #include "engine/Component.h"
 #include "engine/Transform.h"

@@ -14,13 +14,13 @@
 // A routine stops when its component is destroyed or its object deactivated, and on
 // StopRoutine/StopAllRoutines.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
+#include "engine/Coroutine.h"
 
 namespace Engine {
 

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <vector>
+#include "engine/MemoryResource.h"
 
 #include "engine/Container.h"
 #include "engine/Event.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/CharConv.h"
 #include "engine/time/TimeText.h"
 
 namespace Engine {
@@ -252,7 +253,7 @@ Json WriteJsonValue(float value, const JsonContext&) {
         return Json(static_cast<double>(value));
     }
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    const auto result = ToChars(buffer, buffer + sizeof buffer - 1, value);
     *result.ptr = '\0';
     return Json(std::strtod(buffer, nullptr));
 }

@@ -61,6 +61,10 @@ void ForEachInParallel(std::size_t count, const Work& work) {
             work(index);
         }
     };
+#ifdef __EMSCRIPTEN__
+    // The browser build has one thread.
+    run();
+#else
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const auto helpers = static_cast<unsigned>(std::min<std::size_t>({count, cores, MaxWorkers})) - 1;
     std::vector<std::jthread> workers;
@@ -68,6 +72,7 @@ void ForEachInParallel(std::size_t count, const Work& work) {
         workers.emplace_back(run);
     }
     run();
+#endif
 }
 
 }  // namespace

@@ -34,14 +34,26 @@ bool OpenDevice(std::string& error) {
 
 SdlAudio::SdlAudio(std::filesystem::path audioRoot, int channels)
     : _root(std::move(audioRoot)), _sdl(std::make_unique<SdlSubsystems>(0)), _channels(channels) {
+#ifdef __EMSCRIPTEN__
+    // The browser build has one thread; its audio context starts suspended until the player's first tap.
+    _openedFirstTry = OpenDevice(_openError);
+#else
     _opener = std::thread([this] { _openedFirstTry = OpenDevice(_openError); });
+#endif
 }
 
 void SdlAudio::AwaitDevice() const {
+#ifdef __EMSCRIPTEN__
+    if (_awaited) {
+        return;
+    }
+    _awaited = true;
+#else
     if (!_opener.joinable()) {
         return;
     }
     _opener.join();
+#endif
     if (!_openedFirstTry) {
         Log::Warning(
             Log::Cat("Audio: cannot open a sound device (", _openError, "); using the silent dummy driver"));

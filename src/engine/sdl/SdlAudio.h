@@ -73,6 +73,9 @@ private:
     int _channels;
     // Written by the opening thread until it is joined; read only after AwaitDevice().
     mutable std::thread _opener;
+#ifdef __EMSCRIPTEN__
+    mutable bool _awaited = false;  // the device was opened in the constructor; set up once
+#endif
     mutable bool _openedFirstTry = false;
     mutable std::string _openError;
     mutable bool _open = false;

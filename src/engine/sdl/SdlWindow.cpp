@@ -26,7 +26,10 @@ SdlWindow::SdlWindow(WindowOptions options)
         return;
     }
     // A 4:3 window is the smallest aspect the game lays out for; below 480 × 360 nothing is readable.
+#ifndef __EMSCRIPTEN__
+    // A web page's canvas has the size of the page's view, however small a phone makes it.
     SDL_SetWindowMinimumSize(_window, 480, 360);
+#endif
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (_renderer == nullptr) {
@@ -65,6 +68,12 @@ void SdlWindow::UpdateSize() {
         SDL_GL_GetDrawableSize(_window, &_drawableWidth, &_drawableHeight);
     }
     _viewport = FitViewport(_drawableWidth, _drawableHeight);
+}
+
+void SdlWindow::Resize(int width, int height) {
+    if (_window != nullptr) {
+        SDL_SetWindowSize(_window, width, height);
+    }
 }
 
 Vector2 SdlWindow::WindowPointToScreen(float x, float y) const {

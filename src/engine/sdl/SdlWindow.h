@@ -39,6 +39,9 @@ public:
 
     // Reads the window and drawable sizes again (after a resize or a display change).
     void UpdateSize();
+    // Sets the window's size in window points (a web page's canvas follows the page's view so); the loop
+    // hears of it as of any resize.
+    void Resize(int width, int height);
     // The game's screen in pixels: the viewport inside the drawable area.
     Vector2 ScreenSize() const {
         return {static_cast<float>(_viewport.width), static_cast<float>(_viewport.height)};

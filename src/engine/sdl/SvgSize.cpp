@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "engine/CharConv.h"
+
 namespace Engine::Sdl {
 
 namespace {
@@ -28,7 +30,7 @@ std::optional<float> TakeNumber(std::string_view& text) {
     float value = 0.0f;
     // from_chars takes no leading '+', which SVG numbers may have.
     const std::size_t sign = !text.empty() && text.front() == '+' ? 1 : 0;
-    const auto [end, error] = std::from_chars(text.data() + sign, text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data() + sign, text.data() + text.size(), value);
     if (error != std::errc() || !std::isfinite(value)) {
         return std::nullopt;
     }

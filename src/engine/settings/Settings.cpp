@@ -8,6 +8,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/CharConv.h"
 #include "engine/json/Json.h"
 #include "engine/platform/FileText.h"
 
@@ -126,7 +127,7 @@ const std::vector<Descriptor>& Catalogue() {
 template <typename Number>
 std::string NumberText(Number value) {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto result = ToChars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
 }
 
@@ -249,7 +250,7 @@ void ApplyEnvironment(const EnvironmentLookup& environment, Settings& settings, 
             apply.Text(*plain, variable, *value);
         } else if (const auto* real = std::get_if<FloatSetting>(&descriptor.kind)) {
             double number = 0;
-            const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
+            const auto [end, error] = FromChars(value->data(), value->data() + value->size(), number);
             if (error != std::errc() || end != value->data() + value->size()) {
                 errors.Add("environment", variable, RangeRule(*real) + " (found \"" + *value + "\")");
                 continue;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/CharConv.h"
+
 namespace Engine {
 
 const char* PreferenceTypeName(PreferenceType type) {
@@ -26,7 +28,7 @@ std::string PreferenceValueText(const PreferenceValue& value) {
     }
     if (const auto* real = std::get_if<float>(&value)) {
         char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *real);
+        const auto result = ToChars(buffer, buffer + sizeof buffer, *real);
         return std::string(buffer, result.ptr);
     }
     return std::get<std::string>(value);

@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <bit>
 #include <cerrno>
@@ -602,6 +605,10 @@ bool SqlitePreferenceStore::Save() {
     _pending.clear();
     _pendingDeleteAll = false;
     _saveProblem = SaveProblem::None;
+#ifdef __EMSCRIPTEN__
+    // In a web page the file lives in memory until the page writes it out to the browser's storage.
+    EM_ASM(if (Module.zzSyncSave) Module.zzSyncSave(););
+#endif
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/CharConv.h"
+
 namespace Zuzuvidi::Analytics {
 
 std::string ValueText(const AnalyticsValue& value) {
@@ -10,7 +12,7 @@ std::string ValueText(const AnalyticsValue& value) {
     }
     if (const auto* real = std::get_if<double>(&value)) {
         char buffer[32];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *real);
+        const auto result = Engine::ToChars(buffer, buffer + sizeof buffer, *real);
         return std::string(buffer, result.ptr);
     }
     return std::get<std::string>(value);

@@ -1,0 +1,123 @@
+// Serves the web build and drives its page in the system's headless Chromium: the page's game answers
+// where its buttons are, and the test touches them there as a player's finger would.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const Types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+
+// A static server of `folder` on a free localhost port.
+export async function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(path.resolve(folder)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' });
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+export function chromiumPath() {
+  for (const candidate of [process.env.CHROMIUM, '/usr/bin/chromium', '/usr/bin/chromium-browser']) {
+    if (candidate && fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('no Chromium found: install the Debian package chromium (or set CHROMIUM)');
+}
+
+// A browser with a profile of its own, so the page's storage outlives a reload and nothing else.
+export async function openBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zz-web-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromiumPath(),
+    headless: true,
+    userDataDir: profile,
+    // WebGL through the software renderer: the test machine has no GPU.
+    args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio'],
+  });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+export class GamePage {
+  constructor(page) { this.page = page; }
+
+  static async open(browser, url, viewport) {
+    const page = await browser.newPage();
+    const messages = [];
+    page.on('console', (message) => messages.push(message.text()));
+    page.on('pageerror', (error) => messages.push(String(error)));
+    await page.setViewport(viewport);
+    const game = new GamePage(page);
+    game.messages = messages;
+    await game.load(url);
+    return game;
+  }
+
+  async load(url) {
+    if (url) await this.page.goto(url); else await this.page.reload();
+    await this.page.waitForFunction(() => window.zzGame.firstFrameMs !== null || window.zzGame.failed,
+                                    { timeout: 180000 });
+    const failed = await this.page.evaluate(() => window.zzGame.failed);
+    if (failed) throw new Error(`the page's game failed: ${failed}\n${this.messages.join('\n')}`);
+  }
+
+  ask(query, ...args) {
+    return this.page.evaluate((name, values) => {
+      return Module.ccall(name, 'string', ['number', ...values.map(() => 'string')],
+                          [Module.zzGamePointer, ...values]);
+    }, query, args);
+  }
+
+  scene() { return this.ask('zz_web_scene'); }
+  window() { return this.ask('zz_web_window'); }
+  mapNext() { return this.ask('zz_web_map_next'); }
+
+  // Waits (checking on every animation frame) until the game's answer to query satisfies accept.
+  async until(what, query, args, accept, seconds = 90) {
+    try {
+      const handle = await this.page.waitForFunction((name, values, wanted) => {
+        const answer = Module.ccall(name, 'string', ['number', ...values.map(() => 'string')],
+                                    [Module.zzGamePointer, ...values]);
+        return new Function('answer', `return (${wanted})(answer)`)(answer) ? answer : null;
+      }, { polling: 'raf', timeout: seconds * 1000 }, query, args, accept.toString());
+      return handle.jsonValue();
+    } catch (error) {
+      throw new Error(`timed out waiting for ${what} (${query} says "${await this.ask(query, ...args)}")`);
+    }
+  }
+
+  // Touches an object or a window's button once it is on the page.
+  async touch(what, press, query, ...args) {
+    const handle = await this.page.waitForFunction((name, values) => {
+      const out = Module._malloc(8);
+      const found = Module.ccall(name, 'number', ['number', ...values.map(() => 'string'), 'number'],
+                                 [Module.zzGamePointer, ...values, out]);
+      const at = found ? { x: Module.getValue(out, 'float'), y: Module.getValue(out + 4, 'float') } : null;
+      Module._free(out);
+      return at;
+    }, { polling: 'raf', timeout: 60000 }, query, args).catch(() => {
+      throw new Error(`${what} is not on the page`);
+    });
+    const at = await handle.jsonValue();
+    await (press ? press(at.x, at.y) : this.page.touchscreen.tap(at.x, at.y));
+  }
+
+  // Touches (or with press, clicks) an object of the scene or a button of an open window.
+  touchObject(path, press) { return this.touch(`the object ${path}`, press, 'zz_web_object_point', path); }
+  touchButton(window, button, press) {
+    return this.touch(`${window} ${button}`, press, 'zz_web_button_point', window, button);
+  }
+}
