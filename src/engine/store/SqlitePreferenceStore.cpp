@@ -8,13 +8,13 @@
 #include <emscripten.h>
 #endif
 
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 
+#include "engine/Bit.h"
 #include "engine/Log.h"
 #include "engine/platform/DataFolder.h"
 
