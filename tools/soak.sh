@@ -34,6 +34,10 @@ for config in $(ls content/restaurants/*.json | sort -V); do
     restaurant=$(basename "$config" .json)
     count=$(regular_levels "$config")
     levels=$((count > levels_each ? count : levels_each))
+    # The adventure is one run of its levels: a finished run starts again from the map's story window.
+    if [ "$restaurant" = 4 ]; then
+        levels=$count
+    fi
     log="$work/restaurant$restaurant.log"
     if ! "$zuzuvidi" sim --data-dir "$work/save" --restaurant "$restaurant" --levels "1-$levels" --bot good \
         --upgrades thrifty --wait-lives --memory --format summary-csv >"$work/restaurant$restaurant.csv" 2>"$log"; then
