@@ -561,18 +561,7 @@ int SaveImport(const SaveCommandOptions& options, const std::filesystem::path& f
     // One flush applies the wipe and every entry together, or none of it.
     store->DeleteAll();
     for (const auto& entry : *entries) {
-        std::visit(
-            [&](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) {
-                    store->SetInt(entry.key, value);
-                } else if constexpr (std::is_same_v<T, float>) {
-                    store->SetFloat(entry.key, value);
-                } else {
-                    store->SetString(entry.key, value);
-                }
-            },
-            entry.value);
+        store->SetEntry(entry);
     }
     if (!store->Save()) {
         streams.err << "Save: the imported entries could not be written to " << store->FilePath().string()

@@ -83,13 +83,7 @@ std::unique_ptr<GameSession> GameSession::Create(const SessionOptions& options,
     if (options.dataDir.empty()) {
         session->_store = std::make_unique<Engine::MemoryPreferenceStore>();
         for (const auto& entry : options.initialEntries) {
-            if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
-                session->_store->SetInt(entry.key, *number);
-            } else if (const auto* real = std::get_if<float>(&entry.value)) {
-                session->_store->SetFloat(entry.key, *real);
-            } else if (const auto* text = std::get_if<std::string>(&entry.value)) {
-                session->_store->SetString(entry.key, *text);
-            }
+            session->_store->SetEntry(entry);
         }
     } else {
         auto store = std::make_unique<Engine::SqlitePreferenceStore>(options.dataDir, *session->_clock);

@@ -1,6 +1,8 @@
 #include "engine/store/MemoryPreferenceStore.h"
 
 #include <charconv>
+#include <type_traits>
+#include <variant>
 
 #include "engine/CharConv.h"
 
@@ -20,6 +22,21 @@ const char* PreferenceTypeName(PreferenceType type) {
 
 PreferenceType TypeOf(const PreferenceValue& value) {
     return static_cast<PreferenceType>(value.index());
+}
+
+void PreferenceStore::SetEntry(const PreferenceEntry& entry) {
+    std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            if constexpr (std::is_same_v<T, std::int32_t>) {
+                SetInt(entry.key, value);
+            } else if constexpr (std::is_same_v<T, float>) {
+                SetFloat(entry.key, value);
+            } else {
+                SetString(entry.key, value);
+            }
+        },
+        entry.value);
 }
 
 std::string PreferenceValueText(const PreferenceValue& value) {

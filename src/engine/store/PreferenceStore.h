@@ -59,6 +59,9 @@ public:
 
     // Every entry, ordered by key.
     virtual std::vector<PreferenceEntry> Entries() const = 0;
+
+    // Writes one entry with the setter of its type (not flushed).
+    void SetEntry(const PreferenceEntry& entry);
 };
 
 }  // namespace Engine
