@@ -3,12 +3,12 @@
 idle bots, the casual bot's margin and main cause of a loss) as Markdown, with a text chart of the win rates.
 
     python3 tools/levels/curve_table.py --restaurant 2 --levels 1-50 [--runs 30] [--seed 1] [--upgrades thrifty]
-        [--zuzuvidi PATH]
+        [--jobs N] [--zuzuvidi PATH]
 
 It runs `zuzuvidi sim --bot good,casual,idle --runs N --seed S --format summary-csv` once; the figures are the
 same games for every bot, a fresh player (no upgrades, boosters or assistants). With --upgrades it runs the good
-and casual bots a second time as a player who buys upgrades by that policy between levels and adds their columns;
-the chart then draws that player's rates.
+and casual bots a second time as a player who buys upgrades by that policy between levels and adds their columns
+and a second chart of that player's rates. --jobs plays that many levels at once (the figures are the same).
 """
 import argparse
 import csv
@@ -33,6 +33,7 @@ def main():
     parser.add_argument("--levels", required=True)
     parser.add_argument("--runs", type=int, default=30)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--jobs", type=int, default=1)
     parser.add_argument("--zuzuvidi", default=os.path.join(HERE, "..", "..", "build", "release", "src", "app",
                                                            "zuzuvidi"))
     parser.add_argument("--content", default=None)
@@ -45,24 +46,34 @@ def main():
     if upgrading:
         header += ["good win, upgrading", "casual win, upgrading", "casual margin, upgrading",
                    "casual main loss, upgrading"]
-    print("| " + " | ".join(header + ["chart (g good, c casual)"]) + " |")
-    print("|---" * (len(header) + 1) + "|")
+    header.append("chart (g good, c casual)")
+    if upgrading:
+        header.append("chart, upgrading")
+    print("| " + " | ".join(header) + " |")
+    print("|---" * len(header) + "|")
     for level in sorted(table):
         good, casual, idle = (table[level][b] for b in ("good", "casual", "idle"))
         cells = [str(level), names[level - 1] if level - 1 < len(names) else "", percent(good), percent(casual),
                  margin(casual), main_loss(casual), percent(idle)]
+        charts = [chart(good, casual)]
         if upgrading:
             good, casual = (upgrading[level][b] for b in ("good", "casual"))
             cells += [percent(good), percent(casual), margin(casual), main_loss(casual)]
-        g, c = (round(float(r["win_rate"]) * 100) for r in (good, casual))
-        bar = "".join("g" if k * 5 < g and k * 5 >= c else ("c" if k * 5 < c else ".") for k in range(20))
-        print("| " + " | ".join(cells + [f"`{bar}`"]) + " |")
+            charts.append(chart(good, casual))
+        print("| " + " | ".join(cells + charts) + " |")
+
+
+def chart(good, casual):
+    """One character per 5 %: the casual bot's win rate as `c`, the good bot's beyond it as `g`."""
+    g, c = (round(float(r["win_rate"]) * 100) for r in (good, casual))
+    return "`" + "".join("g" if c <= k * 5 < g else ("c" if k * 5 < c else ".") for k in range(20)) + "`"
 
 
 def simulate(args, bots, extra):
     """Per level and bot, the summary row of one `zuzuvidi sim` run."""
     command = [args.zuzuvidi, "sim", "--restaurant", str(args.restaurant), "--levels", args.levels,
-               "--bot", bots, "--runs", str(args.runs), "--seed", str(args.seed), "--format", "summary-csv"] + extra
+               "--bot", bots, "--runs", str(args.runs), "--seed", str(args.seed), "--jobs", str(args.jobs),
+               "--format", "summary-csv"] + extra
     if args.content:
         command += ["--content", args.content]
     result = subprocess.run(command, capture_output=True, text=True)

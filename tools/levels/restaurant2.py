@@ -81,8 +81,8 @@ PLAN = [
         special={"Happy": 1}, patience=14, keep_counts=True),
     Row(12, 2.0, CHEESE + CHILI + KRAUT + MUSTARD + PICKLE + ICE + TEA_LEMON, "Clients", "tidy kitchen",
         bonus="NoTrash", special={"Happy": 1, "Tumblo": 2}, between=2, patience=3),
-    Row(13, 2.1, DOG + DOGS + DRINKS, "Money", "the beach party", special={"Happy": 2, "Tumblo": 1, "AnyDish": 1},
-        level_time=190, between=2, patience=3),
+    Row(13, 2.1, DOG + DOGS + DRINKS, "Money", "the beach party", bonus="NoBurntFood",
+        special={"Happy": 2, "Tumblo": 1, "AnyDish": 1}, level_time=190, between=2, patience=3),
     Row(8, 1.5, CHEESE + CHILI + ONION + TEA + ICE, "Clients", "a sunset stroll", patience=8),
     Row(13, 2.0, CHEESE + KRAUT + MUSTARD + PICKLE + TEA_LEMON, "Money", "a crowd of easy-goers",
         special={"AnyDish": 5}, between=2, patience=1, share=0.72),
@@ -95,14 +95,14 @@ PLAN = [
         special={"Happy": 1}, level_time=150, between=2, patience=4),
     Row(13, 2.1, CHEESE + CHILI + KRAUT + ONION + PICKLE + ICE + WHIP, "Clients", "the forgetful club",
         special={"Forgetful": 3, "Happy": 1}, between=2, patience=3),
-    Row(12, 2.0, CHEESE + CHILI + MUSTARD + ONION + TEA + TEA_LEMON, "Money", "no waste on the clock",
-        bonus="NoTrash", level_time=180, between=2, patience=3),
+    Row(12, 2.0, CHEESE + CHILI + MUSTARD + ONION + TEA + TEA_LEMON, "Money", "nothing burnt on the clock",
+        bonus="NoBurntFood", level_time=180, between=2, patience=3),
     Row(9, 1.7, DOG + CHILI + PICKLE + TEA + ICE, "Clients", "a calm evening", special={"Happy": 1},
         patience=7),
     Row(8, 3.0, CHEESE + CHILI + KRAUT + MUSTARD + ONION + TEA + ICE + TEA_LEMON, "Dishes", "the family picnic",
         special={"Happy": 2}, patience=5, keep_counts=True),
-    Row(14, 2.1, DOGS + TEA + WHIP, "Money", "the boardwalk fair", special={"Tumblo": 2, "AnyDish": 2},
-        level_time=200, between=2, patience=2),
+    Row(14, 2.1, DOGS + TEA + WHIP, "Money", "the boardwalk fair", bonus="NoBurntFood",
+        special={"Tumblo": 2, "AnyDish": 2}, level_time=200, between=2, patience=2),
     Row(9, 1.6, CHEESE + KRAUT + ONION + PICKLE + TEA + TEA_LEMON, "Clients", "nobody leaves the pier",
         bonus="NoUnservicedClient", special={"Happy": 2}, between=4, patience=9),
     Row(14, 2.2, DOGS + ICE + TEA_LEMON, "Dishes", "lunch rush", special={"Happy": 1, "Tumblo": 1}, between=2,
@@ -113,25 +113,25 @@ PLAN = [
     Row(12, 2.0, DRINKS, "Dishes", "the heatwave: drinks only", special={"AnyDish": 3}, level_time=180, between=1,
         patience=0, share=0.7),
     Row(11, 1.8, DOGS, "Clients", "the tap is broken again", special={"Tumblo": 1, "Forgetful": 1},
-        between=3, patience=6),
+        between=3, patience=10),
     Row(12, 2.0, DOGS + ICE + TEA_LEMON + WHIP, "Clients", "tidy to the last", bonus="NoTrash",
-        special={"Happy": 1, "Tumblo": 1}, between=2, patience=8),
+        special={"Happy": 1, "Tumblo": 1}, between=2, patience=12),
     Row(10, 1.7, CHEESE + CHILI + ONION + TEA + ICE, "Clients", "before the finale", special={"Happy": 1},
-        patience=6),
-    Row(15, 2.3, DOG + DOGS + DRINKS, "Money", "the grand finale",
+        patience=8),
+    Row(15, 2.3, DOG + DOGS + DRINKS, "Money", "the grand finale", bonus="NoBurntFood",
         special={"Happy": 2, "Tumblo": 2, "AnyDish": 1, "Forgetful": 1}, level_time=220, between=2, patience=2),
 ]
 
-# Targets of levels 10 on, set with the simulator (30 seeds per level) for a player who buys this kitchen's
-# upgrades as the shop offers them (`zuzuvidi sim --upgrades thrifty`): the casual bot wins about two games in
-# three around level 10 and about two in five by level 50, with an easier level after each peak, and the good
-# bot at least nine in ten everywhere, with or without upgrades, but on the expert levels.
-TARGETS = {10: 130, 11: 7, 12: 185, 13: 7, 14: 13, 15: 4, 16: 8, 17: 260, 18: 14, 19: 7, 21: 235, 24: 215, 26: 8,
-           27: 21, 28: 17, 29: 10, 30: 480, 31: 7, 32: 300, 34: 21, 35: 5, 37: 11, 38: 460, 39: 9, 40: 24,
-           41: 535, 42: 9, 43: 28, 45: 6, 47: 10, 48: 11, 49: 10, 50: 755}
+# Targets of levels 10 on, set with the simulator (30 seeds per level): a player who never upgrades wins every
+# level when skilled (the good bot, at least nine games in ten), and a newcomer (the casual bot) wins about one
+# game in two around level 10, fewer towards the hard stretches and the expert levels, with an easier level after
+# each peak. A player who buys the kitchen's upgrades (`zuzuvidi sim --upgrades thrifty`) wins more of them.
+TARGETS = {10: 130, 11: 7, 12: 165, 13: 7, 14: 13, 15: 4, 16: 8, 17: 225, 18: 14, 19: 7, 21: 235, 24: 215, 26: 8,
+           27: 21, 28: 17, 29: 10, 30: 390, 31: 7, 32: 300, 34: 21, 35: 5, 37: 11, 38: 365, 39: 9, 40: 24,
+           41: 410, 42: 9, 43: 27, 45: 6, 47: 10, 48: 11, 49: 10, 50: 465}
 
-# Expert levels: money goals past what a skilled player earns in a kitchen that was never upgraded; upgraded
-# ingredients or a booster (double berries, instant cooking) make them. Each ends a hard stretch.
+# Expert levels: money on the clock with nothing burnt. The targets are what a skilled player earns in a kitchen
+# that was never upgraded; a sausage left on the roller loses the level, upgrades or not. Each ends a hard stretch.
 EXPERT = {30, 38, 41, 50}
 
 BONUS = [

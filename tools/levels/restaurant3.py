@@ -86,9 +86,9 @@ PLAN = [
     Row(6, 3.0, BERRY + CHOC + SPRINKLE + CARAMEL + SHAKE + CHIPS + WHIP, "Dishes", "family orders",
         special={"Happy": 1}, patience=10, keep_counts=True),
     Row(12, 2.0, BERRY + CHOC + PIST + SPRINKLE + CARAMEL + CHIPS + BANANA, "Clients", "tidy kitchen",
-        bonus="NoTrash", special={"Happy": 1, "Tumblo": 2}, between=2, patience=3),
-    Row(13, 2.1, CONE + CONES + SHAKES, "Money", "the park fete", special={"Happy": 2, "Tumblo": 1, "AnyDish": 1},
-        level_time=190, between=2, patience=3, share=0.9),
+        bonus="NoTrash", special={"Happy": 1, "Tumblo": 2}, between=2, patience=7),
+    Row(13, 2.1, CONE + CONES + SHAKES, "Money", "the park fete", bonus="NoBurntFood",
+        special={"Happy": 2, "Tumblo": 1, "AnyDish": 1}, level_time=190, between=2, patience=3),
     # 31-40: crowds of one kind
     Row(8, 1.5, BERRY + CHOC + CHERRY + SHAKE + CHIPS, "Clients", "a quiet morning", patience=8),
     Row(13, 2.0, BERRY + PIST + SPRINKLE + CARAMEL + BANANA, "Money", "a crowd of easy-goers",
@@ -114,7 +114,7 @@ PLAN = [
     Row(9, 1.6, BERRY + PIST + CHERRY + CARAMEL + SHAKE + BANANA, "Clients", "nobody leaves the park",
         bonus="NoUnservicedClient", special={"Happy": 2}, between=4, patience=12),
     Row(14, 2.2, CONES + CHIPS + BANANA, "Dishes", "lunch rush", special={"Happy": 1, "Tumblo": 1}, between=2,
-        patience=2),
+        patience=5),
     Row(12, 2.0, BERRY + CHOC + PIST + SPRINKLE + CHERRY + SHAKE + CHIPS, "Money", "a careful iron, a long day",
         bonus="NoBurntFood", special={"Happy": 2, "AnyDish": 1}, between=2, patience=3),
     Row(9, 1.6, CONE + BERRY + SPRINKLE + SHAKE + WHIP, "Likes", "a breather", special={"Happy": 1},
@@ -127,9 +127,8 @@ PLAN = [
         special={"Happy": 1, "Tumblo": 1}, between=2, patience=8),
     Row(10, 1.7, BERRY + CHOC + CHERRY + SHAKE + CHIPS, "Clients", "before the parade", special={"Happy": 1},
         patience=6),
-    Row(15, 2.2, CONE + CONES + SHAKES, "Money", "the parade",
-        special={"Happy": 2, "Tumblo": 2, "AnyDish": 1, "Forgetful": 1}, level_time=220, between=2, patience=2,
-        share=0.87),
+    Row(15, 2.2, CONE + CONES + SHAKES, "Money", "the parade", bonus="NoBurntFood",
+        special={"Happy": 2, "Tumblo": 2, "AnyDish": 1, "Forgetful": 1}, level_time=220, between=2, patience=2),
     # 51-60: double trouble, two rules at once
     Row(9, 1.6, BERRY + CHOC + SPRINKLE + SHAKE, "Clients", "an autumn stroll", patience=8),
     Row(11, 1.8, BERRY + PIST + CHERRY + CARAMEL + SHAKE + CHIPS, "Likes", "likes without waste",
@@ -143,10 +142,11 @@ PLAN = [
     Row(10, 1.7, CONE + PIST + CARAMEL + SHAKE + WHIP, "Likes", "sunday best", special={"Happy": 1},
         patience=7),
     Row(13, 2.1, BERRY + CHOC + PIST + SPRINKLE + CHERRY + CARAMEL + CHIPS + BANANA, "Money",
-        "the bakery next door", special={"Tumblo": 3, "Happy": 1}, level_time=190, between=2, patience=2),
+        "the bakery next door", bonus="NoBurntFood", special={"Tumblo": 3, "Happy": 1}, level_time=190, between=2,
+        patience=2),
     Row(7, 3.0, CONES + SHAKES, "Dishes", "big families", special={"Happy": 1}, patience=8, keep_counts=True),
     Row(14, 2.2, CONES + SHAKE + BANANA + WHIP, "Clients", "the marathon", special={"Happy": 1, "Tumblo": 1},
-        between=2, patience=3),
+        between=2, patience=5),
     Row(10, 1.7, CONE + BERRY + CHOC + SHAKE + CHIPS, "Clients", "a cool evening", special={"Happy": 1},
         patience=7),
     # 61-70: the grand season
@@ -158,31 +158,31 @@ PLAN = [
         special={"Happy": 1, "Tumblo": 1}, level_time=200, between=2, patience=3),
     Row(10, 1.7, CONE + BERRY + CHERRY + SHAKE + BANANA, "Likes", "a gentle breeze", special={"Happy": 1},
         patience=8),
-    Row(14, 2.2, CONES + SHAKE + CHIPS + WHIP, "Money", "the festival", special={"Tumblo": 2, "AnyDish": 2},
-        level_time=210, between=2, patience=2),
+    Row(14, 2.2, CONES + SHAKE + CHIPS + WHIP, "Money", "the festival", bonus="NoBurntFood",
+        special={"Tumblo": 2, "AnyDish": 2}, level_time=210, between=2, patience=2),
     Row(12, 2.0, SHAKES, "Dishes", "the last heatwave: shakes only", special={"AnyDish": 3}, level_time=180,
         between=1, patience=4, share=0.62),
     Row(12, 2.0, CONES, "Clients", "the mixer gives up", special={"Tumblo": 1, "Forgetful": 2}, between=3,
-        patience=10),
+        patience=13),
     Row(12, 2.0, BERRY + CHOC + PIST + SPRINKLE + CHERRY + SHAKE + BANANA, "Clients", "not a single burnt cone",
         bonus="NoBurntFood", special={"Happy": 2}, between=2, patience=5),
     Row(10, 1.7, CONE + BERRY + CHOC + CARAMEL + SHAKE + CHIPS, "Clients", "before the grand finale",
         special={"Happy": 1}, patience=7),
-    Row(16, 2.3, CONE + CONES + SHAKES, "Money", "the grand finale",
+    Row(16, 2.3, CONE + CONES + SHAKES, "Money", "the grand finale", bonus="NoBurntFood",
         special={"Happy": 2, "Tumblo": 2, "AnyDish": 2, "Forgetful": 1}, level_time=240, between=2, patience=2),
 ]
 
-# Targets of levels 10 on, set with the simulator (30 seeds per level) for a player who buys this kitchen's
-# upgrades as the shop offers them (`zuzuvidi sim --upgrades thrifty`): the casual bot wins about two games in
-# three around level 10 and about two in five by level 70, with an easier level after each peak, and the good
-# bot at least nine in ten everywhere, with or without upgrades, but on the expert levels.
-TARGETS = {10: 120, 11: 7, 12: 175, 13: 7, 14: 14, 15: 4, 16: 8, 18: 16, 21: 240, 23: 10, 24: 245, 27: 21, 28: 18,
-           29: 11, 30: 485, 31: 8, 33: 295, 34: 22, 35: 6, 37: 11, 39: 9, 40: 24, 42: 9, 43: 29, 45: 7, 47: 11,
-           48: 12, 49: 10, 50: 650, 51: 9, 52: 6, 55: 24, 56: 7, 57: 635, 58: 21, 59: 13, 62: 10, 63: 24, 64: 6,
-           65: 710, 67: 12, 68: 12, 69: 10, 70: 855}
+# Targets of levels 10 on, set with the simulator (30 seeds per level): a player who never upgrades wins every
+# level when skilled (the good bot, at least nine games in ten), and a newcomer (the casual bot) wins about two
+# games in three around level 10, fewer towards the hard stretches and the expert levels, with an easier level
+# after each peak. A player who buys the kitchen's upgrades (`zuzuvidi sim --upgrades thrifty`) wins more of them.
+TARGETS = {10: 120, 11: 7, 12: 175, 13: 7, 14: 14, 15: 4, 16: 8, 18: 15, 21: 240, 23: 10, 24: 230, 27: 21, 28: 18,
+           29: 11, 30: 385, 31: 8, 33: 295, 34: 21, 35: 6, 37: 11, 39: 9, 40: 24, 42: 9, 43: 29, 45: 7, 47: 10,
+           48: 11, 49: 10, 50: 455, 51: 9, 52: 6, 55: 23, 56: 7, 57: 390, 58: 21, 59: 12, 62: 10, 63: 22, 64: 6,
+           65: 395, 67: 11, 68: 12, 69: 10, 70: 485}
 
-# Expert levels: money goals past what a skilled player earns in a kitchen that was never upgraded; upgraded
-# ingredients or a booster (double berries, instant cooking) make them. Each ends a hard stretch.
+# Expert levels: money on the clock with nothing burnt. The targets are what a skilled player earns in a kitchen
+# that was never upgraded; a cone left in the iron loses the level, upgrades or not. Each ends a hard stretch.
 EXPERT = {30, 50, 57, 65, 70}
 
 BONUS = [
