@@ -79,15 +79,13 @@ public:
         network.Loaded(EnumAdType::RewardVideo, Rewarded);
     }
     // Asks for an interstitial; true when it was shown (the continuation waits), false when it ran at once.
+    // The counter must outlive the request: a shown advert keeps the continuation until it closes.
     bool RequestInterstitial(int& continuations) {
         const std::size_t before = network.shows.size();
         ads->ShowInterstitial([&continuations] { ++continuations; });
         return network.shows.size() > before;
     }
-    bool RequestInterstitial() {
-        int ignored = 0;
-        return RequestInterstitial(ignored);
-    }
+    bool RequestInterstitial() { return RequestInterstitial(unwatchedContinuations); }
     void CloseInterstitial() {
         network.Displayed(EnumAdType::Interstitial, Interstitial);
         network.Hidden(EnumAdType::Interstitial, Interstitial);
@@ -99,6 +97,8 @@ public:
     Engine::FakeMonotonicClock realTime;
     Engine::Settings settings;
     FakeAdNetwork network;
+    // Continuations of the requests whose count no test reads.
+    int unwatchedContinuations = 0;
     Zuzuvidi::Analytics::AnalyticsController* analytics = nullptr;
     KorvaneAdsController* ads = nullptr;
 };
