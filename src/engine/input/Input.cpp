@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/TouchArea.h"
 #include "engine/ui/CanvasWalk.h"
@@ -112,6 +113,11 @@ void Input::BeginFrame(World& world) {
                 }
                 break;
             case Queued::Kind::Press: {
+                // A tap acts only on started components: what a scene built or a tap opened since the
+                // last pass starts before the tap is delivered (the first frame of a scene is drawn
+                // before its Starts, and an earlier tap of this frame may have opened a window).
+                world.ProjectScene().RunStarts();
+                world.ActiveScene().RunStarts();
                 if (!IsPointerDown(event.pointerId)) {
                     _pointersDown.push_back(event.pointerId);
                 }

@@ -11,6 +11,7 @@
 //     that one is interactable.
 //   - a tap no UI element took goes to the topmost world TouchArea under the point through the main camera
 //     (highest sorting order, then lowest z, then later in the hierarchy).
+// Components waiting for their Start are started before each tap, so no tap acts on one that has not.
 // Every tap carries the real time of the frame that delivered it, so double taps can be told apart.
 // Keys are "down" for exactly the frame that delivered them (Escape is the back key).
 

@@ -40,6 +40,45 @@ TEST(Input, ATapOnAButtonFiresItsClickOnce) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A window's own component sets its button up in Start; the button acts on no tap before that.
+class SetUpInStart : public Component {
+public:
+    void Start() override { started = true; }
+    bool started = false;
+};
+
+TEST(Input, NoTapActsOnAButtonBeforeItsWindowStarted) {
+    struct Case {
+        const char* name;
+        bool openedByAnEarlierTapOfTheFrame;
+    };
+    const std::vector<Case> cases = {
+        {"built with the scene, tapped on the first frame", false},
+        {"opened by the tap before it in the same frame", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiWorld ui;
+        auto& canvas = ui.MakeCanvas("Canvas");
+        auto& opener = ui.MakeElement<Button>("Open", canvas.GetGameObject(), {400, 300});
+        auto& window =
+            ui.MakeRect("Window", canvas.GetGameObject(), {960, 540}, {1920, 1080}).GetGameObject();
+        auto& setUp = window.AddComponent<SetUpInStart>();
+        auto& play = ui.MakeElement<Button>("Play", window, {1200, 300});
+        std::vector<bool> startedAtClick;
+        auto played = play.AddListener([&] { startedAtClick.push_back(setUp.started); });
+        auto opened = opener.AddListener([&] { window.SetActive(true); });
+        if (c.openedByAnEarlierTapOfTheFrame) {
+            window.SetActive(false);
+            ui.world.Frames(1);
+            ui.input.InjectTap(OnScreen({400, 300}));
+        }
+        ui.input.InjectTap(OnScreen({1200, 300}));
+        ui.world.Frames(1);
+        EXPECT_EQ(startedAtClick, std::vector<bool>{true});
+    }
+}
+
 TEST(Input, TapsOutsideTheScreenAreRefused) {
     // A button filling the whole 1920 × 1080 screen: any tap the input accepts reaches it.
     UiWorld ui;
