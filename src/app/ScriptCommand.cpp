@@ -17,6 +17,7 @@
 #include "app/ScriptAds.h"
 #include "app/ScriptDailyValues.h"
 #include "app/ScriptOfferValues.h"
+#include "app/ScriptTutorialValues.h"
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -166,7 +167,7 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     if (name.size() == 3 && name[0] == "source" && name[2] == "shown") {
         return true;
     }
-    if (IsDailyValueName(name) || IsOfferValueName(name)) {
+    if (IsDailyValueName(name) || IsOfferValueName(name) || IsTutorialValueName(name)) {
         return true;
     }
     error = "unknown value " + QuotedPrefix(Join(name, 0, name.size())) +
@@ -175,7 +176,8 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
             "phase|dish|components, order "
             "CLIENT, "
             "patience CLIENT, waiting CLIENT, source NAME shown, " +
-            App::ScriptAds::ValueNames + ", " + DailyValueNames + ", " + OfferValueNames + ")";
+            App::ScriptAds::ValueNames + ", " + DailyValueNames + ", " + OfferValueNames + ", " +
+            TutorialValueNames + ")";
     return false;
 }
 
@@ -330,6 +332,13 @@ private:
             }
             return true;
         };
+        if (command == "tutorials") {
+            if (started) {
+                error = "tutorials must come before start, map or launch";
+                return false;
+            }
+            return needs(1, "tutorials");
+        }
         if (command == "restaurant" || command == "level" || command == "seed") {
             if (started) {
                 error = command + " must come before start";
@@ -435,12 +444,12 @@ private:
         if (command == "expect-log") {
             return needs(2, "expect-log \"TEXT\"");
         }
-        error =
-            "unknown command " + QuotedPrefix(command) +
-            " (known: restaurant, level, seed, start, launch, tap, double-tap, tap-screen, press, advance, "
-            "frames, bot, "
-            "expect, wait, expect-log, " +
-            App::ScriptAds::CommandNames + ")";
+        error = "unknown command " + QuotedPrefix(command) +
+                " (known: restaurant, level, seed, tutorials, start, launch, tap, double-tap, tap-screen, "
+                "press, advance, "
+                "frames, bot, "
+                "expect, wait, expect-log, " +
+                App::ScriptAds::CommandNames + ")";
         return false;
     }
 
@@ -457,6 +466,8 @@ private:
             _levelGiven = true;
         } else if (command == "seed") {
             _seed = static_cast<std::uint64_t>(*Number(w[1]));
+        } else if (command == "tutorials") {
+            _tutorials = true;
         } else if (command == "start") {
             return Start(message);
         } else if (command == "map") {
@@ -599,6 +610,7 @@ private:
         SessionOptions session;
         session.restaurant = _restaurant;
         session.seed = _seed;
+        session.tutorials = _tutorials;
         session.clock = &_clock;
         session.contentRoot = _options.contentRoot;
         std::string languageError;
@@ -785,6 +797,9 @@ private:
         if (IsOfferValueName(name)) {
             return OfferValue(*_session, name, error);
         }
+        if (IsTutorialValueName(name)) {
+            return TutorialValue(*_session);
+        }
         if (level == nullptr || group == nullptr) {
             error = "the level scene is not there";
             return std::nullopt;
@@ -878,6 +893,8 @@ private:
     int _level = 1;
     bool _levelGiven = false;
     std::uint64_t _seed = 1;
+    // The player has not completed the tutorials: they run as in the game.
+    bool _tutorials = false;
     Engine::FakeWallClock _clock;
     std::unique_ptr<Engine::CapturingLogSink> _log;
     std::unique_ptr<GameSession> _session;

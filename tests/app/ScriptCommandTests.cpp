@@ -66,6 +66,20 @@ TEST(ScriptCommand, TheTraceShowsTheGamesEvents) {
     EXPECT_NE(run.out.find("] client served: Client1"), std::string::npos);
 }
 
+// A script plays as a player who has seen every tutorial unless it asks for them.
+TEST(ScriptCommand, TutorialsRunOnlyWhenTheScriptAsksForThem) {
+    struct Case {
+        const char* lines;
+        const char* tutorial;
+    };
+    const std::vector<Case> cases = {{"", "none"}, {"tutorials\n", "FirstCone/1"}};
+    for (const auto& c : cases) {
+        const Output run = Script(std::string("restaurant 3\nlevel 1\n") + c.lines +
+                                  "start\nexpect tutorial == " + c.tutorial + "\n");
+        EXPECT_EQ(run.status, 0) << c.lines << run.err;
+    }
+}
+
 TEST(ScriptCommand, AFailedExpectationExitsWithOneAndNamesItsLine) {
     const Output run = Script(
         "restaurant 1\n"
@@ -102,6 +116,7 @@ TEST(ScriptCommand, ScriptsThatCannotRunExitWithTwoAndNameTheLine) {
         {"start\nexpect money 3\n", "test.zzs:2: expect needs NAME OP VALUE"},
         {"start\nexpect-log \"no end\n", "test.zzs:2: a quote is not closed"},
         {"start\nstart\n", "test.zzs:2: start comes once"},
+        {"map\ntutorials\n", "test.zzs:2: tutorials must come before start, map or launch"},
         {"start\ntap NoSuchThing\nexpect money == 0\n", "test.zzs:2: no object named \"NoSuchThing\""},
         // One limit for every step of play, so no line runs for hours.
         {"start\nadvance 36001\n", "test.zzs:2: advance needs seconds from 0 to 36000"},

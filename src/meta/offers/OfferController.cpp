@@ -1,10 +1,13 @@
 #include "meta/offers/OfferController.h"
 
 #include "engine/Container.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "meta/assists/MastersHelpOffer.h"
 #include "meta/map/MapWindows.h"
 #include "meta/offers/SugarOfferScreen.h"
+#include "meta/windows/WindowStack.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
@@ -19,6 +22,7 @@ void OfferController::Construct(Engine::Container& container) {
 }
 
 void OfferController::Start() {
+    _windows = &WindowStack::Of(GetGameObject().GetScene().GetContainer());
     StartRoutine(PresentOffer());
 }
 
@@ -30,6 +34,9 @@ Engine::Routine OfferController::PresentOffer() {
         co_return;
     }
     co_await Engine::WaitRealSeconds(DelaySeconds);
+    // Windows come one at a time: one the map opened by itself (the burger batch) or the player opened goes
+    // first, and the offer follows once it is closed.
+    co_await Engine::WaitUntil([this] { return _windows->Empty(); });
     // An offer never covers a running map tutorial step; it stays due for the next map start.
     if (_tutorial != nullptr && _tutorial->IsActiveStep()) {
         _chosen = TimedOffer::None;

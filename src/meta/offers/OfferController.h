@@ -1,7 +1,7 @@
 #pragma once
 // Presents at most one timed offer per map start, one real second after the map opens: the Sugar offer when
 // it is due, else the masters' help when that is due (OfferChoice decides and records the showing). An
-// offer never covers a running map tutorial step.
+// offer never covers a running map tutorial step, and waits while another window is open.
 
 #include <memory>
 
@@ -17,6 +17,7 @@ namespace Zuzuvidi::UI {
 
 class MastersHelpOffer;
 class SugarOfferScreen;
+class WindowStack;
 
 class OfferController : public Engine::Component {
 public:
@@ -37,6 +38,7 @@ private:
 
     ProgressManager* _progressManager = nullptr;
     IMapTutorial* _tutorial = nullptr;
+    const WindowStack* _windows = nullptr;
     std::unique_ptr<OfferChoice> _choice;
     TimedOffer _chosen = TimedOffer::None;
 };

@@ -185,6 +185,22 @@ TEST_F(BurgerOffer, TheBackKeyClaimsAReadyBatch) {
     EXPECT_EQ(Cake(), 6);
 }
 
+// A burger batch and the Sugar offer both due at one map start: one window at a time, the batch first.
+class BurgerBatchAndSugarOffer : public OfferWindows {
+protected:
+    BurgerBatchAndSugarOffer() : OfferWindows(6) {}
+};
+
+TEST_F(BurgerBatchAndSugarOffer, TheSugarOfferWaitsUntilTheBatchWindowIsClosed) {
+    OpenMap(3.0);
+    EXPECT_EQ(Top(), "RavavudOzivizWindow");
+    EXPECT_FALSE(Open("SugarOfferScreen"));
+    ASSERT_TRUE(Press("RavavudOzivizWindow", "Claim"));
+    session->Advance(0.1);
+    EXPECT_EQ(Top(), "SugarOfferScreen");
+    EXPECT_FALSE(Open("RavavudOzivizWindow"));
+}
+
 class FullBurgerStock : public BurgerOffer {
 protected:
     FullBurgerStock() : BurgerOffer(25) {}
