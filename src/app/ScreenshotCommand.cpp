@@ -301,6 +301,9 @@ int RunScreenshot(const ScreenshotOptions& options) {
         }
         game->Advance(WindowSettle);
     }
+    if (options.afterTaps > 0.0) {
+        game->Advance(options.afterTaps);
+    }
     if (!options.ad.empty() && !ShowAdScreen(*game, options.ad)) {
         return 1;
     }
@@ -356,6 +359,8 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
                       "Run the tutorials as a player who has not completed them meets them");
     command->add_flag("--back", options->back, "Press the back key after the play (pauses a running level)");
     command->add_option("--tap", options->taps, "Tap an object by name or path after the play (repeatable)");
+    AddNumberOption(*command, "--after-taps", options->afterTaps, 0.0, MaxScreenshotSeconds,
+                    "Then let the game run this many seconds more (a purchase's icons in the air)");
     command->add_option("--ad", options->ad,
                         "Then put an advert screen up: rewarded (the overlay, 3 s in) or no-ad-window");
     command->add_flag("--shop", options->shop, "With --scene map: the upgrade shop of --restaurant, open");

@@ -35,6 +35,9 @@ struct ScreenshotOptions {
     bool won = false;
     bool tutorial = false;  // the tutorials a player who has not completed them meets
     std::vector<std::string> taps;
+    // After the taps (and their half seconds), this many more seconds of play: an effect a tap started,
+    // such as a purchase's icons, caught in the air.
+    double afterTaps = 0.0;
     std::string ad;  // --ad: rewarded (the advert overlay) or no-ad-window; empty: none
     // The map's upgrade shop of --restaurant, open; with an item, its buy window over it (after buying the
     // item once with `shopBuy`).

@@ -5,13 +5,12 @@
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/flying/FlyingLikes.h"
 #include "meta/flying/FlyingMoney.h"
 #include "meta/flying/GoalFlyingIcons.h"
+#include "scenes/FlightSound.h"
 #include "services/pool/ObjectPooler.h"
 #include "services/ui/UiLayoutBuilder.h"
 
@@ -41,16 +40,7 @@ Pool::Prefab IconPrefab(const std::string& name, const std::string& sprite, Engi
 }
 
 Engine::AudioSource* Sound(GameObject& owner, const char* clip, bool sounds) {
-    if (!sounds) {
-        return nullptr;
-    }
-    auto& source = owner.GetScene()
-                       .CreateObject(std::string(clip) + "Sound", &owner)
-                       .AddComponent<Engine::AudioSource>();
-    source.SetClip(clip);
-    source.SetVolume(0.6f);
-    source.SetOutputGroup(owner.GetScene().GetContainer().Get<Engine::AudioMixer>().FindGroup("UI"));
-    return &source;
+    return sounds ? &AddFlightSound(owner, clip) : nullptr;
 }
 
 template <typename Icons>
@@ -63,8 +53,8 @@ Icons& AddIcons(GameObject& layer, const Engine::RectTransform& counter, Pool::P
     icons._height = ArcHeight;
     icons._flyingIconPrefab = std::move(prefab);
     icons._goal = goal;
-    icons._spawnSound = Sound(layer, "whoosh", sounds);
-    icons._goalSound = Sound(layer, "pop", sounds);
+    icons._spawnSound = Sound(layer, FlightSpawnClip, sounds);
+    icons._goalSound = Sound(layer, FlightLandClip, sounds);
     return icons;
 }
 

@@ -121,8 +121,8 @@ UI::BriefingWindow& BuildBriefing(Engine::Scene& scene, Engine::GameObject& canv
 
 }  // namespace
 
-MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObject,
-                           const GameContent& content) {
+MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
+                           bool sounds) {
     auto& container = scene.GetContainer();
     const TextTable& texts = content.Texts();
     MapWindows built;
@@ -152,7 +152,7 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
     notEnough._cancelButton = &w.Button("NotEnoughPopup/Panel/HideButton");
     container.Bind(notEnough);
     // The shop, where the booster buttons and the not-enough window send the player.
-    BuildShop(scene, canvasObject, content, notEnough);
+    BuildShop(scene, canvasObject, content, notEnough, sounds);
 
     built.settings = &UI::BuildWindow<UI::SettingsPopup>(
         scene, canvasObject, RequiredWindowLayout(content, "settings"), texts, "SettingsPopup", w);

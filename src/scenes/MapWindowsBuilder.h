@@ -32,8 +32,9 @@ struct MapWindows {
     UI::SettingsPopup* settings = nullptr;
 };
 
-MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObject,
-                           const GameContent& content);
+// With `sounds` (a sound device), the windows' effects are heard.
+MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
+                           bool sounds = false);
 // The lives view on a widget (with "Heart/Count" and "Timer"; a tap opens the refill popup), bound in the
 // scene's container; it initialises itself unless the map's list does.
 UI::LivesView& AttachLivesView(const UiWidgets& widgets, const std::string& path,

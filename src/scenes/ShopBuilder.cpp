@@ -1,5 +1,6 @@
 #include "scenes/ShopBuilder.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -9,7 +10,9 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "meta/analytics/WebboraAnalytics.h"
+#include "meta/flying/FlyingIconsShop.h"
 #include "meta/shop/BoosterProductView.h"
+#include "meta/shop/BoosterStockView.h"
 #include "meta/shop/BuyForRewardBtn.h"
 #include "meta/shop/OpenShopBtn.h"
 #include "meta/shop/PackProductViews.h"
@@ -22,6 +25,8 @@
 #include "meta/windows/WindowLayout.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
+#include "progress/resources/ResourceView.h"
+#include "scenes/FlightSound.h"
 #include "scenes/GameContent.h"
 #include "scenes/WindowBuilding.h"
 #include "scenes/views/ShopLayoutNeeds.h"
@@ -78,7 +83,41 @@ Shop::ShopServices Services(Engine::Container& container, UI::NotEnoughPopup& no
 struct AdvertCards {
     Shop::RewardedShop* rewarded = nullptr;
     UI::ShopWindow* shop = nullptr;
+    bool sounds = false;  // only with a sound device
 };
+
+// Flight timing shared by the shop's icons.
+constexpr float FlightSeconds = 0.8f;
+constexpr float ArcHeight = 1.2f;  // hundreds of canvas units
+
+// The flight of a product's icons from its card to what they fill, when the layout has one for it.
+FlyingIconsShop* AttachFlight(const UiWidgets& w, const std::string& card, const Shop::Product& product,
+                              bool sounds) {
+    const std::string path = std::string(Views::ShopFlightsPath) + "/" + product.Name();
+    if (!w.Has(path)) {
+        return nullptr;
+    }
+    Engine::GameObject& group = w.Object(path);
+    auto& flight = group.AddComponent<FlyingIconsShop>();
+    flight._duration = FlightSeconds;
+    flight._height = ArcHeight;
+    for (const auto& icon : group.Children()) {
+        flight._icons.push_back(icon.get());
+        flight._finishPoints.push_back(&w.Object(Views::ShopFlightFinish(card, icon->Name())));
+    }
+    if (sounds) {
+        flight._spawnSound = &AddFlightSound(group, FlightSpawnClip);
+        flight._goalSound = &AddFlightSound(group, FlightLandClip);
+    }
+    return &flight;
+}
+
+std::function<void()> PlayFlight(FlyingIconsShop* flight) {
+    if (flight == nullptr) {
+        return {};
+    }
+    return [flight] { flight->ShowIcons(); };
+}
 
 std::string NotifyId(const Shop::Product& product) {
     return "shop_" + product.Name();
@@ -109,6 +148,7 @@ void AttachAdvertCard(const UiWidgets& w, const std::string& card, int page, Sho
     button._barImage = &w.Image(card + "/Bar/Fill");
     button._barText = &w.Text(card + "/Bar/Text");
     button._shopNotifies = {&cardDot, &tabDot};
+    button._flyingIcons = PlayFlight(AttachFlight(w, card, pack, adverts.sounds));
     adverts.rewarded->_rewardedProducts.push_back(&pack);
     adverts.rewarded->_iinitializables.push_back(&button);
 }
@@ -127,6 +167,16 @@ void AttachCard(const UiWidgets& w, const std::string& card, int page, Shop::Pro
         view._lock = &w.Object(card + "/Lock");
         view._lockText = &w.Text(card + "/Lock/Text");
         view._currentBonusNameString = look.analyticsName;
+        // The card shows the player's stock of the booster, counted again as a pack is granted.
+        auto& stock = w.Object(card + "/Stock").AddComponent<UI::BoosterStockView>();
+        stock._booster = booster->Booster;
+        stock._countText = &w.Text(card + "/Stock/Text");
+        view._flyingIcons = [&stock, flight = PlayFlight(AttachFlight(w, card, product, adverts.sounds))] {
+            stock.Refresh();
+            if (flight) {
+                flight();
+            }
+        };
         return;
     }
     if (auto* mega = dynamic_cast<Shop::MegaPackProduct*>(&product)) {
@@ -158,6 +208,7 @@ void AttachCard(const UiWidgets& w, const std::string& card, int page, Shop::Pro
         view._priceText = &w.Text(card + "/Buy/Price");
         view._freeLabel = &w.Object(card + "/Free");
         view._buyButton = &w.Button(card + "/Buy");
+        view._flyingIcons = PlayFlight(AttachFlight(w, card, product, adverts.sounds));
         return;
     }
     throw std::logic_error("Shop: no card for product '" + product.Name() + "'");
@@ -220,7 +271,7 @@ UI::OpenShopBtn& OpenShopOn(Engine::Button& button, UI::ShopWindow& shop, int pa
 }  // namespace
 
 UI::ShopWindow& BuildShop(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
-                          UI::NotEnoughPopup& notEnough) {
+                          UI::NotEnoughPopup& notEnough, bool sounds) {
     auto& container = scene.GetContainer();
     const TextTable& texts = content.Texts();
 
@@ -245,7 +296,12 @@ UI::ShopWindow& BuildShop(Engine::Scene& scene, Engine::GameObject& canvasObject
         shop.TabButtons.push_back(&w.Button(Views::ShopTabPath(page)));
     }
     container.BindNew<Shop::RewardedShopEvents>();
-    AdvertCards adverts{&catalogue.GetGameObject().AddComponent<Shop::RewardedShop>(), &shop};
+    // The shop's own counters, which the currency packs' icons fly to.
+    for (Resource resource : AllValues<Resource>()) {
+        auto& counter = w.Object(Views::ShopWalletPath(resource)).AddComponent<ResourceView>(resource);
+        counter.SetTextLabel(&w.Text(Views::ShopWalletPath(resource) + "/Text"));
+    }
+    AdvertCards adverts{&catalogue.GetGameObject().AddComponent<Shop::RewardedShop>(), &shop, sounds};
     for (const auto& product : catalogue.Products().Products) {
         const int page = Views::ShopPageOf(layout, product->Name());
         if (page < 0) {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/flying/FlightArc.h"
 
@@ -25,7 +26,19 @@ void FlyingIconsShop::RecordStarts() {
     _startPositions.clear();
     for (Engine::GameObject* icon : _icons) {
         const auto* rect = RectOf(icon);
-        _startPositions.push_back(rect != nullptr ? rect->CanvasPosition() : Engine::Vector2{});
+        _startPositions.push_back(rect != nullptr ? rect->AnchoredPosition() : Engine::Vector2{});
+    }
+    _flights.assign(_icons.size(), 0);
+}
+
+void FlyingIconsShop::PutBack(std::size_t index) {
+    if (_flights[index] != 0) {
+        StopRoutine(_flights[index]);
+        _flights[index] = 0;
+        --_flying;
+    }
+    if (auto* rect = RectOf(_icons[index])) {
+        rect->SetAnchoredPosition(_startPositions[index]);
     }
 }
 
@@ -36,41 +49,49 @@ void FlyingIconsShop::ShowIcons() {
     if (_startPositions.size() != _icons.size()) {
         RecordStarts();  // icons named after the component woke
     }
+    bool shown = false;
     for (std::size_t i = 0; i < _icons.size() && i < _finishPoints.size(); ++i) {
-        auto* rect = RectOf(_icons[i]);
-        if (rect == nullptr) {
+        if (RectOf(_icons[i]) == nullptr) {
             continue;
         }
-        rect->SetCanvasPosition(_startPositions[i]);
+        PutBack(i);
         _icons[i]->SetActive(true);
-        StartRoutine(StartFly(i));
+        ++_flying;
+        _flights[i] = StartRoutine(StartFly(i));
+        shown = true;
+    }
+    if (shown && _spawnSound != nullptr) {
+        _spawnSound->Play();
     }
 }
 
 Engine::Routine FlyingIconsShop::StartFly(std::size_t index) {
-    ++_flying;
     co_await Engine::WaitSeconds(RestBeforeFlight);
+    auto* icon = RectOf(_icons[index]);
+    const Engine::Vector2 start = icon->CanvasPosition();
     const auto* finish = RectOf(_finishPoints[index]);
-    const Engine::Vector2 end = finish != nullptr ? finish->CanvasPosition() : _startPositions[index];
-    co_await FlyAlongArc(GetTime(), ArcFlight{.object = RectOf(_icons[index]),
-                                              .start = _startPositions[index],
+    const Engine::Vector2 end = finish != nullptr ? finish->CanvasPosition() : start;
+    co_await FlyAlongArc(GetTime(), ArcFlight{.object = icon,
+                                              .start = start,
                                               .target = [end] { return end; },
                                               .height = _height * 100.0f,
                                               .duration = _duration});
     _icons[index]->SetActive(false);
+    _flights[index] = 0;
     --_flying;
+    if (_goalSound != nullptr) {
+        _goalSound->Play();
+    }
 }
 
 void FlyingIconsShop::OnDisable() {
-    StopAllRoutines();
     for (std::size_t i = 0; i < _icons.size() && i < _startPositions.size(); ++i) {
-        if (auto* rect = RectOf(_icons[i])) {
-            rect->SetCanvasPosition(_startPositions[i]);
-        }
+        PutBack(i);
         if (_icons[i] != nullptr) {
             _icons[i]->SetActive(false);
         }
     }
+    StopAllRoutines();
     _flying = 0;
 }
 

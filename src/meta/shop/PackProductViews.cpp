@@ -43,7 +43,7 @@ void PackProductView::OnDestroy() {
 
 void PackProductView::Buy() {
     if (Shop::Product* product = ShownProduct()) {
-        product->Buy();
+        product->Buy(_flyingIcons);
     }
 }
 

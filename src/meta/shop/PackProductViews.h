@@ -1,7 +1,10 @@
 #pragma once
 // The shop's currency packs and mixed packs: the price (or the free label), the currencies the pack holds,
 // formatted like a price, and for a mixed pack how many of each booster. A tap on the buy button buys it.
-// A pack paid with adverts has no buy button of its own: its advert button buys it.
+// A pack paid with adverts has no buy button of its own: its advert button buys it. A pack that is granted
+// plays its flight when one is set (the pack's currency flying to the shop's counters).
+
+#include <functional>
 
 #include "common/EnumedArray.h"
 #include "common/Enums.h"
@@ -29,11 +32,12 @@ namespace Zuzuvidi::UI {
 // What both pack views share: the price, the free label, the contents and the buy button.
 class PackProductView : public Engine::Component {
 public:
-    // Set on the scene; the price label and the buy button may be absent.
+    // Set on the scene; the price label, the buy button and the flight may be absent.
     Engine::Text* _priceText = nullptr;
     Engine::Text* _countText = nullptr;
     Engine::GameObject* _freeLabel = nullptr;
     Engine::Button* _buyButton = nullptr;
+    std::function<void()> _flyingIcons;
 
     void Construct(Engine::Container& container) override;
     void Start() override;

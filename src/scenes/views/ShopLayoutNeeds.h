@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Enums.h"
 #include "engine/ContentErrors.h"
 #include "services/ui/UiLayout.h"
 
@@ -21,6 +22,17 @@ inline constexpr const char* ShopNoticeLayout = "shopnotice";
 // The map's button that opens the shop, as a path under the map's canvas object.
 inline constexpr const char* ShopButtonWidget = "ShopButton";
 
+// The shop's own counters of the two currencies ("ShopWindow/Panel/Wallet/Glimbleberry", with an Icon and a
+// Text), which its currency flights land on.
+std::string ShopWalletPath(Resource resource);
+// A product's flight: the icons of the group named after the product under ShopFlightsPath fly when it is
+// granted. Each icon is named after what it carries and a number ("Glimbleberry1", "Cake2"): a currency
+// lands on the shop's counter of it, a booster on the stock shown on the product's card.
+inline constexpr const char* ShopFlightsPath = "ShopWindow/Panel/Flights";
+// The finish point of an icon of the flight of the product whose card is at cardPath; empty when the icon's
+// name carries nothing the shop counts.
+std::string ShopFlightFinish(const std::string& cardPath, const std::string& iconName);
+
 // "ShopWindow/Panel/Pages/Sets", "…/Boosters", "…/Currency" for pages 0, 1, 2.
 std::string ShopPagePath(int page);
 std::string ShopTabPath(int page);
@@ -32,7 +44,8 @@ std::vector<std::string> ShopTextKeys();
 std::vector<UiWidgetNeed> ProductCardNeeds(const Shop::Product& product, const std::string& cardPath);
 // The page whose card names the product, or -1.
 int ShopPageOf(const UiLayout& layout, const std::string& productName);
-// Every product has a card on exactly one page with the parts it needs, and every card names a product.
+// Every product has a card on exactly one page with the parts it needs, and every card names a product;
+// every flight names a product that can be granted, and each of its icons a finish point that is there.
 void CheckShopCards(const UiLayout& layout, const Shop::ProductList& products, const std::string& address,
                     Engine::ContentErrors& errors);
 

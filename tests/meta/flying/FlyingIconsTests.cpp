@@ -248,24 +248,35 @@ TEST(FlyingIcons, CoinsKeptOutOfMoneyLevelsFlyInTheOthers) {
     }
 }
 
-// Two icons on a shop screen with their finish points.
+// Two icons on a shop screen with their finish points and their sounds.
 struct ShopIcons {
+    // Declared first: the sound sources still stop on it while the world goes.
+    Engine::SilentAudioBackend audio;
     TestWorld world;
     Engine::GameObject* screen = nullptr;
+    Engine::RectTransform* panel = nullptr;  // fills the screen; the icons stand on it
     std::vector<Engine::RectTransform*> icons;
     std::vector<Vector2> starts{{400.0f, 300.0f}, {800.0f, 300.0f}};
     std::vector<Vector2> finishes{{1700.0f, 1000.0f}, {100.0f, 1000.0f}};
     FlyingIconsShop* shop = nullptr;
 
     ShopIcons() {
+        world.World().ProjectContainer().Bind<Engine::AudioBackend>(audio);
         world.Scene().BeginBuild();  // as a scene builder does: the shop wakes with its icons in place
         screen = &world.Create("Shop");
         screen->AddComponent<Engine::Canvas>();
         shop = &screen->AddComponent<FlyingIconsShop>();
         shop->_duration = 1.0f;
         shop->_height = 1.0f;
+        for (const char* clip : {"whoosh", "pop"}) {
+            auto& source = world.Create(clip, screen).AddComponent<Engine::AudioSource>();
+            source.SetClip(clip);
+            (std::string(clip) == "pop" ? shop->_goalSound : shop->_spawnSound) = &source;
+        }
+        panel = &world.Create("Panel", screen).AddComponent<Engine::RectTransform>();
+        panel->Stretch();
         for (std::size_t i = 0; i < starts.size(); ++i) {
-            auto& icon = world.Create("Icon" + std::to_string(i), screen);
+            auto& icon = world.Create("Icon" + std::to_string(i), &panel->GetGameObject());
             icons.push_back(&CanvasRect(icon, starts[i]));
             icon.SetActive(false);
             shop->_icons.push_back(&icon);
@@ -295,6 +306,39 @@ TEST(FlyingIconsShop, IconsFlyFromTheirPlacesToTheirFinishPointsAndHideThere) {
         EXPECT_FALSE(s.Shown(i));
         EXPECT_TRUE(Near(s.icons[i]->CanvasPosition(), s.finishes[i]));
     }
+    EXPECT_EQ(s.audio.PlayCount("whoosh"), 1) << "one sound as the icons appear";
+    EXPECT_EQ(s.audio.PlayCount("pop"), 2) << "one as each lands";
+}
+
+// Two purchases in a row: the second starts every icon again, and none vanishes before it has landed.
+TEST(FlyingIconsShop, ASecondGrantInFlightStartsTheIconsAgainAndTheyLandOnce) {
+    ShopIcons s;
+    s.world.Frames(1);
+    s.shop->ShowIcons();
+    s.world.Advance(1.2);
+    ASSERT_FALSE(Near(s.icons[0]->CanvasPosition(), s.starts[0]));
+    s.shop->ShowIcons();
+    EXPECT_TRUE(Near(s.icons[0]->CanvasPosition(), s.starts[0]));
+    EXPECT_EQ(s.shop->Flying(), 2);
+    s.world.Advance(0.6);  // when the first flight would have landed
+    EXPECT_TRUE(s.Shown(0));
+    EXPECT_EQ(s.shop->Flying(), 2);
+    s.world.Advance(1.0);
+    EXPECT_FALSE(s.Shown(0));
+    EXPECT_EQ(s.shop->Flying(), 0);
+    EXPECT_EQ(s.audio.PlayCount("pop"), 2);
+}
+
+// The screen laid out again (another window size moves the panel): the icons leave from where they now stand.
+TEST(FlyingIconsShop, IconsStartWhereTheyStandAfterTheScreenIsLaidOutAgain) {
+    ShopIcons s;
+    s.world.Frames(1);
+    const Vector2 shift{100.0f, -50.0f};
+    s.panel->SetAnchoredPosition(shift);
+    s.shop->ShowIcons();
+    EXPECT_TRUE(Near(s.icons[1]->CanvasPosition(), s.starts[1] + shift));
+    s.world.Advance(1.6);
+    EXPECT_TRUE(Near(s.icons[1]->CanvasPosition(), s.finishes[1]));
 }
 
 TEST(FlyingIconsShop, NothingFliesOnAHiddenScreenAndSwitchingOffPutsTheIconsBack) {

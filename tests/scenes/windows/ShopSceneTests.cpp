@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/shop/ShopWindow.h"
 #include "progress/ProgressManager.h"
@@ -32,6 +38,9 @@ struct ShopSceneFixture : MapWindowsFixture {
     void OpenFromMap() {
         Tap(Object("ShopButton"));
         session->Advance(0.3);
+    }
+    std::string TextOf(const std::string& path) {
+        return Object(path).GetComponent<Engine::Text>()->GetText();
     }
 };
 
@@ -190,6 +199,132 @@ TEST(ShopScene, WithoutANetworkAnAdvertPackSaysSoInsteadOfIgnoringTheTap) {
     EXPECT_EQ(f.Top(), "RewardedAdErrorWindow");
     EXPECT_EQ(f.ads.shown, 0);
     EXPECT_EQ(f.session->Progress().GetRewardProductInfo("ad_berries_quick").AdsLeft, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using Engine::Vector2;
+
+// The icons of a product's flight in the shop's layout, and where they stand.
+struct Flight {
+    std::vector<Engine::RectTransform*> icons;
+
+    Flight(ShopSceneFixture& f, const std::string& product) {
+        for (const auto& icon : f.Object("ShopWindow/Panel/Flights/" + product).Children()) {
+            icons.push_back(icon->GetComponent<Engine::RectTransform>());
+        }
+        EXPECT_FALSE(icons.empty()) << product;
+    }
+    int Shown() const {
+        return static_cast<int>(std::count_if(
+            icons.begin(), icons.end(),
+            [](const Engine::RectTransform* icon) { return icon->GetGameObject().ActiveSelf(); }));
+    }
+    bool AllAt(Vector2 point) const {
+        return std::all_of(icons.begin(), icons.end(), [point](const Engine::RectTransform* icon) {
+            const Vector2 at = icon->CanvasPosition();
+            return std::abs(at.x - point.x) < 0.5f && std::abs(at.y - point.y) < 0.5f;
+        });
+    }
+};
+
+Vector2 CanvasPoint(ShopSceneFixture& f, const std::string& path) {
+    return f.Object(path).GetComponent<Engine::RectTransform>()->CanvasPosition();
+}
+
+// Each product the shop grants flies its icons from its card to what it fills: a booster pack's boosters to
+// the stock on its card, a currency pack's coins to the shop's counter of that currency. The counters move
+// with the purchase itself; the icons rest half a second, fly, and hide as they land.
+TEST(ShopScene, AGrantedProductFliesItsIconsFromItsCardToTheCounterItFills) {
+    struct Case {
+        std::string page;
+        std::string product;
+        std::string finish;
+        std::string counter;
+        int icons;
+    };
+    const Case cases[] = {
+        {"Boosters", "booster_instantcooking_3", "Panel/Pages/Boosters/booster_instantcooking_3/Stock", "x8",
+         3},
+        {"Boosters", "booster_cake_1", "Panel/Pages/Boosters/booster_cake_1/Stock", "x1", 1},
+        {"Currency", "berries_small", "Panel/Wallet/Glimbleberry", "500", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        ShopSceneFixture f;
+        f.session->Store().SetInt("InstantCookingCount", 5);
+        f.session->Store().SetInt("CakeCount", 0);
+        f.Wallet().AddResource(Resource::Sugar, 100);
+        f.OpenFromMap();
+        f.Press("ShopWindow", "Panel/Tabs/" + c.page);
+        const Flight flight(f, c.product);
+        ASSERT_EQ(static_cast<int>(flight.icons.size()), c.icons);
+        EXPECT_EQ(flight.Shown(), 0) << "hidden until a purchase";
+        std::vector<Vector2> starts;
+        for (const auto* icon : flight.icons) {
+            starts.push_back(icon->CanvasPosition());
+        }
+
+        f.Press("ShopWindow", "Panel/Pages/" + c.page + "/" + c.product + "/Buy");
+        EXPECT_EQ(f.TextOf("ShopWindow/" + c.finish + "/Text"), c.counter) << "counted with the purchase";
+        EXPECT_EQ(flight.Shown(), c.icons);
+        EXPECT_EQ(flight.icons[0]->CanvasPosition().x, starts[0].x) << "resting where the layout puts it";
+        f.session->Advance(0.6);
+        EXPECT_EQ(flight.Shown(), c.icons) << "in the air";
+        EXPECT_NE(flight.icons[0]->CanvasPosition().y, starts[0].y);
+        f.session->Advance(0.5);
+        EXPECT_EQ(flight.Shown(), 0) << "landed";
+        EXPECT_TRUE(flight.AllAt(CanvasPoint(f, "ShopWindow/" + c.finish + "/Icon")));
+    }
+}
+
+// A purchase that fails flies nothing: not enough Sugar, a pack still locked, a real-money pack.
+TEST(ShopScene, NothingFliesWhenAPurchaseFails) {
+    ShopSceneFixture f(1);
+    f.Wallet().AddResource(Resource::Sugar, 10);
+    f.OpenFromMap();
+    f.Press("ShopWindow", "Panel/Tabs/Boosters");
+    const Flight cake(f, "booster_cake_1");
+    const Flight locked(f, "booster_autodelivery_3");
+    f.Press("ShopWindow", "Panel/Pages/Boosters/booster_cake_1/Buy");
+    ASSERT_EQ(f.Top(), "NotEnoughPopup");
+    f.Press("NotEnoughPopup", "Shop");
+    f.Wallet().AddResource(Resource::Sugar, 100);
+    f.Press("ShopWindow", "Panel/Tabs/Boosters");
+    f.Press("ShopWindow", "Panel/Pages/Boosters/booster_autodelivery_3/Buy");
+    f.session->Advance(0.5);
+    EXPECT_EQ(cake.Shown() + locked.Shown(), 0);
+    EXPECT_EQ(f.TextOf("ShopWindow/Panel/Pages/Boosters/booster_cake_1/Stock/Text"), "x0");
+    EXPECT_EQ(f.Wallet().GetResource(Resource::Sugar), 110);
+    EXPECT_FALSE(
+        f.session->World().ActiveScene().FindObject("MapUI/ShopWindow/Panel/Flights/megapack_starter"))
+        << "a pack this version cannot sell has no flight";
+}
+
+// An advert pack flies only on the tap that grants it, not on the one that collects its advert; closing the
+// shop with icons in the air puts them away.
+TEST(ShopScene, AnAdvertPackFliesOnTheGrantAndClosingTheShopPutsTheIconsAway) {
+    ShopSceneFixture f;
+    f.OpenFromMap();
+    f.Press("ShopWindow", "Panel/Tabs/Currency");
+    const Flight flight(f, "ad_berries_quick");
+    f.Press("ShopWindow", QuickAdCard + "Buy");
+    ASSERT_EQ(f.ads.shown, 1);
+    EXPECT_EQ(flight.Shown(), 0) << "an advert watched grants nothing yet";
+
+    f.session->Advance(3.0);  // the advert button's pause on taps
+    const std::string before = f.TextOf("ShopWindow/Panel/Wallet/Glimbleberry/Text");
+    f.Press("ShopWindow", QuickAdCard + "Buy");
+    EXPECT_EQ(flight.Shown(), 5);
+    EXPECT_EQ(f.TextOf("ShopWindow/Panel/Wallet/Glimbleberry/Text"), std::to_string(std::stoi(before) + 100));
+    f.session->Advance(0.6);
+    f.Press("ShopWindow", "HideButton");
+    EXPECT_EQ(flight.Shown(), 0);
+    f.Tap(f.Object("ShopButton"));
+    f.session->Advance(2.0);
+    EXPECT_EQ(flight.Shown(), 0) << "nothing left to land once the shop opens again";
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+// How many of one booster the player holds, on a shop card ("x7"): read each time the shop shows it and
+// again after a purchase, which the card's flight brings its icons to.
+
+#include "common/Enums.h"
+#include "engine/Component.h"
+
+namespace Engine {
+class Text;
+}
+
+namespace Zuzuvidi {
+class ProgressManager;
+}
+
+namespace Zuzuvidi::UI {
+
+class BoosterStockView : public Engine::Component {
+public:
+    Boosters _booster = Boosters::Cake;
+    Engine::Text* _countText = nullptr;
+
+    void Construct(Engine::Container& container) override;
+    void OnEnable() override;
+
+    void Refresh();
+
+private:
+    const ProgressManager* _progressManager = nullptr;
+};
+
+}  // namespace Zuzuvidi::UI
