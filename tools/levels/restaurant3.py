@@ -176,8 +176,8 @@ PLAN = [
 # level when skilled (the good bot, at least nine games in ten), and a newcomer (the casual bot) wins about two
 # games in three around level 10, fewer towards the hard stretches and the expert levels, with an easier level
 # after each peak. A player who buys the kitchen's upgrades (`zuzuvidi sim --upgrades thrifty`) wins more of them.
-TARGETS = {10: 120, 11: 7, 12: 175, 13: 7, 14: 14, 15: 4, 16: 8, 18: 15, 21: 240, 23: 10, 24: 230, 27: 21, 28: 18,
-           29: 11, 30: 385, 31: 8, 33: 295, 34: 21, 35: 6, 37: 11, 39: 9, 40: 24, 42: 9, 43: 29, 45: 7, 47: 10,
+TARGETS = {10: 120, 11: 7, 12: 170, 13: 7, 14: 14, 15: 4, 16: 8, 18: 15, 21: 235, 23: 10, 24: 230, 27: 21, 28: 18,
+           29: 11, 30: 385, 31: 8, 33: 295, 34: 21, 35: 5, 37: 11, 39: 9, 40: 23, 42: 9, 43: 29, 45: 6, 47: 10,
            48: 11, 49: 10, 50: 455, 51: 9, 52: 6, 55: 23, 56: 7, 57: 390, 58: 21, 59: 12, 62: 10, 63: 22, 64: 6,
            65: 395, 67: 11, 68: 12, 69: 10, 70: 485}
 
