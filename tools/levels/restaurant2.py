@@ -111,7 +111,7 @@ PLAN = [
         bonus="NoBurntFood", special={"Happy": 2, "AnyDish": 1}, between=2, patience=3),
     Row(9, 1.6, DOG + CHEESE + MUSTARD + TEA + WHIP, "Likes", "a breather", special={"Happy": 1}, patience=10),
     Row(12, 2.0, DRINKS, "Dishes", "the heatwave: drinks only", special={"AnyDish": 3}, level_time=180, between=1,
-        patience=0, share=0.7),
+        patience=0, share=0.62),
     Row(11, 1.8, DOGS, "Clients", "the tap is broken again", special={"Tumblo": 1, "Forgetful": 1},
         between=3, patience=10),
     Row(12, 2.0, DOGS + ICE + TEA_LEMON + WHIP, "Clients", "tidy to the last", bonus="NoTrash",
