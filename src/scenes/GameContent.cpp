@@ -324,6 +324,11 @@ std::optional<GameContent> GameContent::Load(const Engine::ContentLoader& loader
     CheckSoundFile(loader.Root(), MapMusicClip, errors);
     if (auto text = loader.LoadTextNow(MapConfig::Address, errors)) {
         if (auto map = MapConfig::Load(*text, MapConfig::Address, errors)) {
+            for (std::size_t i = 0; i < map->trucks.size(); ++i) {
+                CheckArtFile(loader.Root(), map->trucks[i].logo, MapConfig::Address,
+                             "trucks[" + std::to_string(i) + "].logo", errors);
+            }
+            CheckArtFile(loader.Root(), map->adventureLogo, MapConfig::Address, "adventureLogo", errors);
             content._map = std::move(*map);
         }
     }

@@ -59,6 +59,7 @@ UI::BriefingWindow& BuildBriefing(Engine::Scene& scene, Engine::GameObject& canv
     briefing._bannerImage = &w.Image(panel + "Banner");
     briefing._banners = {"ui/start/start_panel", "ui/start/start_panel"};
     briefing._cook = &w.Object(panel + "Cook");
+    briefing.logoOf = [map = content.Map()](int restNum) { return map.Logo(restNum); };
     briefing._villain = &w.Object(panel + "Villain");
     briefing._playButton = &w.Button(panel + "Play");
     briefing.upgradebutton = &w.Object(panel + "Upgrade");
@@ -210,7 +211,8 @@ UI::LivesView& AttachLivesView(const UiWidgets& widgets, const std::string& path
 UI::SettingsBtn& AttachSettingsButton(const UiWidgets& widgets, const std::string& path) {
     auto& button = widgets.Object(path).AddComponent<UI::SettingsBtn>();
     button.button = &widgets.Button(path);
-    button._isDoubleBtn = true;
+    // The gear stays on the button while windows are open over the map.
+    button._isDoubleBtn = false;
     button._image = &widgets.Object(path + "/Icon");
     return button;
 }

@@ -1,6 +1,7 @@
 #include "meta/map/MapConfig.h"
 
 #include "common/ConfigReader.h"
+#include "level/Level.h"
 
 namespace Zuzuvidi {
 namespace {
@@ -59,14 +60,35 @@ bool ReadSlide(ConfigReader& reader, const Json& document, const char* key, Anim
     return reader.ErrorCount() == before;
 }
 
+// An art name, as the other art fields write it (whether the art exists is checked with the content).
+void ReadLogo(ConfigReader& reader, const Json& value, const std::string& path, std::string& out,
+              const char* key = "logo") {
+    if (reader.RequiredField(value, path, key, out) && (out.empty() || out.back() == '/')) {
+        reader.Error(FieldPath(path, key), "expected an art name, got \"" + out + "\"");
+    }
+}
+
 }  // namespace
+
+std::string MapConfig::Logo(int restNum) const {
+    if (restNum == Level::AdventureRestaurant) {
+        return adventureLogo;
+    }
+    for (const auto& truck : trucks) {
+        if (truck.restNum == restNum) {
+            return truck.logo;
+        }
+    }
+    return {};
+}
 
 std::optional<MapConfig> MapConfig::Load(std::string_view text, const std::string& address,
                                          Engine::ContentErrors& errors) {
     ConfigReader reader(address, errors);
     const std::optional<Json> document = reader.Parse(text);
     if (!document ||
-        !reader.ExpectObject(*document, "", {"trucks", "shower", "star", "slideIn", "slideOut"})) {
+        !reader.ExpectObject(*document, "",
+                             {"trucks", "adventureLogo", "shower", "star", "slideIn", "slideOut"})) {
         return std::nullopt;
     }
     const std::size_t before = reader.ErrorCount();
@@ -82,7 +104,7 @@ std::optional<MapConfig> MapConfig::Load(std::string_view text, const std::strin
             const std::string path = IndexPath("trucks", i);
             const Json& entry = (*trucks)[i];
             if (!reader.ExpectObject(entry, path,
-                                     {"restNum", "levelsInPrevToUnlockSelf", "levelsToUnlockNext"})) {
+                                     {"restNum", "levelsInPrevToUnlockSelf", "levelsToUnlockNext", "logo"})) {
                 continue;
             }
             MapTruckConfig truck;
@@ -99,9 +121,11 @@ std::optional<MapConfig> MapConfig::Load(std::string_view text, const std::strin
             if (reader.RequiredField(entry, path, "levelsToUnlockNext", truck.levelsToUnlockNext)) {
                 reader.NotNegative(FieldPath(path, "levelsToUnlockNext"), truck.levelsToUnlockNext);
             }
+            ReadLogo(reader, entry, path, truck.logo);
             config.trucks.push_back(truck);
         }
     }
+    ReadLogo(reader, *document, "", config.adventureLogo, "adventureLogo");
     ReadTiming(reader, *document, "shower", config.shower);
     ReadTiming(reader, *document, "star", config.star);
     ReadSlide(reader, *document, "slideIn", config.slideIn);

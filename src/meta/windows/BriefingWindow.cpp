@@ -92,6 +92,11 @@ void BriefingWindow::Show() {
     }
     if (_cook != nullptr) {
         _cook->SetActive(noBonus);
+        auto* picture = _cook->GetComponent<Engine::Image>();
+        const std::string logo = logoOf ? logoOf(_restarauntConfig->RestNum()) : std::string();
+        if (picture != nullptr && !logo.empty()) {
+            picture->SetSprite(logo);
+        }
     }
     if (_villain != nullptr) {
         _villain->SetActive(!noBonus);

@@ -1,8 +1,8 @@
 #pragma once
 // The window before a level, opened from the map: the level's number (or "bonus level"), its goal and bonus
-// goal, the banner and the character that go with a bonus goal (the villain) or none (the cook), the pre-game
-// boosters and play. Closing it disarms the boosters chosen; play keeps them armed, saves, and loads the
-// level's scene.
+// goal, the banner and the picture that go with a bonus goal (the villain) or none (the restaurant's logo),
+// the pre-game boosters and play. Closing it disarms the boosters chosen; play keeps them armed, saves, and
+// loads the level's scene.
 
 #include <array>
 #include <functional>
@@ -48,6 +48,8 @@ public:
     Engine::Image* _bannerImage = nullptr;
     std::array<std::string, 2> _banners;  // without, with a bonus goal
     Engine::GameObject* _cook = nullptr;
+    // The restaurant's logo the cook's picture shows (empty: the layout's picture stays).
+    std::function<std::string(int restNum)> logoOf;
     Engine::GameObject* _villain = nullptr;
     Engine::Button* _playButton = nullptr;
     Engine::GameObject* upgradebutton = nullptr;

@@ -51,13 +51,18 @@ TEST(MapConfig, FaultsAreNamedWithTheirField) {
         {"\"duration\": 0.8", "\"duration\": 80", "shower.duration"},
         {"\"ease\": \"OutCubic\"", "\"ease\": \"Wobbly\"", "slideIn.ease"},
         {"\"slideOut\"", "\"slideAway\"", "slideAway"},
-        {"  {\"restNum\": 3, \"levelsInPrevToUnlockSelf\": 50, \"levelsToUnlockNext\": 70}\n", "", "trucks"},
+        {"  {\"restNum\": 3, \"levelsInPrevToUnlockSelf\": 50, \"levelsToUnlockNext\": 70, \"logo\": "
+         "\"map/truck_3\"}\n",
+         "", "trucks"},
+        {", \"logo\": \"map/truck_2\"", "", "trucks[1].logo"},
+        {"\"logo\": \"map/truck_3\"", "\"logo\": \"map/\"", "trucks[2].logo"},
+        {"\"adventureLogo\": \"ui/adventure/truck\"", "\"adventureLogo\": \"\"", "adventureLogo"},
     };
     for (const auto& c : cases) {
         Engine::ContentErrors errors;
         std::string text = Replace(Shipped(), c.from, c.to);
-        if (c.to.empty()) {
-            text = Replace(text, "\"levelsToUnlockNext\": 50},", "\"levelsToUnlockNext\": 50}");
+        if (c.field == "trucks") {  // the last truck removed: its list ends one truck earlier
+            text = Replace(text, "\"logo\": \"map/truck_2\"},", "\"logo\": \"map/truck_2\"}");
         }
         EXPECT_FALSE(MapConfig::Load(text, "map.json", errors)) << c.field;
         ASSERT_FALSE(errors.Empty()) << c.field;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/config/RestarauntConfig.h"
 #include "meta/shop/ShopWindow.h"
@@ -28,6 +29,26 @@ TEST(BriefingWindow, OnePlayClickPlaysOnceAfterTheBriefingWasShownTwice) {
     EXPECT_EQ(f.analytics.Count("level start: 1BerryBurger_2"), 1);
     f.session->Advance(1.5);  // the fade-in, then the level's load
     EXPECT_EQ(f.SceneName(), "Restaurant1");
+}
+
+TEST(BriefingWindow, EachRestaurantsBriefingShowsItsOwnLogo) {
+    struct Case {
+        int restaurant;
+        const char* logo;
+    };
+    const std::vector<Case> cases = {
+        {1, "map/truck_1"}, {2, "map/truck_2"}, {3, "map/truck_3"}, {4, "ui/adventure/truck"}};
+    MapWindowsFixture f;
+    f.Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.restaurant);
+        f.ShowBriefing(0, c.restaurant);
+        const auto* cook = f.session->World().ActiveScene().FindObject("MapUI/BriefingWindow/Panel/Cook");
+        ASSERT_NE(cook, nullptr);
+        EXPECT_TRUE(cook->ActiveInHierarchy());
+        EXPECT_EQ(cook->GetComponent<Engine::Image>()->Sprite(), c.logo);
+        f.Press("BriefingWindow", "HideButton");
+    }
 }
 
 TEST(BriefingWindow, ClosingDisarmsTheChosenBoostersAndPlayKeepsThemWithOneEquipEach) {
@@ -195,20 +216,20 @@ TEST(ExitDetector, TheBackKeyWithNoWindowOpenTogglesTheQuitPrompt) {
     EXPECT_TRUE(f.session->World().QuitRequested());
 }
 
-TEST(SettingsPopup, SwitchesTheLanguageAndTheSettingsButtonHidesItsIconWhileWindowsAreOpen) {
+TEST(SettingsPopup, SwitchesTheLanguageAndTheSettingsButtonKeepsItsGearWhileWindowsAreOpen) {
     MapWindowsFixture f;
     f.Open();
     auto* icon = f.session->World().ActiveScene().FindObject("MapUI/Map/TopPanel/Settings/Icon");
     f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/Map/TopPanel/Settings"));
     f.session->Advance(0.3);
     ASSERT_EQ(f.Top(), "SettingsPopup");
-    EXPECT_FALSE(icon->ActiveSelf());
+    EXPECT_TRUE(icon->ActiveSelf());
     f.Press("SettingsPopup", "Languages");
     ASSERT_EQ(f.Top(), "LanguagesPopup");
     f.Tap(*f.session->World().ActiveScene().FindObject("MapUI/LanguagesPopup/Panel/German"));
     f.session->Advance(0.5);
     EXPECT_EQ(f.session->Localization().CurrentLanguage(), Engine::SystemLanguage::German);
-    // The back key closes the languages first, then the settings; the icon comes back.
+    // The back key closes the languages first, then the settings; the gear never went.
     f.Escape();
     EXPECT_EQ(f.Top(), "SettingsPopup");
     f.Escape();
