@@ -99,6 +99,45 @@ export class GamePage {
     }
   }
 
+  // How a player's finger or mouse presses a point of the page.
+  presser(kind) {
+    if (kind === 'touch') return (x, y) => this.page.touchscreen.tap(x, y);
+    if (kind === 'mouse') return (x, y) => this.page.mouse.click(x, y);
+    throw new Error(`no way to press by ${kind}`);
+  }
+
+  // Plays the level on screen to its end: the game's player bot says where it would tap, and press taps
+  // there through the browser's input. Returns the window the level ended with and the taps made.
+  async playLevel(press, seconds = 240) {
+    await this.page.waitForFunction(() => Module.ccall('zz_web_start_bot', 'number', ['number', 'string'],
+                                                       [Module.zzGamePointer, 'perfect']) === 1,
+                                    { polling: 'raf', timeout: 60000 });
+    const end = Date.now() + seconds * 1000;
+    let taps = 0;
+    for (;;) {
+      // One round trip a frame: the next place to tap, or the window the level ended with.
+      const next = await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
+        const game = Module.zzGamePointer;
+        const window = Module.ccall('zz_web_window', 'string', ['number'], [game]);
+        if (window === 'WinWindow' || window === 'LoseWindow') { resolve({ window }); return; }
+        const out = Module._malloc(8);
+        const found = Module.ccall('zz_web_next_aim', 'number', ['number', 'number'], [game, out]);
+        const at = found ? { x: Module.getValue(out, 'float'), y: Module.getValue(out + 4, 'float') } : null;
+        Module._free(out);
+        resolve({ at });
+      })));
+      if (next.window) {
+        await this.page.evaluate(() => Module.ccall('zz_web_stop_bot', null, ['number'], [Module.zzGamePointer]));
+        return { window: next.window, taps };
+      }
+      if (next.at) {
+        await press(next.at.x, next.at.y);
+        taps++;
+      }
+      if (Date.now() > end) throw new Error(`the level did not end in ${seconds} s (${taps} taps made)`);
+    }
+  }
+
   // Touches an object or a window's button once it is on the page.
   async touch(what, press, query, ...args) {
     const handle = await this.page.waitForFunction((name, values) => {
@@ -112,10 +151,10 @@ export class GamePage {
       throw new Error(`${what} is not on the page`);
     });
     const at = await handle.jsonValue();
-    await (press ? press(at.x, at.y) : this.page.touchscreen.tap(at.x, at.y));
+    await press(at.x, at.y);
   }
 
-  // Touches (or with press, clicks) an object of the scene or a button of an open window.
+  // Presses (a touch or a click) an object of the scene or a button of an open window.
   touchObject(path, press) { return this.touch(`the object ${path}`, press, 'zz_web_object_point', path); }
   touchButton(window, button, press) {
     return this.touch(`${window} ${button}`, press, 'zz_web_button_point', window, button);

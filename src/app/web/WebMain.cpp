@@ -13,9 +13,11 @@
 
 #include "app/web/WebGame.h"
 #include "engine/ContentErrors.h"
+#include "engine/Scene.h"
 #include "engine/platform/DataFolder.h"
 #include "scenes/GameContent.h"
 
+using Zuzuvidi::Web::AimBot;
 using Zuzuvidi::Web::WebGame;
 
 namespace {
@@ -49,13 +51,20 @@ void RunFrame(void* argument) {
         game.lastFrameMs > 0.0 ? std::min((now - game.lastFrameMs) / 1000.0, LongestFrame) : 1.0 / 60.0;
     game.lastFrameMs = now;
     if (game.bot) {
-        game.bot->Step(game.session->Input(), game.session->World().GetTime().RealtimeSinceStartup());
+        AimBot(game, game.session->World().GetTime().RealtimeSinceStartup());
     }
     FollowPageSize(game);
     game.loop->RunFrame(delta);
+    if (game.timingFrames) {
+        game.frameWorkMs.push_back(emscripten_get_now() - now);
+    }
     if (!game.shownFirstFrame && game.loop->PresentedFrames() > 0) {
         game.shownFirstFrame = true;
         EM_ASM(if (Module.zzFirstFrame) Module.zzFirstFrame(););
+    }
+    if (!game.toldMapFrame && game.mapFrame >= 0 && game.loop->PresentedFrames() >= game.mapFrame) {
+        game.toldMapFrame = true;
+        EM_ASM(if (Module.zzMapFrame) Module.zzMapFrame(););
     }
 }
 
@@ -119,6 +128,11 @@ int main() {
     // The page owns the game from here on: main returns into the browser, which calls RunFrame on every
     // animation frame for as long as the page is open.
     WebGame* page = game.release();
+    page->mapLoaded = page->session->World().SceneLoaded.Subscribe([page](Engine::Scene& scene) {
+        if (scene.Name() == "MapScene" && page->mapFrame < 0) {
+            page->mapFrame = page->loop->PresentedFrames() + 1;
+        }
+    });
     EM_ASM({ Module.zzGamePointer = $0; }, page);
     emscripten_set_main_loop_arg(RunFrame, page, 0, 0);
     return 0;

@@ -1,15 +1,19 @@
 // What the browser test asks the page's game: where on the page a button or object is (so it can touch it
-// there), which scene and window show, what the map's first truck offers, and a bot to cook a level
-// through the game's input, as the scripted runs do. The page's script calls these with the game's address.
+// there), which scene and window show, what the map's first truck offers, and a bot that says where to tap
+// to cook a level, which the test then touches or clicks. The page's script calls these with the game's
+// address.
 
 #include <emscripten.h>
 
 #include <optional>
+#include <string>
 
 #include "app/web/WebGame.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Tape.h"
 #include "engine/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "meta/windows/WindowQueries.h"
 #include "scenes/bot/ScreenPoints.h"
@@ -33,6 +37,27 @@ bool PagePoint(const WebGame& game, const std::optional<Engine::Vector2>& screen
 }
 
 }  // namespace
+
+namespace Zuzuvidi::Web {
+
+void AimBot(WebGame& game, double now) {
+    // The bot taps into an input of its own that is never dispatched; its presses are kept as aims.
+    struct Aims : Engine::TapeListener {
+        explicit Aims(std::deque<Engine::Vector2>& taps) : out(taps) {}
+        void Record(const Engine::TapeEntry& entry) override {
+            if (entry.kind == Engine::TapeEntry::Kind::Press) {
+                out.push_back(entry.point);
+            }
+        }
+        std::deque<Engine::Vector2>& out;
+    };
+    Aims aims(game.aimedTaps);
+    Engine::Input aimed(game.session->Screen());
+    aimed.SetTapeListener(&aims);
+    game.bot->Step(aimed, now);
+}
+
+}  // namespace Zuzuvidi::Web
 
 extern "C" {
 
@@ -70,12 +95,13 @@ EMSCRIPTEN_KEEPALIVE int zz_web_button_point(WebGame* game, const char* windowNa
                : 0;
 }
 
-// Starts a bot of that profile on the level on screen; 0 when there is no such profile or no level.
+// Starts a bot of that profile aiming at the level on screen; 0 when there is no such profile or no level.
 EMSCRIPTEN_KEEPALIVE int zz_web_start_bot(WebGame* game, const char* profile) {
     const auto known = Zuzuvidi::Bot::ProfileNamed(profile);
     if (!known) {
         return 0;
     }
+    game->aimedTaps.clear();
     game->bot = std::make_unique<Zuzuvidi::Bot::LevelBot>(*known, 12345u);
     if (!game->bot->Attach(game->session->World())) {
         game->bot.reset();
@@ -84,7 +110,38 @@ EMSCRIPTEN_KEEPALIVE int zz_web_start_bot(WebGame* game, const char* profile) {
     return 1;
 }
 
+// The oldest place the bot wants tapped, as a point of the page (written to out, then forgotten); 0: none.
+EMSCRIPTEN_KEEPALIVE int zz_web_next_aim(WebGame* game, float* out) {
+    if (game->aimedTaps.empty()) {
+        return 0;
+    }
+    const Engine::Vector2 screen = game->aimedTaps.front();
+    game->aimedTaps.pop_front();
+    return PagePoint(*game, screen, out) ? 1 : 0;
+}
+
+// Starts (on != 0: afresh) or stops keeping how long each frame's work takes.
+EMSCRIPTEN_KEEPALIVE void zz_web_time_frames(WebGame* game, int on) {
+    if (on != 0) {
+        game->frameWorkMs.clear();
+    }
+    game->timingFrames = on != 0;
+}
+
+// The frame work times kept, in milliseconds, separated by commas.
+EMSCRIPTEN_KEEPALIVE const char* zz_web_frame_times(WebGame* game) {
+    game->answer.clear();
+    for (const double ms : game->frameWorkMs) {
+        if (!game->answer.empty()) {
+            game->answer += ',';
+        }
+        game->answer += std::to_string(ms);
+    }
+    return game->answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void zz_web_stop_bot(WebGame* game) {
     game->bot.reset();
+    game->aimedTaps.clear();
 }
 }

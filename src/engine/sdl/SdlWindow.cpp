@@ -96,6 +96,11 @@ void SdlWindow::Present(const DrawList& list) {
     SDL_RenderSetViewport(_renderer, &viewport);
     _drawer->Draw(list);
     SDL_RenderPresent(_renderer);
+    // SDL's renderer rescales finger positions into its current viewport as the events arrive; with the
+    // letterboxed one left set, a touch would land away from where it was made (and taps in the bands would
+    // be pulled onto the game's edge). Between frames the viewport is the whole window, so finger positions
+    // stay shares of the window, as TouchToScreen reads them.
+    SDL_RenderSetViewport(_renderer, nullptr);
 }
 
 }  // namespace Engine::Sdl
