@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/shop/ShopWindow.h"
@@ -325,6 +326,31 @@ TEST(ShopScene, AnAdvertPackFliesOnTheGrantAndClosingTheShopPutsTheIconsAway) {
     f.Tap(f.Object("ShopButton"));
     f.session->Advance(2.0);
     EXPECT_EQ(flight.Shown(), 0) << "nothing left to land once the shop opens again";
+}
+
+}  // namespace
+
+namespace {
+
+// The narrowest window the game lays out for (4:3) and a wide one: every button of the shop, on every page,
+// is whole on the screen, the close button too.
+TEST(ShopScene, EveryButtonOfTheShopIsOnScreenFromNarrowToWideWindows) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ShopSceneFixture f;
+        f.session->Screen().SetSize(width, height);
+        f.OpenFromMap();
+        for (const char* page : {"Sets", "Boosters", "Currency"}) {
+            f.Press("ShopWindow", std::string("Panel/Tabs/") + page);
+            for (auto* button : f.Object("ShopWindow").GetComponentsInChildren<Engine::Button>()) {
+                const Engine::Rect rect =
+                    button->GetGameObject().GetComponent<Engine::RectTransform>()->ScreenRect();
+                EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= static_cast<float>(width) &&
+                            rect.y + rect.height <= static_cast<float>(height))
+                    << page << ": " << button->Name();
+            }
+        }
+    }
 }
 
 }  // namespace
