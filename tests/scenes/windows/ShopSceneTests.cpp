@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/shop/ShopWindow.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
+#include "scenes/bot/MapRun.h"
+#include "scenes/bot/ScreenPoints.h"
 #include "scenes/windows/MapWindowsFixture.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -351,6 +354,42 @@ TEST(ShopScene, EveryButtonOfTheShopIsOnScreenFromNarrowToWideWindows) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// With a sound device, the real map's shop is heard: one whoosh as a pack's icons appear, a pop as each
+// lands.
+TEST(ShopScene, APurchaseOnTheMapIsHeardAsItsIconsAppearAndLand) {
+    Engine::FakeWallClock clock;
+    Engine::SilentAudioBackend audio;
+    SessionOptions options;
+    options.clock = &clock;
+    options.audio = &audio;
+    Engine::ContentErrors errors;
+    auto session = GameSession::Create(options, errors);
+    ASSERT_TRUE(session) << errors.ToString();
+    session->Store().SetInt("LevelNum1", 12);
+    session->World().ProjectContainer().Get<ResourceStorage>().AddResource(Resource::Sugar, 40);
+    session->LoadMap();
+    session->Advance(1.5);  // the offers the map opens by itself
+    Bot::CloseTimedOffers(*session);
+    auto& shop = session->World().ActiveScene().GetContainer().Get<UI::ShopWindow>();
+    shop.ShowPage(UI::ShopWindow::BoostersPage);
+    session->Advance(0.5);
+    auto* buy = session->World().ActiveScene().FindObject(
+        "MapUI/ShopWindow/Panel/Pages/Boosters/booster_instantcooking_3/Buy");
+    ASSERT_NE(buy, nullptr);
+    const auto point = Bot::ScreenPointOf(session->World(), *buy);
+    ASSERT_TRUE(point);
+    session->Input().InjectTap(*point);
+    session->Advance(0.1);
+    EXPECT_EQ(audio.PlayCount("whoosh"), 1);
+    EXPECT_EQ(audio.PlayCount("pop"), 0);
+    session->Advance(1.5);
+    EXPECT_EQ(audio.PlayCount("pop"), 3);
 }
 
 }  // namespace
