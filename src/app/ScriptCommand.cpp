@@ -17,6 +17,7 @@
 #include "app/ScriptAds.h"
 #include "app/ScriptDailyValues.h"
 #include "app/ScriptOfferValues.h"
+#include "app/ScriptShopValues.h"
 #include "app/ScriptTutorialValues.h"
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
@@ -167,7 +168,8 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
     if (name.size() == 3 && name[0] == "source" && name[2] == "shown") {
         return true;
     }
-    if (IsDailyValueName(name) || IsOfferValueName(name) || IsTutorialValueName(name)) {
+    if (IsDailyValueName(name) || IsOfferValueName(name) || IsShopValueName(name) ||
+        IsTutorialValueName(name)) {
         return true;
     }
     error = "unknown value " + QuotedPrefix(Join(name, 0, name.size())) +
@@ -177,7 +179,7 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
             "CLIENT, "
             "patience CLIENT, waiting CLIENT, source NAME shown, " +
             App::ScriptAds::ValueNames + ", " + DailyValueNames + ", " + OfferValueNames + ", " +
-            TutorialValueNames + ")";
+            ShopValueNames + ", " + TutorialValueNames + ")";
     return false;
 }
 
@@ -796,6 +798,9 @@ private:
         }
         if (IsOfferValueName(name)) {
             return OfferValue(*_session, name, error);
+        }
+        if (IsShopValueName(name)) {
+            return ShopValue(*_session, error);
         }
         if (IsTutorialValueName(name)) {
             return TutorialValue(*_session);
