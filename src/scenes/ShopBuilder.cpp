@@ -293,6 +293,9 @@ UI::ShopWindow& BuildShop(Engine::Scene& scene, Engine::GameObject& canvasObject
     catalogue.GetGameObject().AddComponent<BriefingBoostersRecount>().shop = &shop;
     for (int page = 0; page < UI::ShopWindow::PageCount; ++page) {
         shop._pages[static_cast<std::size_t>(page)].push_back(&w.Object(Views::ShopPagePath(page)));
+        // The tab's selected look shows and hides with its page.
+        shop._pages[static_cast<std::size_t>(page)].push_back(
+            &w.Object(Views::ShopTabPath(page) + "/Selected"));
         shop.TabButtons.push_back(&w.Button(Views::ShopTabPath(page)));
     }
     container.BindNew<Shop::RewardedShopEvents>();

@@ -99,6 +99,7 @@ const std::vector<UiWidgetNeed>& ShopLayoutNeeds() {
             list.push_back({ShopPagePath(page), Part::Object});
             list.push_back({ShopTabPath(page), Part::Button});
             list.push_back({ShopTabPath(page) + "/Notify", Part::Object});
+            list.push_back({ShopTabPath(page) + "/Selected", Part::Object});
         }
         return list;
     }();

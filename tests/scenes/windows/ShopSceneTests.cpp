@@ -48,14 +48,27 @@ struct ShopSceneFixture : MapWindowsFixture {
     }
 };
 
+// Only the tab of the page shown wears the selected look.
+std::vector<std::string> SelectedTabs(ShopSceneFixture& f) {
+    std::vector<std::string> selected;
+    for (const char* tab : {"Sets", "Boosters", "Currency"}) {
+        if (f.Object(std::string("ShopWindow/Panel/Tabs/") + tab + "/Selected").ActiveSelf()) {
+            selected.emplace_back(tab);
+        }
+    }
+    return selected;
+}
+
 TEST(ShopScene, TheMapButtonOpensTheSetsPageAndEachTabShowsItsOwnPage) {
     ShopSceneFixture f;
     f.OpenFromMap();
     ASSERT_EQ(f.Top(), "ShopWindow");
     EXPECT_EQ(f.Shop().CurrentPage(), UI::ShopWindow::SetsPage);
+    EXPECT_EQ(SelectedTabs(f), std::vector<std::string>{"Sets"});
     EXPECT_TRUE(f.analytics.Has("event: screenview_shop_sets"));
     f.Press("ShopWindow", "Panel/Tabs/Currency");
     EXPECT_EQ(f.Shop().CurrentPage(), UI::ShopWindow::CurrencyPage);
+    EXPECT_EQ(SelectedTabs(f), std::vector<std::string>{"Currency"});
     EXPECT_TRUE(f.Object("ShopWindow/Panel/Pages/Currency").ActiveSelf());
     EXPECT_FALSE(f.Object("ShopWindow/Panel/Pages/Sets").ActiveSelf());
     EXPECT_TRUE(f.analytics.Has("event: screenview_shop_berries"));
