@@ -7,7 +7,7 @@
 // - IdleCpu: the CPU the game's map takes while nothing on it changes, against a bare loop that presents 60
 //   frames a second.
 // Needs a display; `make bench` runs this under a virtual one (Xvfb). ZZ_BENCH_BASELINE names another build
-// of the game to measure in the same run (an older one, to compare before and after).
+// of the game to measure in the same run (an older one, to compare before and after), started the same way.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -158,25 +158,18 @@ private:
     std::string _path;
 };
 
-// A data folder where the player has made the consent choice, so a start goes on to the map by itself; false
-// when the scripted first start fails.
-bool GiveConsent(const DataFolder& data) {
+// A data folder where the player has made the consent choice (with this build of the game), so a start goes
+// on to the map by itself; false when the scripted first start fails.
+bool GiveConsent(const DataFolder& data, const std::string& program = ZZ_GAME_PROGRAM) {
     const std::string script = data.Path() + "/consent.zzs";
     std::ofstream(script) << "launch\ntap Accept\nwait scene == MapScene within 10\n";
-    const pid_t pid = Start({ZZ_GAME_PROGRAM, "script", script, "--data-dir", data.Path()});
+    const pid_t pid = Start({program, "script", script, "--data-dir", data.Path()});
     return pid >= 0 && Finish(pid);
 }
 
 double GameStart(const std::string& program, const DataFolder& data) {
     return SecondsToMarker(
         {program, "play", "--seed", "1", "--data-dir", data.Path(), "--quit-in-scene", "MapScene"},
-        "Zuzuvidi: showed");
-}
-
-// An older build (the baseline) may not know the scene order: its first shown frame.
-double BaselineStart(const std::string& program, const DataFolder& data) {
-    return SecondsToMarker(
-        {program, "play", "--seed", "1", "--data-dir", data.Path(), "--quit-after-frames", "1"},
         "Zuzuvidi: showed");
 }
 
@@ -203,16 +196,17 @@ void ColdStart(benchmark::State& state) {
     for (auto _ : state) {
         const DataFolder data;
         const DataFolder baselineData;
-        if (!GiveConsent(data)) {
+        if (!GiveConsent(data) || (!baseline.empty() && !GiveConsent(baselineData, baseline))) {
             state.SkipWithError("the scripted consent on a fresh data folder failed");
             return;
         }
+        // Each program's first start (no art cache yet), then its second.
         const double times[] = {
             BareStart(),
             GameStart(ZZ_GAME_PROGRAM, data),
+            baseline.empty() ? 0.0 : GameStart(baseline, baselineData),
             GameStart(ZZ_GAME_PROGRAM, data),
-            baseline.empty() ? 0.0 : BaselineStart(baseline, baselineData),
-            baseline.empty() ? 0.0 : BaselineStart(baseline, baselineData),
+            baseline.empty() ? 0.0 : GameStart(baseline, baselineData),
         };
         for (const double time : times) {
             if (time < 0.0) {
@@ -222,8 +216,8 @@ void ColdStart(benchmark::State& state) {
         }
         bare.push_back(times[0]);
         first.push_back(times[1]);
-        second.push_back(times[2]);
-        baselineFirst.push_back(times[3]);
+        baselineFirst.push_back(times[2]);
+        second.push_back(times[3]);
         baselineSecond.push_back(times[4]);
     }
     const double bareTime = Median(bare);
@@ -265,6 +259,10 @@ void IdleCpu(benchmark::State& state) {
         state.counters["ratio"] = game / bare;
         if (!baseline.empty()) {
             const DataFolder baselineData;
+            if (!GiveConsent(baselineData, baseline)) {
+                state.SkipWithError("the scripted consent on a fresh data folder failed");
+                return;
+            }
             const double before =
                 IdleCpuPercent({baseline, "play", "--seed", "1", "--data-dir", baselineData.Path()});
             state.counters["baseline_cpu_pct"] = before;

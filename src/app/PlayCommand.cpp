@@ -20,11 +20,14 @@
 #include "engine/time/WallClock.h"
 #include "scenes/GameContent.h"
 #include "scenes/GameSession.h"
+#include "scenes/StartScreenArt.h"
 #if ZZ_HAVE_SDL
 #include "engine/audio/AudioClipCatalogue.h"
+#include "engine/sdl/ArtPrefetch.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlMainLoop.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/Viewport.h"
 #endif
 
 namespace Zuzuvidi::App {
@@ -95,9 +98,29 @@ int RunPlay(const PlayOptions& options) {
         std::shared_ptr<const GameContent> content;
         Engine::ContentErrors errors;
     };
-    auto contentLoad = std::async(std::launch::async, [contentRoot] {
+    // Once the content is read, the art of the first screens is known and starts being made too.
+    Engine::Sdl::WindowOptions windowOptions;
+    windowOptions.drawer.artRoot = contentRoot / "art";
+    windowOptions.drawer.fontsFolder = contentRoot / "fonts";
+    windowOptions.drawer.artCacheFolder = Engine::ArtCacheFolder(dataDir);
+    auto prefetch = std::make_shared<Engine::Sdl::ArtPrefetch>(windowOptions.drawer.artRoot,
+                                                               windowOptions.drawer.artCacheFolder);
+    windowOptions.drawer.artPrefetch = prefetch;
+    // The screen as the window opens at its usual size (another size only makes the prefetch miss).
+    const Engine::Sdl::Viewport expectedScreen =
+        Engine::Sdl::FitViewport(windowOptions.width, windowOptions.height);
+    auto contentLoad = std::async(std::launch::async, [contentRoot, prefetch, expectedScreen] {
         LoadedContent loaded;
         loaded.content = GameContent::LoadShared(contentRoot, loaded.errors);
+        if (loaded.content) {
+            std::vector<Engine::Sdl::ArtPrefetch::Request> requests;
+            const Engine::Vector2 screen{static_cast<float>(expectedScreen.width),
+                                         static_cast<float>(expectedScreen.height)};
+            for (StartScreenImage& image : StartScreenArt(*loaded.content, screen)) {
+                requests.push_back({std::move(image.sprite), image.width, image.height});
+            }
+            prefetch->Start(std::move(requests));
+        }
         return loaded;
     });
     // So does creating the save file on a first start, which waits for the disk several times. An existing
@@ -108,19 +131,20 @@ int RunPlay(const PlayOptions& options) {
             const Engine::SqlitePreferenceStore created(dataDir, clock);
         }
     });
-    Engine::Sdl::WindowOptions windowOptions;
-    windowOptions.drawer.artRoot = contentRoot / "art";
-    windowOptions.drawer.fontsFolder = contentRoot / "fonts";
-    windowOptions.drawer.artCacheFolder = Engine::ArtCacheFolder(dataDir);
+    // The sound device opens on its own thread while the window does (the window starts SDL's video first,
+    // which it needs).
+    std::unique_ptr<Engine::Sdl::SdlAudio> audio;
+    windowOptions.videoStarted = [&] {
+        audio = std::make_unique<Engine::Sdl::SdlAudio>(contentRoot / "audio");
+    };
     Engine::Sdl::SdlWindow window(std::move(windowOptions));
     if (!window.Ok()) {
         std::cerr << "play: the window could not open: " << window.Error() << "\n";
         return 1;
     }
-    Engine::Sdl::SdlAudio audio(contentRoot / "audio");
     Engine::AudioClipCatalogue clips;
     Engine::Sdl::SdlAudio::FillClipCatalogue(clips, contentRoot / "audio");
-    sessionOptions.audio = &audio;
+    sessionOptions.audio = audio.get();
     sessionOptions.clips = &clips;
     sessionOptions.screenWidth = static_cast<int>(window.ScreenSize().x);
     sessionOptions.screenHeight = static_cast<int>(window.ScreenSize().y);

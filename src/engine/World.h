@@ -14,6 +14,7 @@
 
 #include "engine/Container.h"
 #include "engine/Event.h"
+#include "engine/FrameHold.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
 #include "engine/Scene.h"
@@ -95,10 +96,16 @@ public:
     // Called when a component is gone: its routines and tweens end with it.
     void ForgetComponent(const Component* component);
 
+    // While a hold lives the window shows no frame (for a while): a start-up scene only passing on to the
+    // next would flash by. Headless runs ignore it.
+    FrameHold HoldFrames() { return FrameHold(_frameHolds); }
+    bool FramesHeld() const { return _frameHolds > 0; }
+
 private:
     void ChangeScene(std::size_t index);
 
-    // Declared first: it must outlive every scene's components.
+    // Declared first: they must outlive every scene's components.
+    int _frameHolds = 0;
     std::pmr::unsynchronized_pool_resource _componentMemory;
     Time _time;
     Random _random;

@@ -6,6 +6,7 @@
 
 #include "SdlTestSupport.h"
 #include "engine/Log.h"
+#include "engine/sdl/ArtPrefetch.h"
 #include "engine/sdl/SdlScreenshot.h"
 
 using namespace Engine;
@@ -422,11 +423,14 @@ protected:
         return Near(drawn.centre, centre);
     }
     // A new drawer (as a new start of the game would have) draws the tile once.
-    Drawn DrawTile() const {
-        OffscreenTarget target(100, 100, Options());
+    Drawn DrawTile(std::shared_ptr<ArtPrefetch> prefetch = nullptr) const {
+        DrawerOptions options = Options();
+        options.artPrefetch = std::move(prefetch);
+        OffscreenTarget target(100, 100, options);
         DrawList list = ListOf({100, 100});
         list.Add(Image("tile", {20, 20, 60, 60}));
         const OffscreenFrame frame = target.Render(list);
+        prefetched = target.Drawer()->Art().PrefetchedCount();
         return {frame.PixelAt(50, 50), target.Drawer()->Art().RasterisedCount(),
                 target.Drawer()->Art().DiskCacheHits()};
     }
@@ -439,6 +443,7 @@ protected:
     }
 
     std::filesystem::path root;
+    mutable int prefetched = 0;  // by the last DrawTile
 };
 
 TEST_F(SdlArtDiskCacheTest, ASecondStartReadsTheRasterisedArtBack) {
@@ -465,6 +470,50 @@ TEST_F(SdlArtDiskCacheTest, ACacheFolderThatCannotBeWrittenOnlyCostsTheSpeed) {
     std::ofstream(root / "cache") << "a file where the folder should be";
     EXPECT_TRUE(Is(DrawTile(), Red, 1, 0));
     EXPECT_TRUE(Is(DrawTile(), Red, 1, 0));
+}
+
+// The start's art made ahead while the window opens: the drawer takes the sizes it made (and a later start
+// finds them on disk), and makes itself what it lacks, art changed since, or all of it when it never started.
+TEST_F(SdlArtDiskCacheTest, APrefetchedSizeIsTakenInsteadOfRasterisedAgain) {
+    struct Case {
+        const char* name;
+        std::vector<ArtPrefetch::Request> requests;
+        bool start;
+        const char* artAfterPrefetch;  // the tile's colour written once the prefetch is done (null: same)
+        Color drawn;
+        int rasterised;
+        int taken;
+    };
+    const Case cases[] = {
+        {"the size drawn", {{"tile", 60, 60}}, true, nullptr, Red, 0, 1},
+        {"names that are not art beside it",
+         {{"../tile", 60, 60}, {"missing", 8, 8}, {"tile", 58, 59}},
+         true,
+         nullptr,
+         Red,
+         0,
+         1},
+        {"another size", {{"tile", 20, 20}}, true, nullptr, Red, 1, 0},
+        {"art changed since", {{"tile", 60, 60}}, true, "#00ff00", Green, 1, 0},
+        {"never started", {{"tile", 60, 60}}, false, nullptr, Red, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(root / "cache");
+        WriteArt("#ff0000");
+        auto prefetch = std::make_shared<ArtPrefetch>(root / "art", root / "cache");
+        if (c.start) {
+            prefetch->Start(c.requests);
+        }
+        if (c.artAfterPrefetch != nullptr) {
+            prefetch->Wait();
+            WriteArt(c.artAfterPrefetch);
+        }
+        EXPECT_TRUE(Is(DrawTile(prefetch), c.drawn, c.rasterised, 0));
+        EXPECT_EQ(prefetched, c.taken);
+        // What it made is on disk for the next start.
+        EXPECT_TRUE(Is(DrawTile(), c.drawn, 0, 1));
+    }
 }
 
 }  // namespace

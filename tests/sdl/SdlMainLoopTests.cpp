@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,16 @@ protected:
         event.key.keysym.sym = key;
         event.key.repeat = repeat ? 1 : 0;
         SDL_PushEvent(&event);
+    }
+
+    // A loop that draws one bar of this width.
+    SdlMainLoop BarLoop(const float& width) {
+        return SdlMainLoop(
+            world.World(), window,
+            [&width](World&, Vector2, DrawList& list) {
+                list.Add(DrawRect{{0, 0, width, 10}, Color{1, 0, 0, 1}});
+            },
+            nullptr);
     }
 
     WindowOptions Options() {
@@ -210,12 +221,7 @@ struct Ticker : Component {
 TEST_F(SdlMainLoopTest, AStillScreenIsPresentedOnceWhileTheGameKeepsTicking) {
     auto& ticker = world.Create("Ticker").AddComponent<Ticker>();
     float barWidth = 100.0f;
-    SdlMainLoop drawing(
-        world.World(), window,
-        [&](World&, Vector2, DrawList& list) {
-            list.Add(DrawRect{{0, 0, barWidth, 10}, Color{1, 0, 0, 1}});
-        },
-        nullptr);
+    SdlMainLoop drawing = BarLoop(barWidth);
     for (int i = 0; i < 60; ++i) {
         drawing.RunFrame(1.0 / 60.0);
     }
@@ -238,6 +244,31 @@ TEST_F(SdlMainLoopTest, AStillScreenIsPresentedOnceWhileTheGameKeepsTicking) {
         drawing.RunFrame(1.0 / 60.0);
         EXPECT_EQ(drawing.PresentedFrames(), before + 1) << static_cast<int>(event);
     }
+}
+
+// The splash on its way to the map holds the world's frames: the game ticks on and nothing is shown until
+// the hold ends, unless it lasts longer than the loop lets it.
+TEST_F(SdlMainLoopTest, HeldFramesAreShownOnceTheHoldEndsOrHasLastedTooLong) {
+    auto& ticker = world.Create("Ticker").AddComponent<Ticker>();
+    float barWidth = 100.0f;
+    SdlMainLoop drawing = BarLoop(barWidth);
+    drawing.SetMaxFrameHold(std::chrono::hours(1));
+    FrameHold hold = world.World().HoldFrames();
+    for (int i = 0; i < 5; ++i) {
+        barWidth += 1.0f;
+        drawing.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_EQ(drawing.PresentedFrames(), 0);
+    EXPECT_GE(ticker.updates, 4);
+    hold.Release();
+    drawing.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(drawing.PresentedFrames(), 1);
+
+    drawing.SetMaxFrameHold(std::chrono::steady_clock::duration::zero());
+    hold = world.World().HoldFrames();
+    barWidth += 1.0f;
+    drawing.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(drawing.PresentedFrames(), 2);
 }
 
 }  // namespace

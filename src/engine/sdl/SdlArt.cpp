@@ -4,14 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
-#include <thread>
 
 #include "engine/Log.h"
+#include "engine/sdl/ArtPrefetch.h"
+#include "engine/sdl/ArtRasterJobs.h"
 #include "engine/sdl/SvgRaster.h"
 #include "engine/sdl/SvgSize.h"
 
@@ -20,8 +21,6 @@ namespace Engine::Sdl {
 namespace {
 
 constexpr int MaxRasterSize = 4096;
-// Worker threads for one batch of rasterisations; more buy little against the renderer's own threads.
-constexpr unsigned MaxWorkers = 8;
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height,
                          const std::vector<std::uint32_t>& pixels, SDL_ScaleMode scale) {
@@ -45,53 +44,21 @@ bool ReadFile(const std::filesystem::path& path, std::string& out) {
     return true;
 }
 
-// Images with more pixels than this are rasterised in bands of about this many pixels, each on any worker.
-constexpr std::size_t BandPixels = 256 * 1024;
-constexpr std::size_t MaxBands = 16;
-
-// Calls work(i) for every i below count, spread over up to MaxWorkers threads (the caller's among them).
-template <typename Work>
-void ForEachInParallel(std::size_t count, const Work& work) {
-    if (count == 0) {
-        return;
-    }
-    std::atomic<std::size_t> next{0};
-    const auto run = [&] {
-        for (std::size_t index = next++; index < count; index = next++) {
-            work(index);
-        }
-    };
-#ifdef __EMSCRIPTEN__
-    // The browser build has one thread.
-    run();
-#else
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto helpers = static_cast<unsigned>(std::min<std::size_t>({count, cores, MaxWorkers})) - 1;
-    std::vector<std::jthread> workers;
-    for (unsigned i = 0; i < helpers; ++i) {
-        workers.emplace_back(run);
-    }
-    run();
-#endif
-}
-
 }  // namespace
 
-// One size of one SVG to make, and how it went.
+// One size of one SVG to make for the art of a sprite.
 struct ArtCache::Job {
-    Job(Art* forArt, const std::string* name, int w, int h)
-        : art(forArt), sprite(name), width(w), height(h) {}
+    Job(Art* forArt, const std::string* name, int width, int height) : art(forArt), sprite(name) {
+        raster.svg = &forArt->svg;
+        raster.contentHash = forArt->contentHash;
+        raster.width = width;
+        raster.height = height;
+    }
 
     Art* art = nullptr;
     const std::string* sprite = nullptr;
-    int width = 0;
-    int height = 0;
-    ArgbImage image;
-    bool ok = false;
-    bool fromDisk = false;
-    std::string error;         // why it could not be rasterised
-    std::string cacheProblem;  // a damaged cache file that was replaced
-    std::string cacheWriteError;
+    ArtRasterJob raster;
+    bool prefetched = false;
 };
 
 bool IsSafeSpriteName(const std::string& sprite) {
@@ -222,45 +189,29 @@ ArtCache::Sized* ArtCache::FindSized(Art& art, int width, int height) {
     return nullptr;
 }
 
-void ArtCache::ReadCached(Job& job) const {
-    ArtDiskCache::ReadResult cached = _disk.Read(job.art->contentHash, job.width, job.height);
-    if (cached.status == ArtDiskCache::ReadStatus::Hit) {
-        job.image = std::move(cached.image);
-        job.ok = true;
-        job.fromDisk = true;
-        return;
-    }
-    job.cacheProblem = std::move(cached.problem);
-}
-
-void ArtCache::WriteCached(Job& job) const {
-    if (job.ok && !job.fromDisk && _disk.Enabled()) {
-        _disk.Write(job.art->contentHash, job.width, job.height, job.image, &job.cacheWriteError);
-    }
-}
-
 SDL_Texture* ArtCache::FinishJob(Job& job) {
-    if (!job.cacheProblem.empty()) {
+    ArtRasterJob& made = job.raster;
+    if (!made.cacheProblem.empty()) {
         Log::Info(Log::Cat("Art: cache file ",
-                           _disk.FileFor(job.art->contentHash, job.width, job.height).string(), " was ",
-                           job.cacheProblem, "; it is made again"));
+                           _disk.FileFor(made.contentHash, made.width, made.height).string(), " was ",
+                           made.cacheProblem, "; it is made again"));
     }
-    if (!job.cacheWriteError.empty() && !_reportedCacheWriteFailure) {
+    if (!made.cacheWriteError.empty() && !_reportedCacheWriteFailure) {
         _reportedCacheWriteFailure = true;
         Log::Warning(Log::Cat("Art: cannot keep rasterised art in ", _disk.Folder().string(), " (",
-                              job.cacheWriteError, "); it is rasterised again at each start"));
+                              made.cacheWriteError, "); it is rasterised again at each start"));
     }
-    SDL_Texture* texture = job.ok ? MakeTexture(_renderer, job.image.width, job.image.height,
-                                                job.image.pixels, SDL_ScaleModeLinear)
-                                  : nullptr;
+    SDL_Texture* texture = made.ok ? MakeTexture(_renderer, made.image.width, made.image.height,
+                                                 made.image.pixels, SDL_ScaleModeLinear)
+                                   : nullptr;
     if (texture == nullptr) {
-        Log::Warning(Log::Cat("Art: cannot rasterise image \"", *job.sprite, "\" at ", job.width, "x",
-                              job.height, ": ", job.ok ? SDL_GetError() : job.error));
+        Log::Warning(Log::Cat("Art: cannot rasterise image \"", *job.sprite, "\" at ", made.width, "x",
+                              made.height, ": ", made.ok ? SDL_GetError() : made.error));
         job.art->source = Art::Source::Missing;
         return _placeholder;
     }
-    ++(job.fromDisk ? _diskHits : _rasterised);
-    job.art->sizes.push_back({job.width, job.height, texture, _frame});
+    ++(job.prefetched ? _prefetched : made.fromDisk ? _diskHits : _rasterised);
+    job.art->sizes.push_back({made.width, made.height, texture, _frame});
     return texture;
 }
 
@@ -277,7 +228,7 @@ void ArtCache::Prepare(std::span<const ArtRequest> requests) {
         const int width = BucketSize(request.width);
         const int height = BucketSize(request.height);
         const bool queued = std::any_of(jobs.begin(), jobs.end(), [&](const Job& job) {
-            return job.art == &art && job.width == width && job.height == height;
+            return job.art == &art && job.raster.width == width && job.raster.height == height;
         });
         if (!queued && FindSized(art, width, height) == nullptr) {
             jobs.emplace_back(&art, request.sprite, width, height);
@@ -286,69 +237,26 @@ void ArtCache::Prepare(std::span<const ArtRequest> requests) {
     if (jobs.empty()) {
         return;
     }
-    ForEachInParallel(jobs.size(), [&](std::size_t index) { ReadCached(jobs[index]); });
-
-    // What the disk did not have is rasterised: a large image in bands, so it is not left to one thread.
-    struct Piece {
-        Job* job = nullptr;
-        std::optional<SvgBandPlan> plan;  // nothing: the whole image at once
-        int top = 0;
-        int bottom = 0;
-        bool ok = false;
-        std::string error;
-    };
-    std::vector<Piece> pieces;
+    // What the start's prefetch made is taken as it is; the rest is made now, together.
+    std::vector<ArtRasterJob> toMake;
     for (Job& job : jobs) {
-        if (job.ok) {
-            continue;
-        }
-        job.ok = true;  // until one of its pieces fails
-        const std::size_t requested =
-            static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height);
-        std::optional<SvgBandPlan> plan;
-        if (requested > BandPixels) {
-            plan = PlanSvgBands(job.art->svg, job.width, job.height);
-        }
-        if (!plan) {
-            pieces.push_back({&job, std::nullopt, 0, 0, false, {}});
-            continue;
-        }
-        const std::size_t pixels =
-            static_cast<std::size_t>(plan->width) * static_cast<std::size_t>(plan->height);
-        const std::size_t bands =
-            std::clamp<std::size_t>((pixels + BandPixels - 1) / BandPixels, 1, MaxBands);
-        const int rows = static_cast<int>((static_cast<std::size_t>(plan->height) + bands - 1) / bands);
-        job.image.width = plan->width;
-        job.image.height = plan->height;
-        job.image.pixels.assign(pixels, 0);
-        for (int top = 0; top < plan->height; top += rows) {
-            pieces.push_back({&job, plan, top, std::min(top + rows, plan->height), false, {}});
-        }
-    }
-    ForEachInParallel(pieces.size(), [&](std::size_t index) {
-        Piece& piece = pieces[index];
-        if (piece.plan) {
-            piece.ok =
-                RasteriseSvgRows(piece.job->art->svg, *piece.plan, piece.top, piece.bottom, piece.job->image);
+        std::optional<ArtRasterJob> made =
+            _prefetch ? _prefetch->Take(job.raster.contentHash, job.raster.width, job.raster.height)
+                      : std::nullopt;
+        if (made) {
+            made->svg = &job.art->svg;
+            job.raster = std::move(*made);
+            job.prefetched = true;
         } else {
-            SDL_Surface* surface = RasteriseSvg(piece.job->art->svg, piece.job->width, piece.job->height);
-            piece.ok = surface != nullptr && ToArgb(surface, piece.job->image);
-            if (surface != nullptr) {
-                SDL_FreeSurface(surface);
-            }
-        }
-        if (!piece.ok) {
-            piece.error = SDL_GetError();
-        }
-    });
-    for (const Piece& piece : pieces) {
-        if (!piece.ok && piece.job->ok) {
-            piece.job->ok = false;
-            piece.job->error = piece.error;
+            toMake.push_back(std::move(job.raster));
         }
     }
-    ForEachInParallel(jobs.size(), [&](std::size_t index) { WriteCached(jobs[index]); });
+    RunArtRasterJobs(toMake, _disk);
+    auto next = toMake.begin();
     for (Job& job : jobs) {
+        if (!job.prefetched) {  // moved into toMake, in order
+            job.raster = std::move(*next++);
+        }
         FinishJob(job);
     }
 }
@@ -391,6 +299,9 @@ bool ArtCache::IsMissing(const std::string& sprite) {
 
 void ArtCache::EndFrame(int keepFrames) {
     const std::uint64_t keep = static_cast<std::uint64_t>(std::max(1, keepFrames));
+    if (_frame > keep) {
+        _prefetch.reset();  // the start is long over: what it made and nobody took is not needed
+    }
     if (_frame % 60 == 0) {
         for (auto& [name, art] : _art) {
             std::erase_if(art.sizes, [&](const Sized& sized) {

@@ -7,10 +7,11 @@
 // An SVG's aspect ratio comes from its root element, so learning it costs no rasterisation. Prepare takes
 // every image a frame is about to draw and rasterises the missing sizes on worker threads (textures are then
 // made on the calling thread, the renderer's); with a disk cache, sizes rasterised by an earlier run are read
-// back.
+// back. Sizes a prefetch made while the window opened are taken from it.
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace Engine::Sdl {
+
+class ArtPrefetch;
 
 // One image at about this many pixels (the sizes Get is asked for).
 struct ArtRequest {
@@ -48,6 +51,9 @@ public:
     float Aspect(const std::string& sprite);
     bool IsMissing(const std::string& sprite);
     SDL_Texture* Placeholder() const { return _placeholder; }
+    // Sizes the start's prefetch made are taken from it rather than made again (it is dropped once the start
+    // is long over).
+    void SetPrefetch(std::shared_ptr<ArtPrefetch> prefetch) { _prefetch = std::move(prefetch); }
 
     // Drops rasterised sizes not drawn for this many frames (call once per frame).
     void EndFrame(int keepFrames = 600);
@@ -55,9 +61,10 @@ public:
     // The pixel size a request is rounded up to: exact in steps of 4 up to 32, then eight steps per octave.
     static int BucketSize(int pixels);
 
-    // Sizes made by rasterising, and sizes read back from the disk cache.
+    // Sizes made by rasterising, sizes read back from the disk cache, and sizes taken from the prefetch.
     int RasterisedCount() const { return _rasterised; }
     int DiskCacheHits() const { return _diskHits; }
+    int PrefetchedCount() const { return _prefetched; }
     const std::filesystem::path& Root() const { return _root; }
 
 private:
@@ -82,21 +89,20 @@ private:
     Art& Find(const std::string& sprite);
     Art Load(const std::string& sprite);
     Sized* FindSized(Art& art, int width, int height);
-    // Run on any thread: a size read back from the disk cache, and one rasterised written to it.
-    void ReadCached(Job& job) const;
-    void WriteCached(Job& job) const;
     // On the renderer's thread: the texture of a finished job (the placeholder when it failed).
     SDL_Texture* FinishJob(Job& job);
 
     SDL_Renderer* _renderer;
     std::filesystem::path _root;
     ArtDiskCache _disk;
+    std::shared_ptr<ArtPrefetch> _prefetch;
     std::unordered_map<std::string, Art> _art;
     SDL_Texture* _placeholder = nullptr;
     SDL_Texture* _white = nullptr;
     std::uint64_t _frame = 1;
     int _rasterised = 0;
     int _diskHits = 0;
+    int _prefetched = 0;
     bool _reportedCacheWriteFailure = false;
 };
 

@@ -29,6 +29,7 @@ int PixelExtent(float size) {
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, DrawerOptions options)
     : _renderer(renderer), _art(renderer, options.artRoot, options.artCacheFolder) {
+    _art.SetPrefetch(std::move(options.artPrefetch));
     std::optional<FontFiles> fonts = FindFontFiles(options.fontsFolder);
     if (fonts) {
         _text = std::make_unique<TextCache>(renderer, std::move(*fonts));

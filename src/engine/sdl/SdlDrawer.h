@@ -22,6 +22,8 @@ struct DrawerOptions {
     std::filesystem::path fontsFolder = ContentLoader::DefaultContentRoot() / "fonts";
     // Where rasterised art is kept between runs (the data folder's cache); empty: nowhere.
     std::filesystem::path artCacheFolder;
+    // The start's art, being made while the window opens (may be null).
+    std::shared_ptr<ArtPrefetch> artPrefetch;
 };
 
 class SdlDrawer : public RenderBackend {

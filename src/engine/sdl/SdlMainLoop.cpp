@@ -189,8 +189,21 @@ void SdlMainLoop::RunFrame(double realDelta) {
     _world.Tick(realDelta);
 }
 
+bool SdlMainLoop::HoldsFrame(const World& world) {
+    if (!world.FramesHeld()) {
+        _heldSince.reset();
+        return false;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!_heldSince) {
+        _heldSince = now;
+    }
+    return now - *_heldSince < _maxFrameHold;
+}
+
 void SdlMainLoop::Render(World& world) {
-    if (_minimised) {
+    _heldLastFrame = HoldsFrame(world);
+    if (_minimised || _heldLastFrame) {
         return;  // nothing to show; the world keeps its frames so pause handling runs
     }
     _list.Clear();
@@ -220,8 +233,11 @@ int SdlMainLoop::Run() {
             break;
         }
         // Sleep until the frame's deadline so the game does not run faster than its target frame rate; the
-        // deadlines follow each other exactly, so oversleeping one frame is made up in the next.
-        if (const int targetFrameRate = TargetFrameRate(); targetFrameRate > 0) {
+        // deadlines follow each other exactly, so oversleeping one frame is made up in the next. A held
+        // frame showed nothing: the next follows at once.
+        if (_heldLastFrame) {
+            deadline = Clock::now();
+        } else if (const int targetFrameRate = TargetFrameRate(); targetFrameRate > 0) {
             const auto frame = std::chrono::duration_cast<Clock::duration>(
                 std::chrono::duration<double>(1.0 / targetFrameRate));
             deadline += frame;

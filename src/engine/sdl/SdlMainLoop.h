@@ -3,14 +3,19 @@
 // ticks with the real time the frame took (capped at the target frame rate, sleeping out the rest of each
 // frame), and the world's draw list is presented when it differs from the one on screen: a still screen
 // costs a tick and a comparison per frame, and the game keeps ticking whether or not a frame is drawn.
+// While the world holds its frames (World::HoldFrames: the splash on its way to the map) nothing is shown
+// and frames follow each other unpaced, for at most the longest hold (0.3 s); a hold that lasts longer shows
+// its frames.
 //
 // Platform notifications: losing focus or minimising pauses the app (World::RaiseApplicationPause(true)),
 // getting focus back and restoring resumes it (false), each raised once per change; closing the window quits
 // (World::RaiseApplicationQuit) and ends Run.
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/World.h"
 #include "engine/display/DrawList.h"
@@ -25,6 +30,8 @@ namespace Engine::Sdl {
 
 class SdlMainLoop : public Renderer {
 public:
+    static constexpr std::chrono::milliseconds DefaultMaxFrameHold{300};
+
     // The loop renders the world through collect (the scene walk) and feeds input to the sink (may be null).
     SdlMainLoop(World& world, SdlWindow& window, DrawListCollector collect, WindowInputSink* input);
     // The game's loop: the engine's scene walk draws (Engine::CollectDrawList) and the engine's Input hears
@@ -40,6 +47,8 @@ public:
     int TargetFrameRate() const { return _world.GetTime().TargetFrameRate(); }
     // Run ends after this many presented frames (smoke runs and start-up timing); 0: until the world quits.
     void SetQuitAfterFrames(int frames) { _quitAfterFrames = frames; }
+    // How long a hold of the world's frames may keep them from the window.
+    void SetMaxFrameHold(std::chrono::steady_clock::duration longest) { _maxFrameHold = longest; }
     long long PresentedFrames() const { return _presentedFrames; }
 
     // Handles pending window events, then ticks the world by realDelta seconds (which renders).
@@ -55,6 +64,8 @@ public:
     void Render(World& world) override;
 
 private:
+    // True when this frame is held back (the world holds its frames, not yet for the longest hold).
+    bool HoldsFrame(const World& world);
     void UpdatePaused();
     void Resized();
     int FingerPointer(long long fingerId, bool release);
@@ -68,6 +79,9 @@ private:
     RedrawDecision _redraw;
     int _quitAfterFrames = 0;
     long long _presentedFrames = 0;
+    std::chrono::steady_clock::duration _maxFrameHold = DefaultMaxFrameHold;
+    std::optional<std::chrono::steady_clock::time_point> _heldSince;
+    bool _heldLastFrame = false;
     bool _focusLost = false;
     bool _minimised = false;
     bool _reportedPaused = false;

@@ -13,6 +13,9 @@ SdlWindow::SdlWindow(WindowOptions options)
         _error = Log::Cat("cannot start SDL video: ", _sdl->Error());
         return;
     }
+    if (options.videoStarted) {
+        options.videoStarted();
+    }
     // Touches are handled as touches; SDL's synthetic mouse events for them would tap twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

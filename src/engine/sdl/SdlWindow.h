@@ -3,6 +3,7 @@
 // size in pixels). A window outside 4:3 .. 21:9 shows the game centred with black bars.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ struct WindowOptions {
     bool vsync = true;
     bool hidden = false;  // tests
     DrawerOptions drawer;
+    // Called once SDL's video has started, before the window and its renderer open (they take most of the
+    // window's start): what else needs SDL, such as the sound device, can begin then on threads of its own.
+    std::function<void()> videoStarted;
 };
 
 class SdlWindow {

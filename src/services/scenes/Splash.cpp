@@ -1,6 +1,7 @@
 #include "services/scenes/Splash.h"
 
 #include "engine/Container.h"
+#include "engine/World.h"
 #include "progress/profile/ProfileManager.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/scenes/SceneLoader.h"
@@ -11,6 +12,10 @@ void Splash::Construct(Engine::Container& container) {
     _sceneLoader = &container.Get<SceneLoader>();
     _profileManager = &container.Get<Profile::ProfileManager>();
     _localization = &container.Get<Nixa::Localization::LocalizationManager>();
+}
+
+void Splash::Awake() {
+    _frameHold = GetWorld().HoldFrames();
 }
 
 void Splash::Start() {
