@@ -370,6 +370,14 @@ TEST_F(SimThroughMap, WonLevelsEndOnTheMapShowingTheNextLevel) {
     EXPECT_NE(played.err.find("sim: the map shows level 3 next"), std::string::npos) << played.err;
 }
 
+TEST_F(SimThroughMap, AFreshPlayerGetsPastTheMapsTutorialsAndTheOffersThatWaitForThem) {
+    // Level 5's map tutorial opens and closes the shop; the Sugar offer waits for it and shows after.
+    const Output played = Sim("1-7", "good");
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_NE(played.out.find("total: 7 of 7 won"), std::string::npos) << played.out;
+    EXPECT_NE(played.err.find("sim: the map shows level 8 next"), std::string::npos) << played.err;
+}
+
 TEST_F(SimThroughMap, AtNoLivesTheMapOpensNoLevelAndTheRunStops) {
     // The idle bot loses every level; each retry costs one of the five lives.
     SaveAtLevel(4);

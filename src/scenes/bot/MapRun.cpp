@@ -124,9 +124,9 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
     }
     session.Advance(LookingTime);
     CloseTimedOffers(session);
-    if (FollowMapTutorial(session, error) && TickUntil(session, LookingTime * 2, [&] {
-            return !OnMap(session) || CurrentLevel(session) != nullptr;
-        })) {
+    const bool followed = FollowMapTutorial(session, error);
+    if (followed && TickUntil(session, LookingTime * 2,
+                              [&] { return !OnMap(session) || CurrentLevel(session) != nullptr; })) {
         // The tutorial led to the level (its last step is the briefing's play).
         if (!TickUntil(session, ScreenWait, [&] { return CurrentLevel(session) != nullptr; })) {
             error = "the level did not open from the map's tutorial";
@@ -136,6 +136,11 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
     }
     if (!error.empty()) {
         return MapVisit::Error;
+    }
+    if (followed) {
+        // An offer that waited for the tutorial's windows to close shows now: close it as a player would.
+        session.Advance(LookingTime);
+        CloseTimedOffers(session);
     }
     // After a restart the map opens the briefing (or, at no lives, the refill popup) by itself.
     if (OpenWindow(session, Briefing) == nullptr && OpenWindow(session, Refill) == nullptr) {
