@@ -9,7 +9,8 @@ import puppeteer from 'puppeteer-core';
 const Types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
 
-// A static server of `folder` on a free localhost port.
+// A static server of `folder` on a free localhost port. Like `make serve-web` (and a web host), it lets the
+// browser keep the files and ask again whether they changed, so a reload starts from the browser's cache.
 export async function serve(folder) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -18,7 +19,13 @@ export async function serve(folder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' });
+    const modified = fs.statSync(file).mtime.toUTCString();
+    const headers = { 'Cache-Control': 'no-cache', 'Last-Modified': modified };
+    if (request.headers['if-modified-since'] === modified) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    response.writeHead(200, { ...headers, 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' });
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
