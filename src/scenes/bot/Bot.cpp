@@ -56,6 +56,7 @@ LevelBot::LevelBot(BotProfile profile, std::uint64_t seed) : _profile(std::move(
 bool LevelBot::Attach(Engine::World& world) {
     _world = &world;
     _attached = _kitchen.Attach(world);
+    _tutorial = FindTutorialOverlay(world);
     _slotTappedAt.assign(_kitchen.Slots().size(), std::numeric_limits<double>::lowest());
     _clientWaiting.assign(_kitchen.Clients().size(), false);
     _forgotten.assign(_kitchen.Clients().size(), Forgotten{});
@@ -158,7 +159,7 @@ std::optional<Action> LevelBot::Choose(const std::vector<Action>& actions, doubl
 }
 
 bool LevelBot::FollowTutorial(Engine::Input& input, double now) {
-    const TutorialPrompt prompt = ReadTutorialPrompt(*_world);
+    const TutorialPrompt prompt = ReadTutorialPrompt(*_world, _tutorial);
     if (prompt.kind == TutorialPrompt::Kind::None) {
         _tutorialNoticed = false;
         return false;

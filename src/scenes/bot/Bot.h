@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "scenes/bot/BotPlanner.h"
 #include "scenes/bot/KitchenObservation.h"
+#include "scenes/bot/TutorialGuide.h"
 
 namespace Engine {
 class Input;
@@ -97,6 +98,7 @@ private:
     KitchenObservation _kitchen;
     bool _attached = false;
     Engine::World* _world = nullptr;
+    TutorialOverlay _tutorial;
     bool _tutorialNoticed = false;
     double _nextLook = 0.0;
     // True once something to do was noticed: the next look acts.
