@@ -27,6 +27,7 @@
 #include "scenes/LevelSceneLayout.h"
 #include "scenes/TutorialContent.h"
 #include "services/ads/AdsConfig.h"
+#include "services/localization/LocaleTableCache.h"
 #include "services/localization/TextTable.h"
 #include "services/ui/UiLayout.h"
 
@@ -79,6 +80,11 @@ public:
     // A fresh copy of the shop's catalogue (shop/products.json, checked at load) for one run to inject.
     Shop::ProductList NewProductList() const;
 
+    // Text tables the sessions sharing this content have parsed, so each is parsed once per process.
+    const std::shared_ptr<Nixa::Localization::LocaleTableCache>& LocaleTables() const {
+        return _localeTables;
+    }
+
 private:
     void LoadTextsAndLayouts(const Engine::ContentLoader& loader, Engine::ContentErrors& errors);
 
@@ -95,6 +101,8 @@ private:
     DailyContent _daily;
     TutorialContent _tutorials;
     std::string _productCatalogue;
+    std::shared_ptr<Nixa::Localization::LocaleTableCache> _localeTables =
+        std::make_shared<Nixa::Localization::LocaleTableCache>();
 };
 
 // Checks every content file the game ships against every rule the code relies on; the errors, or none.

@@ -170,10 +170,10 @@ void GameSession::BuildProjectContext() {
     auto& windowAnalytics =
         project.BindNew<UI::ControllerWindowAnalytics>(project.Get<Analytics::AnalyticsController>());
     project.Bind<UI::IWindowAnalytics>(windowAnalytics);
-    _localization =
-        &_world->ProjectScene()
-             .CreateObject("LocalizationManager")
-             .AddComponent<Nixa::Localization::LocalizationManager>(_options.language, Environment());
+    _localization = &_world->ProjectScene()
+                         .CreateObject("LocalizationManager")
+                         .AddComponent<Nixa::Localization::LocalizationManager>(
+                             _options.language, Environment(), _content->LocaleTables());
     project.Bind(*_localization);
     context.GetScene().EndBuild();
     // The profile loads on its first frame; load it now so the first scene sees it.

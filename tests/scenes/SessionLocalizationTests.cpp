@@ -13,9 +13,11 @@ using Engine::SystemLanguage;
 using namespace Zuzuvidi;
 
 std::unique_ptr<GameSession> Session(SystemLanguage language,
-                                     std::map<std::string, std::string, std::less<>> env) {
+                                     std::map<std::string, std::string, std::less<>> env,
+                                     std::shared_ptr<const GameContent> content = nullptr) {
     SessionOptions options;
     options.language = language;
+    options.content = std::move(content);
     options.environment = Engine::FixedEnvironment(std::move(env));
     Engine::ContentErrors errors;
     auto session = GameSession::Create(options, errors);
@@ -45,14 +47,20 @@ TEST(SessionLocalization, ARunLoadsTheGivenOrTheDeviceLanguageInItsFirstFrames) 
 }
 
 TEST(SessionLocalization, TwoRunsInOneProcessKeepTheirOwnLanguage) {
-    auto german = Session(SystemLanguage::German, {});
-    auto russian = Session(SystemLanguage::Russian, {});
-    german->Start();
-    russian->Start();
-    german->Advance(0.1);
-    russian->Advance(0.1);
+    // Runs that share the content share its parsed tables too; each still reads its own language's.
+    Engine::ContentErrors errors;
+    const auto content = GameContent::LoadShared({}, errors);
+    ASSERT_TRUE(content) << errors.ToString();
+    auto german = Session(SystemLanguage::German, {}, content);
+    auto russian = Session(SystemLanguage::Russian, {}, content);
+    auto secondGerman = Session(SystemLanguage::German, {}, content);
+    for (auto* session : {german.get(), russian.get(), secondGerman.get()}) {
+        session->Start();
+        session->Advance(0.1);
+    }
     EXPECT_EQ(german->Localization().GetString("privacy_main_accept"), "Akzeptieren");
     EXPECT_EQ(russian->Localization().GetString("privacy_main_accept"), "Принять");
+    EXPECT_EQ(secondGerman->Localization().GetString("privacy_main_accept"), "Akzeptieren");
 }
 
 struct StartScreenCase {

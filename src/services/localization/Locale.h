@@ -4,6 +4,7 @@
 // text tables do not fill them.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -14,16 +15,16 @@ namespace Nixa::Localization {
 
 class Locale {
 public:
-    Locale(Engine::SystemLanguage language, LocaleStrings strings)
+    Locale(Engine::SystemLanguage language, std::shared_ptr<const LocaleStrings> strings)
         : _language(language), _strings(std::move(strings)) {}
 
     Engine::SystemLanguage Language() const { return _language; }
-    const LocaleStrings& Strings() const { return _strings; }
+    const LocaleStrings& Strings() const { return *_strings; }
     const std::map<std::string, std::string>& Images() const { return _images; }
 
 private:
     Engine::SystemLanguage _language;
-    LocaleStrings _strings;
+    std::shared_ptr<const LocaleStrings> _strings;
     std::map<std::string, std::string> _images;
 };
 

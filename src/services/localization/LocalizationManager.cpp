@@ -18,8 +18,9 @@ std::string LocalizationManager::LanguageNameKey(SystemLanguage language) {
     return "ui_lang_" + std::string(Engine::SystemLanguageName(language));
 }
 
-LocalizationManager::LocalizationManager(SystemLanguage requested, Engine::EnvironmentLookup environment)
-    : _requested(requested), _environment(std::move(environment)) {}
+LocalizationManager::LocalizationManager(SystemLanguage requested, Engine::EnvironmentLookup environment,
+                                         std::shared_ptr<LocaleTableCache> tables)
+    : _requested(requested), _environment(std::move(environment)), _tables(std::move(tables)) {}
 
 void LocalizationManager::Construct(Engine::Container& container) {
     _store = &container.Get<Engine::PreferenceStore>();
@@ -143,9 +144,12 @@ Engine::Routine LocalizationManager::LoadLocale(SystemLanguage language) {
         _loading = 0;
         co_return;
     }
-    LocaleStrings strings = LocaleStrings::Parse(handle->Text());
-    if (!strings.DuplicatesText().empty()) {
-        Engine::Log::Error("Duplicates found: " + strings.DuplicatesText());
+    const std::string address = TableAddress(_currentLanguage);
+    std::shared_ptr<const LocaleStrings> strings =
+        _tables ? _tables->Parsed(address, handle->Text())
+                : std::make_shared<const LocaleStrings>(LocaleStrings::Parse(handle->Text()));
+    if (!strings->DuplicatesText().empty()) {
+        Engine::Log::Error("Duplicates found: " + strings->DuplicatesText());
     }
     _currentLocale = std::make_shared<const Locale>(chosen, std::move(strings));
     _tableLanguage = _currentLanguage;

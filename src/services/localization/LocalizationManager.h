@@ -18,6 +18,7 @@
 #include "engine/platform/Environment.h"
 #include "engine/platform/SystemLanguage.h"
 #include "services/localization/Locale.h"
+#include "services/localization/LocaleTableCache.h"
 #include "services/utils/SceneSingleton.h"
 
 namespace Engine {
@@ -41,9 +42,10 @@ public:
     static std::string LanguageNameKey(Engine::SystemLanguage language);
 
     // `requested`: the language to start in (Unknown: the stored or device language). `environment` gives
-    // the device language.
+    // the device language. `tables`, when given, keeps parsed tables for the other sessions of the process.
     explicit LocalizationManager(Engine::SystemLanguage requested = Engine::SystemLanguage::Unknown,
-                                 Engine::EnvironmentLookup environment = Engine::ProcessEnvironment());
+                                 Engine::EnvironmentLookup environment = Engine::ProcessEnvironment(),
+                                 std::shared_ptr<LocaleTableCache> tables = nullptr);
 
     void Construct(Engine::Container& container) override;
     // Starts the first load.
@@ -89,6 +91,7 @@ private:
 
     Engine::SystemLanguage _requested;
     Engine::EnvironmentLookup _environment;
+    std::shared_ptr<LocaleTableCache> _tables;
     Engine::PreferenceStore* _store = nullptr;
     Engine::ContentLoader* _loader = nullptr;
     Engine::SystemLanguage _currentLanguage = Engine::SystemLanguage::Unknown;
