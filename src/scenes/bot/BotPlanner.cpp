@@ -144,8 +144,8 @@ private:
         }
         return false;
     }
-    void Add(ActionKind kind, int slot, int source, float priority, std::string why) {
-        _actions.push_back(Action{kind, slot, source, priority, std::move(why)});
+    void Add(ActionKind kind, int slot, int source, float priority, const char* why) {
+        _actions.push_back(Action{kind, slot, source, priority, why});
     }
 
     // The dishes wanted by the clients at the counter, most impatient client first. A client who takes any
@@ -249,8 +249,7 @@ private:
                 _demands[static_cast<std::size_t>(best)].served = true;
                 _committed[i] = true;
                 Add(ActionKind::Serve, static_cast<int>(i), -1,
-                    Serving + _demands[static_cast<std::size_t>(best)].urgency,
-                    "serve " + std::string(EnumName(slot.dish)));
+                    Serving + _demands[static_cast<std::size_t>(best)].urgency, "serve");
             }
         }
     }
@@ -365,8 +364,7 @@ private:
             } else if (demand.pipeline >= 0) {
                 const SlotView& item = Slot(demand.pipeline);
                 if (item.Sendable() && FirstAccepting(demand.station, item.components.front()) >= 0) {
-                    Add(ActionKind::Pickup, demand.pipeline, -1, Building + demand.urgency,
-                        "pass on for " + std::string(EnumName(demand.dish)));
+                    Add(ActionKind::Pickup, demand.pipeline, -1, Building + demand.urgency, "pass on");
                 }
             }
         }
@@ -393,8 +391,7 @@ private:
                 useful = std::find(missing.begin(), missing.end(), component) != missing.end();
             }
             if (useful) {
-                Add(ActionKind::Add, -1, source, Building + demand.urgency,
-                    std::string(EnumName(component)) + " for " + std::string(EnumName(demand.dish)));
+                Add(ActionKind::Add, -1, source, Building + demand.urgency, "add to a dish");
                 return;
             }
         }
@@ -412,8 +409,7 @@ private:
             }
             const int direct = ShownSource(base, demand.station);
             if (direct >= 0 && _k.DishOf(demand.station, {base}) && EmptySlotIn(demand.station)) {
-                Add(ActionKind::Add, -1, direct, Starting + demand.urgency,
-                    "start " + std::string(EnumName(demand.dish)));
+                Add(ActionKind::Add, -1, direct, Starting + demand.urgency, "start a dish");
                 continue;
             }
             const int feeder = Feeder(demand.station, base);
@@ -421,8 +417,7 @@ private:
             if (source < 0 || FirstAccepting(feeder, base) < 0 || !RoomToPassOn(feeder, demand.station)) {
                 continue;
             }
-            Add(ActionKind::Add, -1, source, Starting + demand.urgency,
-                "start " + std::string(EnumName(demand.dish)));
+            Add(ActionKind::Add, -1, source, Starting + demand.urgency, "start a dish");
             ++_extraPipeline;
         }
     }

@@ -32,7 +32,8 @@ struct Action {
     int source = -1;  // Add
     // Lower is more urgent.
     float priority = 0.0f;
-    std::string why;
+    // Why the planner wants it, for a reader debugging a plan (a literal: planning allocates no text).
+    const char* why = "";
 };
 
 std::vector<Action> Plan(const KitchenObservation& kitchen, const PlanOptions& options);
