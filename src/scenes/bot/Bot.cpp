@@ -239,12 +239,12 @@ void LevelBot::Step(Engine::Input& input, double now) {
                 source = shown[static_cast<std::size_t>(_random.Range(0, static_cast<int>(shown.size())))];
             }
         }
-        point = sources[static_cast<std::size_t>(source)].screen;
+        point = _kitchen.SourceScreenPoint(source);
         target = "the source " + sources[static_cast<std::size_t>(source)].name;
     } else {
         slotIndex = action->slot;
         const auto& slot = slots[static_cast<std::size_t>(slotIndex)];
-        point = slot.screen;
+        point = _kitchen.SlotScreenPoint(slotIndex);
         target = "the slot " + slot.name;
     }
     if (!Tap(input, point, target)) {

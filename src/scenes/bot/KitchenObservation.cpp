@@ -122,15 +122,25 @@ bool KitchenObservation::Attach(Engine::World& world) {
     return _menu != nullptr;
 }
 
-Engine::Vector2 KitchenObservation::ScreenPoint(const Engine::Camera* camera,
-                                                const Engine::GameObject& object) {
+Engine::Vector2 KitchenObservation::ScreenPoint(const Engine::GameObject& object) const {
+    const Engine::Camera* camera = _world != nullptr ? Engine::Camera::Main(*_world) : nullptr;
     return camera != nullptr ? camera->WorldToScreenPoint(object.GetTransform().Position())
                              : Engine::Vector2{};
 }
 
+Engine::Vector2 KitchenObservation::SlotScreenPoint(int slot) const {
+    return slot >= 0 && slot < static_cast<int>(_slotObjects.size())
+               ? ScreenPoint(_slotObjects[static_cast<std::size_t>(slot)]->GetGameObject())
+               : Engine::Vector2{};
+}
+
+Engine::Vector2 KitchenObservation::SourceScreenPoint(int source) const {
+    return source >= 0 && source < static_cast<int>(_sourceObjects.size())
+               ? ScreenPoint(_sourceObjects[static_cast<std::size_t>(source)]->GetGameObject())
+               : Engine::Vector2{};
+}
+
 void KitchenObservation::Refresh() {
-    // Looked up once: finding the main camera walks the scene.
-    const Engine::Camera* camera = _world != nullptr ? Engine::Camera::Main(*_world) : nullptr;
     for (std::size_t i = 0; i < _slotObjects.size(); ++i) {
         const FoodSlot& slot = *_slotObjects[i];
         SlotView& view = _slots[i];
@@ -139,12 +149,10 @@ void KitchenObservation::Refresh() {
         view.dish = slot.DishType();
         view.components = slot.CurrentComponents();
         view.progress = slot.Progress();
-        view.screen = ScreenPoint(camera, slot.GetGameObject());
     }
     for (std::size_t i = 0; i < _sourceObjects.size(); ++i) {
         const ComponentSource& source = *_sourceObjects[i];
         _sources[i].shown = source.GetGameObject().ActiveInHierarchy();
-        _sources[i].screen = ScreenPoint(camera, source.GetGameObject());
     }
     for (std::size_t i = 0; i < _clientObjects.size(); ++i) {
         const Client& client = *_clientObjects[i];

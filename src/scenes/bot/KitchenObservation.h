@@ -42,7 +42,6 @@ struct SlotView {
     std::vector<FoodComponentEnum> components;
     // Share of the current phase done (cooking, then burning).
     float progress = 0.0f;
-    Engine::Vector2 screen;
 
     bool Holds() const { return phase != SlotPhase::Empty; }
     bool Sendable() const { return phase == SlotPhase::Ready || phase == SlotPhase::Burning; }
@@ -64,7 +63,6 @@ struct SourceView {
     FoodComponentEnum component = FoodComponentEnum::RawMainDish;
     int station = -1;
     bool shown = false;
-    Engine::Vector2 screen;
 };
 
 struct ClientView {
@@ -107,13 +105,18 @@ public:
     void Overlook(int slot);
     void ForgetDish(int client, DishEnum dish);
 
+    // Where a slot or a source is on the screen now, through the main camera: read when the bot taps it, not
+    // on every look (the origin in a described kitchen).
+    Engine::Vector2 SlotScreenPoint(int slot) const;
+    Engine::Vector2 SourceScreenPoint(int source) const;
+
     // The components a dish is made of (the menu every player learns); empty for dishes not on it.
     const std::vector<FoodComponentEnum>& Components(DishEnum dish) const;
     // The dish a station's slot makes of these (sorted) components, if any.
     std::optional<DishEnum> DishOf(int station, const std::vector<FoodComponentEnum>& components) const;
 
 private:
-    static Engine::Vector2 ScreenPoint(const Engine::Camera* camera, const Engine::GameObject& object);
+    Engine::Vector2 ScreenPoint(const Engine::GameObject& object) const;
 
     Engine::World* _world = nullptr;
     const FoodMenuScriptable* _menu = nullptr;

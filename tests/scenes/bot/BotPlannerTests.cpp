@@ -70,10 +70,10 @@ struct Kitchen {
         StationView grill{"Grill", {Grill1, Grill2}, 1, {D::RawMainDish}, {}};
         StationView table{
             "Table", {Table1, Table2}, -1, {D::RawMainDish, D::MainDish, D::MainDishUp1, D::MainDishUp2}, {}};
-        std::vector<SourceView> sources{{"SourceRawMainDish", C::RawMainDish, 0, true, {}},
-                                        {"SourceMainDish", C::MainDish, 1, true, {}},
-                                        {"SourceMainUp1", C::MainUp1, 1, true, {}},
-                                        {"SourceMainUp2", C::MainUp2, 1, true, {}}};
+        std::vector<SourceView> sources{{"SourceRawMainDish", C::RawMainDish, 0, true},
+                                        {"SourceMainDish", C::MainDish, 1, true},
+                                        {"SourceMainUp1", C::MainUp1, 1, true},
+                                        {"SourceMainUp2", C::MainUp2, 1, true}};
         const auto kitchen =
             KitchenObservation::Described(Menu(), {grill, table}, slots, sources, clients, goal, bonus);
         return Bot::Plan(kitchen, PlanOptions{});
