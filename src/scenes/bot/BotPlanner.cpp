@@ -41,10 +41,12 @@ struct Demand {
     float urgency = 1.0f;
     bool planned = false;
     int station = -1;
-    Components components;
-    bool served = false;  // a ready dish goes to it now
-    int slot = -1;        // the slot it is being built in
-    int pipeline = -1;    // the item of a feeding station reserved for it
+    const Components* made = nullptr;  // the dish's components, in the menu
+    bool served = false;               // a ready dish goes to it now
+    int slot = -1;                     // the slot it is being built in
+    int pipeline = -1;                 // the item of a feeding station reserved for it
+
+    const Components& Made() const { return *made; }
 };
 
 class Planner {
@@ -180,8 +182,8 @@ private:
                 demand.urgency = static_cast<float>(rank) / static_cast<float>(order.size() + 1);
                 demand.planned = planned;
                 demand.station = ServingStation(demand.dish);
-                demand.components = _k.Components(demand.dish);
-                if (demand.station >= 0 && !demand.components.empty()) {
+                demand.made = &_k.Components(demand.dish);
+                if (demand.station >= 0 && !demand.Made().empty()) {
                     _demands.push_back(std::move(demand));
                 }
             }
@@ -263,11 +265,10 @@ private:
         for (int d = 0; d < acceptor; ++d) {
             const Demand& demand = _demands[static_cast<std::size_t>(d)];
             if (demand.served || !demand.planned || demand.station != slot.station ||
-                demand.components.size() <= slot.components.size() ||
-                !Includes(demand.components, slot.components)) {
+                demand.Made().size() <= slot.components.size() || !Includes(demand.Made(), slot.components)) {
                 continue;
             }
-            const auto missing = Missing(demand.components, slot.components);
+            const auto missing = Missing(demand.Made(), slot.components);
             if (std::all_of(missing.begin(), missing.end(),
                             [&](FoodComponentEnum c) { return ShownSource(c, slot.station) >= 0; })) {
                 return true;
@@ -289,7 +290,7 @@ private:
                 const SlotView& slot = Slot(index);
                 const std::size_t at = static_cast<std::size_t>(index);
                 if (!slot.usable || !slot.Holds() || slot.phase == SlotPhase::Burnt || _committed[at] ||
-                    _slotDemand[at] >= 0 || !Includes(demand.components, slot.components)) {
+                    _slotDemand[at] >= 0 || !Includes(demand.Made(), slot.components)) {
                     continue;
                 }
                 if (best < 0 || slot.components.size() > Slot(best).components.size()) {
@@ -309,7 +310,7 @@ private:
             if (demand.served || demand.slot >= 0) {
                 continue;
             }
-            const FoodComponentEnum base = demand.components.front();
+            const FoodComponentEnum base = demand.Made().front();
             const int feeder = Feeder(demand.station, base);
             if (feeder < 0) {
                 continue;
@@ -372,7 +373,7 @@ private:
 
     void AddNextComponent(const Demand& demand, int demandIndex) {
         const SlotView& slot = Slot(demand.slot);
-        for (FoodComponentEnum component : Missing(demand.components, slot.components)) {
+        for (FoodComponentEnum component : Missing(demand.Made(), slot.components)) {
             const int source = ShownSource(component, demand.station);
             if (source < 0) {
                 continue;
@@ -387,7 +388,7 @@ private:
             useful = useful || (!_committed[at] && Slot(lands).components == slot.components);
             if (!useful && _slotDemand[at] >= 0 && _slotDemand[at] != demandIndex) {
                 const Demand& other = _demands[static_cast<std::size_t>(_slotDemand[at])];
-                const auto missing = Missing(other.components, Slot(lands).components);
+                const auto missing = Missing(other.Made(), Slot(lands).components);
                 useful = std::find(missing.begin(), missing.end(), component) != missing.end();
             }
             if (useful) {
@@ -403,7 +404,7 @@ private:
             if (demand.served || demand.slot >= 0 || demand.pipeline >= 0 || !demand.planned) {
                 continue;
             }
-            const FoodComponentEnum base = demand.components.front();
+            const FoodComponentEnum base = demand.Made().front();
             if (Generated(demand.station, base)) {
                 continue;  // the machine fills its slots by itself
             }
@@ -474,7 +475,7 @@ private:
     }
     bool WantedSomewhere(const SlotView& slot) const {
         return std::any_of(_demands.begin(), _demands.end(),
-                           [&](const Demand& d) { return Includes(d.components, slot.components); });
+                           [&](const Demand& d) { return Includes(d.Made(), slot.components); });
     }
 
     const KitchenObservation& _k;
