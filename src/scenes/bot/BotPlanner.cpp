@@ -155,6 +155,12 @@ private:
     void CollectDemands() {
         const auto& clients = _k.Clients();
         std::vector<int> order;
+        order.reserve(clients.size());
+        std::size_t dishes = 0;
+        for (const ClientView& client : clients) {
+            dishes += client.order.size();
+        }
+        _demands.reserve(dishes);
         for (std::size_t i = 0; i < clients.size(); ++i) {
             if (clients[i].waiting && !clients[i].order.empty()) {
                 order.push_back(static_cast<int>(i));
