@@ -271,4 +271,31 @@ TEST_F(SdlMainLoopTest, HeldFramesAreShownOnceTheHoldEndsOrHasLastedTooLong) {
     EXPECT_EQ(drawing.PresentedFrames(), 2);
 }
 
+// Sets the bar's width when it starts, as a scene's components set what they show.
+struct WidthOnStart : Component {
+    explicit WidthOnStart(float& width) : _width(width) {}
+    void Start() override { _width = 50.0f; }
+    float& _width;
+};
+
+// A scene loaded at the end of a frame has not started in it: that frame is not shown, the next one (with
+// the scene started) is.
+TEST_F(SdlMainLoopTest, ASceneIsFirstShownOnceItHasStarted) {
+    float barWidth = 100.0f;
+    SdlMainLoop drawing = BarLoop(barWidth);
+    drawing.RunFrame(1.0 / 60.0);
+    ASSERT_EQ(drawing.PresentedFrames(), 1);
+    world.World().RegisterScene("Next", [&barWidth](Scene& scene) {
+        scene.CreateObject("Starter").AddComponent<WidthOnStart>(barWidth);
+    });
+    world.World().LoadScene("Next");
+    barWidth = 80.0f;  // changed, yet not shown: the frame ends in the new scene
+    drawing.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(drawing.PresentedFrames(), 1);
+    drawing.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(drawing.PresentedFrames(), 2);
+    const auto& bar = std::get<DrawRect>(drawing.LastFrame().Commands().at(0));
+    EXPECT_FLOAT_EQ(bar.rect.width, 50.0f);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/render/SceneDrawing.h"
@@ -13,8 +14,7 @@ namespace Engine::Sdl {
 
 SdlMainLoop::SdlMainLoop(World& world, SdlWindow& window, DrawListCollector collect, WindowInputSink* input)
     : _world(world), _window(window), _collect(std::move(collect)), _input(input) {
-    _world.SetRenderer(this);
-    Resized();
+    Attach();
 }
 
 SdlMainLoop::SdlMainLoop(World& world, SdlWindow& window, Input& input)
@@ -23,7 +23,12 @@ SdlMainLoop::SdlMainLoop(World& world, SdlWindow& window, Input& input)
       _window(window),
       _collect(CollectDrawList),
       _input(_forwarder.get()) {
+    Attach();
+}
+
+void SdlMainLoop::Attach() {
     _world.SetRenderer(this);
+    _sceneLoaded = _world.SceneLoaded.Subscribe([this](Scene&) { _sceneNotStarted = true; });
     Resized();
 }
 
@@ -202,7 +207,8 @@ bool SdlMainLoop::HoldsFrame(const World& world) {
 }
 
 void SdlMainLoop::Render(World& world) {
-    _heldLastFrame = HoldsFrame(world);
+    const bool held = HoldsFrame(world);
+    _heldLastFrame = held || std::exchange(_sceneNotStarted, false);
     if (_minimised || _heldLastFrame) {
         return;  // nothing to show; the world keeps its frames so pause handling runs
     }

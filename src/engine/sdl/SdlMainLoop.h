@@ -5,7 +5,8 @@
 // costs a tick and a comparison per frame, and the game keeps ticking whether or not a frame is drawn.
 // While the world holds its frames (World::HoldFrames: the splash on its way to the map) nothing is shown
 // and frames follow each other unpaced, for at most the longest hold (0.3 s); a hold that lasts longer shows
-// its frames.
+// its frames. The frame a scene is loaded in is not shown either (its components start in the next one, so
+// it would show the scene as authored for a frame: a locked truck open), and the next follows at once.
 //
 // Platform notifications: losing focus or minimising pauses the app (World::RaiseApplicationPause(true)),
 // getting focus back and restoring resumes it (false), each raised once per change; closing the window quits
@@ -66,6 +67,7 @@ public:
 private:
     // True when this frame is held back (the world holds its frames, not yet for the longest hold).
     bool HoldsFrame(const World& world);
+    void Attach();
     void UpdatePaused();
     void Resized();
     int FingerPointer(long long fingerId, bool release);
@@ -82,6 +84,8 @@ private:
     std::chrono::steady_clock::duration _maxFrameHold = DefaultMaxFrameHold;
     std::optional<std::chrono::steady_clock::time_point> _heldSince;
     bool _heldLastFrame = false;
+    bool _sceneNotStarted = false;
+    Subscription _sceneLoaded;
     bool _focusLost = false;
     bool _minimised = false;
     bool _reportedPaused = false;
