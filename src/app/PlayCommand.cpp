@@ -98,7 +98,7 @@ int RunPlay(const PlayOptions& options) {
         std::shared_ptr<const GameContent> content;
         Engine::ContentErrors errors;
     };
-    // Once the content is read, the art of the first screens is known and starts being made too.
+    // Once the content is read, the art of the first screen is known and starts being made too.
     Engine::Sdl::WindowOptions windowOptions;
     windowOptions.drawer.artRoot = contentRoot / "art";
     windowOptions.drawer.fontsFolder = contentRoot / "fonts";

@@ -16,11 +16,11 @@
 namespace Zuzuvidi {
 namespace {
 
-// The layouts on screen from the start to the map: the splash, the loading screen, the map and what sits
-// over it from the first frame (its daily buttons, the shop's and the adventure's buttons, the offers and
-// the assistants).
-constexpr const char* StartLayouts[] = {"splash",    "loading", "map",          "dailybuttons", "shopbutton",
-                                        "adventure", "assists", "glimbleicons", "burgers"};
+// The layouts of the first screen a returning player sees: the map and what sits over it from its first
+// frame (its daily buttons, the shop's and the adventure's buttons, the offers and the assistants). The
+// splash and the loading screen on the way are held back on a quick start, so their art is not needed first.
+constexpr const char* StartLayouts[] = {"map",     "dailybuttons", "shopbutton", "adventure",
+                                        "assists", "glimbleicons", "burgers"};
 
 // Switches on the widgets below a layout's top level that are authored hidden (a locked truck, a button that
 // comes with progress): the game shows them by its state, which is not known here. Hidden top-level widgets

@@ -1,5 +1,8 @@
 #include "engine/sdl/ArtPrefetch.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -66,6 +69,11 @@ void ArtPrefetch::Start(std::vector<Request> requests) {
     _done = true;
 #else
     _worker = std::thread([this] {
+#ifdef __linux__
+        // Below the thread opening the window, which it should not slow down (it is done well before its
+        // art is needed); the helper threads it starts inherit this.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), getpriority(PRIO_PROCESS, 0) + 5);
+#endif
         // Only this thread touches the jobs' results until it says it is done.
         RunArtRasterJobs(_jobs, _disk);
         const std::lock_guard done(_mutex);
