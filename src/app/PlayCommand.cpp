@@ -12,6 +12,7 @@
 #include "app/LanguageArgument.h"
 #include "app/NumberOptions.h"
 #include "app/RecordedRun.h"
+#include "app/ShowMe.h"
 #include "engine/Log.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/platform/DataFolder.h"
@@ -23,7 +24,9 @@
 #include "scenes/StartScreenArt.h"
 #if ZZ_HAVE_SDL
 #include "engine/audio/AudioClipCatalogue.h"
+#include "engine/render/SceneDrawing.h"
 #include "engine/sdl/ArtPrefetch.h"
+#include "engine/sdl/InputForwarder.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlMainLoop.h"
 #include "engine/sdl/SdlWindow.h"
@@ -175,9 +178,18 @@ int RunPlay(const PlayOptions& options) {
         }
         std::cout << "Zuzuvidi: recording the run in " << options.recordFile << "\n";
     }
+    // Every level is kept from its start, so the lose window can show its moments again; while it does, the
+    // window draws the replay in place of the game.
+    ShowMe& showMe = InstallShowMe(*session, recorder.get());
     // The first scene: the consent step on the first start, then the splash and the map.
     session->Launch();
-    Engine::Sdl::SdlMainLoop loop(session->World(), window, session->Input());
+    Engine::Sdl::InputForwarder forwarder(session->Input());
+    Engine::Sdl::SdlMainLoop loop(
+        session->World(), window,
+        [&showMe](Engine::World&, Engine::Vector2 size, Engine::DrawList& list) {
+            Engine::CollectDrawList(showMe.WorldOnScreen(), size, list);
+        },
+        &forwarder);
     loop.SetQuitAfterFrames(options.quitAfterFrames);
     // Once that scene is in place, the next frame shown is the last.
     Engine::Subscription quitInScene;
@@ -193,6 +205,7 @@ int RunPlay(const PlayOptions& options) {
         });
     }
     const int status = loop.Run();
+    showMe.Tape().SetNext(nullptr);
     recorder.reset();  // its end line, while the session is still there
     if (options.quitAfterFrames > 0 || !options.quitInScene.empty()) {
         // Said before the session closes, so a timed start can stop its clock here.

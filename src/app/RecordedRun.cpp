@@ -96,16 +96,11 @@ void SessionRecorder::Record(const Engine::TapeEntry& entry) {
     _writer.Record(entry);
 }
 
-bool Replay::Play(const RecordedStep& step) {
+void FeedEntry(GameSession& session, const Engine::TapeEntry& entry) {
     using Kind = Engine::TapeEntry::Kind;
-    const Engine::TapeEntry& entry = step.entry;
-    Engine::Input& input = session->Input();
+    Engine::Input& input = session.Input();
     switch (entry.kind) {
         case Kind::Frame:
-            for (long long i = 0; i < step.repeat && !session->World().QuitRequested(); ++i) {
-                clocks->Frame(entry.delta);
-                session->World().Tick(entry.delta);
-            }
             break;
         case Kind::Press:
             input.InjectPress(entry.pointer, entry.point);
@@ -123,11 +118,23 @@ bool Replay::Play(const RecordedStep& step) {
             input.ScreenResized(entry.width, entry.height);
             break;
         case Kind::Pause:
-            session->World().RaiseApplicationPause(entry.paused);
+            session.World().RaiseApplicationPause(entry.paused);
             break;
         case Kind::Quit:
-            session->World().RaiseApplicationQuit();
+            session.World().RaiseApplicationQuit();
             break;
+    }
+}
+
+bool Replay::Play(const RecordedStep& step) {
+    const Engine::TapeEntry& entry = step.entry;
+    if (entry.kind == Engine::TapeEntry::Kind::Frame) {
+        for (long long i = 0; i < step.repeat && !session->World().QuitRequested(); ++i) {
+            clocks->Frame(entry.delta);
+            session->World().Tick(entry.delta);
+        }
+    } else {
+        FeedEntry(*session, entry);
     }
     return !session->World().QuitRequested();
 }

@@ -77,6 +77,10 @@ private:
     std::optional<ResultCollector> _results;
 };
 
+// Hands one tape entry other than a frame to the session, as it first reached it (tap, key, resize, pause,
+// quit).
+void FeedEntry(GameSession& session, const Engine::TapeEntry& entry);
+
 // A replay: a new session on the recording's start, ready to be fed its tape.
 struct Replay {
     std::unique_ptr<TapeClocks> clocks;

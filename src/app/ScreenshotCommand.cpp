@@ -1,6 +1,7 @@
 #include "app/ScreenshotCommand.h"
 
 #include "app/ScreenshotShop.h"
+#include "app/ShowMe.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -172,6 +173,32 @@ bool ShowAdScreen(GameSession& game, const std::string& screen) {
     return true;
 }
 
+// Taps the lose window's "show me" of a moment, as a player would, and lets the replay run a second into it.
+bool ShowMoment(GameSession& game, MomentReplayer& replayer, int moment) {
+    const std::string button = "ShowMe" + std::to_string(moment);
+    Engine::GameObject* object = Bot::FindSceneObject(game.World(), button);
+    // The lose window opens a little after the level is decided.
+    for (int frame = 0; frame < 5 * 60 && object != nullptr && !object->ActiveInHierarchy(); ++frame) {
+        game.Tick();
+    }
+    game.Advance(0.5);  // and fades in
+    const auto point = object != nullptr && object->ActiveInHierarchy()
+                           ? Bot::ScreenPointOf(game.World(), *object)
+                           : std::nullopt;
+    if (!point || !game.Input().InjectTap(*point)) {
+        std::cerr << "screenshot: --show-me: the lose window shows no moment " << moment
+                  << " to replay (lose the level first: --bot, --at, --until result)\n";
+        return false;
+    }
+    game.Tick();
+    if (!replayer.Showing()) {
+        std::cerr << "screenshot: --show-me: moment " << moment << " could not be replayed\n";
+        return false;
+    }
+    game.Advance(MomentReplayer::LeadSeconds + 1.0);
+    return true;
+}
+
 }  // namespace
 
 int RunScreenshot(const ScreenshotOptions& options) {
@@ -224,6 +251,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
         std::cerr << errors.ToString();
         return 1;
     }
+    // As in the window build: the lose window offers its moments again.
+    ShowMe& showMe = InstallShowMe(*game);
     if (options.restaurant == Level::AdventureRestaurant) {
         // The adventure's level is the one its run has reached.
         game->Progress().SetAdventure_0Level(options.level - 1);
@@ -307,6 +336,10 @@ int RunScreenshot(const ScreenshotOptions& options) {
     if (!options.ad.empty() && !ShowAdScreen(*game, options.ad)) {
         return 1;
     }
+    if (options.showMe > 0 && !ShowMoment(*game, showMe.Replayer(), options.showMe)) {
+        return 2;
+    }
+    Engine::World& shown = showMe.WorldOnScreen();
     const Engine::Vector2 size{static_cast<float>(session.screenWidth),
                                static_cast<float>(session.screenHeight)};
     // Rasterised art is kept in the data folder's cache even when no save is used (it is no player data), but
@@ -324,8 +357,8 @@ int RunScreenshot(const ScreenshotOptions& options) {
     if (!dataDir.empty() && std::filesystem::is_directory(dataDir, folderError)) {
         drawer.artCacheFolder = Engine::ArtCacheFolder(dataDir);
     }
-    if (std::string error; !Engine::Sdl::SaveScreenshot(game->World(), Engine::CollectDrawList, size,
-                                                        options.out, std::move(drawer), &error)) {
+    if (std::string error; !Engine::Sdl::SaveScreenshot(shown, Engine::CollectDrawList, size, options.out,
+                                                        std::move(drawer), &error)) {
         std::cerr << "screenshot: " << error << "\n";
         return 1;
     }
@@ -358,6 +391,8 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     command->add_flag("--tutorial", options->tutorial,
                       "Run the tutorials as a player who has not completed them meets them");
     command->add_flag("--back", options->back, "Press the back key after the play (pauses a running level)");
+    AddWholeNumberOption(*command, "--show-me", options->showMe, 1, 3,
+                         "With the lose window open: replay its moment N and draw it a second into it");
     command->add_option("--tap", options->taps, "Tap an object by name or path after the play (repeatable)");
     AddNumberOption(*command, "--after-taps", options->afterTaps, 0.0, MaxScreenshotSeconds,
                     "Then let the game run this many seconds more (a purchase's icons in the air)");

@@ -38,6 +38,8 @@ struct ScreenshotOptions {
     // After the taps (and their half seconds), this many more seconds of play: an effect a tap started,
     // such as a purchase's icons, caught in the air.
     double afterTaps = 0.0;
+    // After the taps, with the lose window open: "show me" of this moment (from 1), drawn a second into it.
+    int showMe = 0;
     std::string ad;  // --ad: rewarded (the advert overlay) or no-ad-window; empty: none
     // The map's upgrade shop of --restaurant, open; with an item, its buy window over it (after buying the
     // item once with `shopBuy`).

@@ -19,6 +19,7 @@
 #include "app/ScriptOfferValues.h"
 #include "app/ScriptShopValues.h"
 #include "app/ScriptTutorialValues.h"
+#include "app/ShowMe.h"
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
@@ -38,6 +39,7 @@
 #include "level/cooking/FoodSlot.h"
 #include "level/outcome/ComboHandler.h"
 #include "level/outcome/WinLose.h"
+#include "meta/debrief/DebriefLines.h"
 #include "meta/windows/BaseWindow.h"
 #include "meta/windows/WindowQueries.h"
 #include "progress/ProgressManager.h"
@@ -147,10 +149,13 @@ std::string QuotedPrefix(const std::string& text) {
 
 // The names `expect` and `wait` read: one word, or a word with an object name and a field.
 bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
-    static const std::vector<std::string> plain{
-        "money", "clients-served", "clients-left", "clients-total", "dishes",   "dishes-left",
-        "goal",  "target",         "likes",        "state",         "result",   "time",
-        "level", "lives",          "combo",        "window",        "map-next", "scene"};
+    static const std::vector<std::string> plain{"money",         "clients-served", "clients-left",
+                                                "clients-total", "dishes",         "dishes-left",
+                                                "goal",          "target",         "likes",
+                                                "state",         "result",         "time",
+                                                "level",         "lives",          "combo",
+                                                "window",        "map-next",       "scene",
+                                                "replay",        "replay-time",    "replay-clients-left"};
     if ((name.size() == 1 && std::find(plain.begin(), plain.end(), name[0]) != plain.end()) ||
         App::ScriptAds::IsValueName(name)) {
         return true;
@@ -159,7 +164,7 @@ bool KnownValueName(const std::vector<std::string>& name, std::string& error) {
         (name[2] == "phase" || name[2] == "dish" || name[2] == "components")) {
         return true;
     }
-    if (name.size() == 2 && name[0] == "map-truck") {
+    if (name.size() == 2 && (name[0] == "map-truck" || name[0] == "moment")) {
         return true;
     }
     if (name.size() == 2 && (name[0] == "order" || name[0] == "patience" || name[0] == "waiting")) {
@@ -632,6 +637,7 @@ private:
             message = "the game could not start: " + errors.ToString();
             return 2;
         }
+        _showMe = &App::InstallShowMe(*_session);
         Subscribe();
         _ads.Attach(*_session, [this](const std::string& text) { Trace(text); });
         // On a player's save the level is theirs unless the script names one.
@@ -778,6 +784,36 @@ private:
         return look->infinity ? std::string("bonus") : look->levelText;
     }
 
+    // The lose window's moments (moment N: the level second it began at) and the replay of one.
+    std::optional<std::string> ReplayValue(const std::vector<std::string>& name, std::string& error) {
+        App::MomentReplayer& replayer = _showMe->Replayer();
+        if (name[0] == "replay") {
+            return std::string(replayer.Showing() ? "showing" : "none");
+        }
+        if (name[0] == "moment") {
+            const auto* lines = _session->World().ActiveScene().FindObjectOfType<Debrief::DebriefLines>(true);
+            const auto number = Number(name[1]);
+            const std::size_t count = lines != nullptr ? lines->Shown().size() : 0;
+            if (!number || *number < 1 || *number > static_cast<double>(count) ||
+                *number != std::floor(*number)) {
+                error = "moment takes a moment of the lose window from 1 to " + std::to_string(count) +
+                        ", got " + QuotedPrefix(name[1]);
+                return std::nullopt;
+            }
+            return Fixed(lines->Shown()[static_cast<std::size_t>(*number) - 1].time, 2);
+        }
+        GameSession* replay = replayer.ShowingSession();
+        if (replay == nullptr) {
+            error = "no replay is showing";
+            return std::nullopt;
+        }
+        if (name[0] == "replay-time") {
+            return Fixed(replayer.ReplaySeconds(), 2);
+        }
+        const auto* group = replay->World().ActiveScene().FindObjectOfType<ClientsGroup>(true);
+        return std::to_string(group != nullptr ? group->ClientsLeft() : 0);
+    }
+
     std::optional<std::string> Value(const std::vector<std::string>& name, std::string& error) {
         if (App::ScriptAds::IsValueName(name)) {
             return _ads.Value(*_session, name);
@@ -792,6 +828,9 @@ private:
             return UI::TopWindowName(scene);
         if (key == "map-next" || key == "map-truck") {
             return MapValue(name, error);
+        }
+        if (key == "replay" || key == "replay-time" || key == "replay-clients-left" || key == "moment") {
+            return ReplayValue(name, error);
         }
         if (IsDailyValueName(name)) {
             return DailyValue(*_session, name, error);
@@ -903,6 +942,7 @@ private:
     Engine::FakeWallClock _clock;
     std::unique_ptr<Engine::CapturingLogSink> _log;
     std::unique_ptr<GameSession> _session;
+    App::ShowMe* _showMe = nullptr;
     Engine::Subscriptions _subscriptions;
     Engine::Subscriptions _levelSubscriptions;
     std::vector<std::string> _trace;

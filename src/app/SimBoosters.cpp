@@ -57,9 +57,18 @@ void ArmBoosters(GameSession& session, const std::vector<Boosters>& boosters) {
     if (boosters.empty()) {
         return;
     }
-    auto& toggles = session.World().ProjectScene().CreateObject("SimBoosters");
     for (const Boosters booster : boosters) {
         session.Progress().AddBoosterCount(booster, 1);
+    }
+    SwitchOnBoosters(session, boosters);
+}
+
+void SwitchOnBoosters(GameSession& session, const std::vector<Boosters>& boosters) {
+    if (boosters.empty()) {
+        return;
+    }
+    auto& toggles = session.World().ProjectScene().CreateObject("SimBoosters");
+    for (const Boosters booster : boosters) {
         AddToggle(toggles, booster).Activate(true);
     }
 }

@@ -22,4 +22,7 @@ std::optional<std::vector<Boosters>> ParseSimBoosters(std::string_view text);
 // before the level starts, which charges them.
 void ArmBoosters(GameSession& session, const std::vector<Boosters>& boosters);
 
+// Switches the boosters on as the briefing's toggles do, from the player's own stock.
+void SwitchOnBoosters(GameSession& session, const std::vector<Boosters>& boosters);
+
 }  // namespace Zuzuvidi::App

@@ -19,6 +19,12 @@ World::~World() {
     _projectScene->DestroyAll();
 }
 
+void World::RestoreFrameState(const FrameState& state) {
+    _time = state.time;
+    _random = state.random;
+    _fixedAccumulator = state.fixedAccumulator;
+}
+
 int World::RegisterScene(const std::string& name, SceneBuilder builder) {
     _scenes.push_back({name, std::move(builder)});
     return static_cast<int>(_scenes.size()) - 1;

@@ -56,6 +56,16 @@ public:
     Time& GetTime() { return _time; }
     const Time& GetTime() const { return _time; }
     Random& GetRandom() { return _random; }
+
+    // Where the frame clock and the random source stand: a second world given this continues exactly as
+    // this one would (a level played again from its start on a world of its own).
+    struct FrameState {
+        Time time;
+        Random random;
+        double fixedAccumulator = 0.0;
+    };
+    FrameState SaveFrameState() const { return {_time, _random, _fixedAccumulator}; }
+    void RestoreFrameState(const FrameState& state);
     Container& ProjectContainer() { return _projectContainer; }
     RoutineScheduler& Routines() { return _routines; }
     TweenRunner& Tweens() { return _tweens; }

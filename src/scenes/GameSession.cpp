@@ -272,7 +272,8 @@ void GameSession::RegisterScenes() {
     for (const auto& [restNum, restaurant] : _content->Restaurants()) {
         const RestaurantContent* content = &restaurant;
         const std::string& sceneName = restaurant.config.SceneName();
-        _world->RegisterScene(sceneName, [this, content](Engine::Scene& scene) {
+        _world->RegisterScene(sceneName, [this, content, rest = restNum](Engine::Scene& scene) {
+            LevelSceneBuilding.Invoke(rest);
             const LevelSceneOptions options{_options.debugKeys,           _options.startScreen,
                                             _options.audio != nullptr,    _content->Skeleton("walker"),
                                             _content->Animator("walker"), _options.tutorials};

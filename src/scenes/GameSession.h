@@ -115,6 +115,8 @@ public:
     Engine::Input& Input() { return *_input; }
     Engine::Screen& Screen() { return _screen; }
     const GameContent& Content() const { return *_content; }
+    // The same content, to share with another session (a level played again beside this one).
+    std::shared_ptr<const GameContent> SharedContent() const { return _content; }
     const Engine::Settings& GetSettings() const { return _settings; }
     Nixa::Localization::LocalizationManager& Localization() { return *_localization; }
     const SessionOptions& Options() const { return _options; }
@@ -145,6 +147,10 @@ public:
     void SetMapSceneBuilder(std::unique_ptr<IMapSceneBuilder> builder);
     void Tick() { _world->Tick(_options.frameStep); }
     void Advance(double seconds);
+
+    // A restaurant's level scene is about to be built (the scene before it is gone): the moment a level's
+    // start can be kept to play it again.
+    Engine::Event<int> LevelSceneBuilding;
 
     // The level scene's name from the restaurant's configuration; empty for a restaurant the content lacks.
     std::string LevelSceneName(int restNum) const;

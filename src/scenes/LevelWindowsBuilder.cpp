@@ -52,7 +52,7 @@ void BuildLoseWindow(Engine::Scene& scene, Engine::GameObject& canvasObject, con
     lose._timerSprite = "ui/hud/clock";
     container.Bind<ILoseWindow>(lose);
     container.Bind(lose);
-    BuildLoseDebrief(scene, w);
+    BuildLoseDebrief(scene, canvasObject, content, w);
 }
 
 }  // namespace

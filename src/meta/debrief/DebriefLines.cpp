@@ -5,9 +5,11 @@
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "level/LevelEvents.h"
 #include "meta/debrief/LevelMomentLog.h"
+#include "meta/debrief/ShowMeWindow.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/localization/TextTablesCheck.h"
 
@@ -62,17 +64,36 @@ void DebriefLines::Construct(Engine::Container& container) {
     });
 }
 
+void DebriefLines::Awake() {
+    for (std::size_t i = 0; i < showMeButtons.size(); ++i) {
+        _showMeClicks += showMeButtons[i]->AddListener([this, i] {
+            if (showMeWindow != nullptr && i < _moments.size()) {
+                showMeWindow->Open(_moments[i]);
+            }
+        });
+    }
+}
+
+void DebriefLines::OnDestroy() {
+    _lost.Reset();
+    _showMeClicks.Clear();
+}
+
 void DebriefLines::Refresh() {
-    const auto moments = _log->Moments();
+    _moments = _log->Moments();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string text;
-        if (i < moments.size()) {
-            text = MomentText(moments[i], *_texts);
+        if (i < _moments.size()) {
+            text = MomentText(_moments[i], *_texts);
         } else if (i == 0) {
             text = _texts->GetString("debrief_none");
         }
         lines[i]->SetText(text);
         lines[i]->GetGameObject().SetActive(!text.empty());
+    }
+    const bool replayable = showMeWindow != nullptr && showMeWindow->Available();
+    for (std::size_t i = 0; i < showMeButtons.size(); ++i) {
+        showMeButtons[i]->GetGameObject().SetActive(replayable && i < _moments.size());
     }
 }
 
