@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/SaveCommand.h"
+#include "app/ShowMe.h"
 #include "engine/input/Input.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/store/PreferenceStore.h"
@@ -176,6 +177,7 @@ std::optional<Replay> StartReplay(const Recording& recording, const std::string&
         return std::nullopt;
     }
     replay.results = std::make_unique<ResultCollector>(*replay.session);
+    replay.showMe = &InstallShowMe(*replay.session);
     // The level a direct start plays is in the save, as the recording's run had set it.
     if (start.level == 0) {
         replay.session->Launch();

@@ -82,10 +82,14 @@ private:
 void FeedEntry(GameSession& session, const Engine::TapeEntry& entry);
 
 // A replay: a new session on the recording's start, ready to be fed its tape.
+class ShowMe;
+
 struct Replay {
     std::unique_ptr<TapeClocks> clocks;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<ResultCollector> results;
+    // The lose window's "show me", as the window build has it, so a recording that used it replays the same.
+    ShowMe* showMe = nullptr;
     // Feeds one step (a frame runs the world that many times); false once the tape asked the app to quit.
     bool Play(const RecordedStep& step);
 };

@@ -10,6 +10,7 @@
 
 #include "app/RecordedRun.h"
 #include "app/Recording.h"
+#include "app/ShowMe.h"
 #include "engine/Log.h"
 #include "engine/content/ContentLoader.h"
 #include "scenes/GameSession.h"
@@ -66,7 +67,13 @@ bool PlayInWindow(const Recording& recording, Replay& replay, const std::string&
         return false;
     }
     // No input sink: the recording is the only player.
-    Engine::Sdl::SdlMainLoop loop(replay.session->World(), window, Engine::CollectDrawList, nullptr);
+    ShowMe& showMe = *replay.showMe;
+    Engine::Sdl::SdlMainLoop loop(
+        replay.session->World(), window,
+        [&showMe](Engine::World&, Engine::Vector2 size, Engine::DrawList& list) {
+            Engine::CollectDrawList(showMe.WorldOnScreen(), size, list);
+        },
+        nullptr);
     using Clock = std::chrono::steady_clock;
     Clock::time_point deadline = Clock::now();
     for (const auto& step : recording.tape) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/RecordedRun.h"
+#include "app/ReplayCommand.h"
 #include "app/SaveCommand.h"
 #include "app/ShowMe.h"
 #include "app/SimBoosters.h"
@@ -120,12 +122,17 @@ protected:
     }
 
     // From the map, as a player goes: the truck, its briefing's play button, the start screen; then the bot
-    // plays for a while and stops, and the level is lost.
+    // plays for a while and stops.
     void LoseFromTheMap() {
         session->LoadMap();
         std::string error;
         ASSERT_EQ(Bot::OpenNextLevel(*session, 1, error), Bot::MapVisit::LevelOpened) << error;
         ASSERT_NE(Bot::TapToPlay(*session, error), nullptr) << error;
+        PlayThenStop();
+    }
+
+    // The bot plays the level on screen for a while and stops; the level is lost and its window opens.
+    void PlayThenStop() {
         Bot::LevelBot bot(*Bot::ProfileNamed("casual"), 7);
         ASSERT_TRUE(bot.Attach(session->World()));
         for (int frame = 0; frame < static_cast<int>(BotSeconds * 60); ++frame) {
@@ -243,6 +250,56 @@ TEST_F(ShowMeReplay, ALevelThatWasNotKeptOffersNoReplay) {
         session.reset();
         showMe = nullptr;
     }
+}
+
+// A run recorded as the window build records it, with a "show me" opened and closed on the lose window and
+// the level tried again afterwards, replays to the same results: the replay has the same buttons and windows,
+// and the taps on them land as they did.
+TEST_F(ShowMeReplay, ARecordedRunThatUsedShowMeReplaysTheSame) {
+    const fs::path file = dir.parent_path() / ("zz-showme-run-" + std::to_string(::getpid()) + ".zzr");
+    {
+        App::TapeClocks clocks(Engine::DateTime(2024, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc),
+                               Engine::TimeSpan(), true);
+        SessionOptions options;
+        options.seed = 3;
+        options.clock = &clocks.wall;
+        options.realTime = &clocks.realTime;
+        Engine::ContentErrors errors;
+        session = GameSession::Create(options, errors);
+        ASSERT_NE(session, nullptr) << errors.ToString();
+        session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), LostLevel - 1);
+        App::SessionRecorder recorder(*session, file, App::StartOf(*session, LostLevel, clocks.wall, true),
+                                      &clocks);
+        showMe = &App::InstallShowMe(*session, &recorder);
+        session->Start();
+        std::string error;
+        ASSERT_NE(Bot::TapToPlay(*session, error), nullptr) << error;
+        PlayThenStop();
+        ASSERT_TRUE(Tap("ShowMe1"));
+        ASSERT_TRUE(showMe->Replayer().Showing());
+        session->Advance(1.0);
+        // Where the lose window's way to the map is: under the replay, the tap only ends it.
+        const auto toTheMap =
+            Bot::ScreenPointOf(session->World(), *Bot::FindSceneObject(session->World(), "Close"));
+        ASSERT_TRUE(toTheMap.has_value());
+        session->Input().InjectTap(*toTheMap);
+        session->Tick();
+        ASSERT_FALSE(showMe->Replayer().Showing());
+        ASSERT_EQ(UI::TopWindowName(session->World().ActiveScene()), "LoseWindow");
+        session->Advance(0.5);
+        ASSERT_TRUE(Tap("Retry"));
+        ASSERT_NE(Bot::TapToPlay(*session, error), nullptr) << error;
+        PlayThenStop();
+        showMe->Tape().SetNext(nullptr);
+    }
+    session.reset();
+    std::ostringstream out;
+    std::ostringstream err;
+    App::ReplayOptions replay;
+    replay.file = file;
+    EXPECT_EQ(App::RunReplay(replay, out, err), 0) << out.str() << err.str();
+    EXPECT_NE(out.str().find("2 levels decided"), std::string::npos) << out.str();
+    fs::remove(file);
 }
 
 }  // namespace
