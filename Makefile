@@ -24,7 +24,7 @@ WEB_TEST_DEB_PACKAGES := chromium
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 
-.PHONY: play test deps configure build sanitize-test bench fuzz web serve-web test-web format format-check clean
+.PHONY: play test deps configure build sanitize-test bench fuzz web web-check serve-web test-web format format-check clean
 
 deps:
 	@missing=""; for p in $(DEB_PACKAGES); do \
@@ -73,6 +73,12 @@ web:
 	@cmake --preset web >/dev/null
 	@# The toolchain runs its JavaScript tools with node, which finds the Debian node modules (acorn) there.
 	@NODE_PATH=/usr/share/nodejs cmake --build build/web -j $(JOBS) --target zuzuvidi_web
+
+# Every game header compiled with the web toolchain, syntax only (about 10 s; the toolchain from make web):
+# notices C++ its older standard library cannot take without the web build.
+web-check:
+	@command -v em++ >/dev/null 2>&1 || { echo "web-check: no em++; make web installs the toolchain"; exit 1; }
+	@cmake/web/check-headers.sh
 
 serve-web:
 	@test -f build/web/index.html || { echo "serve-web: no build/web/index.html; run make web first"; exit 1; }
