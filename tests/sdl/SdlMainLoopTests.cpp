@@ -138,8 +138,9 @@ TEST_F(SdlMainLoopTest, MouseTouchAndKeysReachTheInputInScreenPixels) {
                                                       "key Back", "key W", "key L", "key T"}));
 }
 
-// A portrait window shows the game in a band (480x360 at y 360): a finger and the mouse at the same spot
-// reach the same screen point, one in the band above stays outside the game rather than on its top edge.
+// A square window shows the game in a 4:3 band (600x450 at y 75): a finger and the mouse at the same spot
+// reach the same screen point, one in the band above stays outside the game rather than on its top edge. A
+// portrait window is the game's screen whole.
 TEST_F(SdlMainLoopTest, FingersAndTheMouseAgreeInALetterboxedWindow) {
     SdlMainLoop drawing(
         world.World(), window,
@@ -147,18 +148,23 @@ TEST_F(SdlMainLoopTest, FingersAndTheMouseAgreeInALetterboxedWindow) {
             list.Add(DrawRect{{0, 0, size.x, size.y}, Color{1, 0, 0, 1}});
         },
         &input);
-    SDL_SetWindowSize(window.Handle(), 480, 1080);
+    SDL_SetWindowSize(window.Handle(), 600, 600);
     PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
     drawing.RunFrame(1.0 / 60.0);
-    ASSERT_EQ(window.ScreenSize(), Vector2(480, 360));
+    ASSERT_EQ(window.ScreenSize(), Vector2(600, 450));
     ASSERT_EQ(drawing.PresentedFrames(), 1);
     input.events.clear();
 
-    PushMouse(SDL_MOUSEBUTTONDOWN, 120, 432);
-    PushFinger(SDL_FINGERDOWN, 5, 0.25f, 0.4f);
-    PushFinger(SDL_FINGERDOWN, 6, 0.75f, 0.1f);
+    PushMouse(SDL_MOUSEBUTTONDOWN, 150, 255);
+    PushFinger(SDL_FINGERDOWN, 5, 0.25f, 0.425f);
+    PushFinger(SDL_FINGERDOWN, 6, 0.75f, 0.05f);
     drawing.RunFrame(1.0 / 60.0);
-    EXPECT_EQ(input.events, (std::vector<std::string>{"down 0 120,72", "down 1 120,72", "down 2 360,-252"}));
+    EXPECT_EQ(input.events, (std::vector<std::string>{"down 0 150,180", "down 1 150,180", "down 2 450,-45"}));
+
+    SDL_SetWindowSize(window.Handle(), 480, 1080);
+    PushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED);
+    drawing.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(window.ScreenSize(), Vector2(480, 1080));
 }
 
 TEST_F(SdlMainLoopTest, FocusAndMinimisingPauseOnceAndClosingQuits) {

@@ -7,7 +7,7 @@ using namespace Engine::Sdl;
 
 namespace {
 
-TEST(Viewport, SupportedAspectsFillTheWindowOthersAreBarred) {
+TEST(Viewport, SupportedAspectsAndPortraitFillTheWindowOthersAreBarred) {
     struct Case {
         int width;
         int height;
@@ -20,7 +20,8 @@ TEST(Viewport, SupportedAspectsFillTheWindowOthersAreBarred) {
              Case{2400, 1080, {0, 0, 2400, 1080}},   // 20:9
              Case{3200, 900, {550, 0, 2100, 900}},   // 32:9: pillarboxed to 21:9
              Case{1000, 1000, {0, 125, 1000, 750}},  // square: letterboxed to 4:3
-             Case{0, 720, {0, 0, 0, 720}},           // minimised
+             Case{1080, 2400, {0, 0, 1080, 2400}},   // a portrait phone: the game lays it out whole
+             Case{412, 915, {0, 0, 412, 915}}, Case{0, 720, {0, 0, 0, 720}},  // minimised
          }) {
         const Viewport v = FitViewport(c.width, c.height);
         EXPECT_EQ(v.x, c.expected.x) << c.width << "x" << c.height;

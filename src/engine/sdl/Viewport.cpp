@@ -12,7 +12,9 @@ Viewport FitViewport(int drawableWidth, int drawableHeight) {
     const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
     if (aspect > MaxScreenAspect) {
         viewport.width = static_cast<int>(std::lround(static_cast<float>(viewport.height) * MaxScreenAspect));
-    } else if (aspect < MinScreenAspect) {
+    } else if (aspect < MinScreenAspect && aspect >= 1.0f) {
+        // A portrait window is the game's screen whole: the game lays portrait screens out itself (the
+        // kitchen across the width, sky above and pavement below). Only near-square landscape is barred.
         viewport.height = static_cast<int>(std::lround(static_cast<float>(viewport.width) / MinScreenAspect));
     }
     viewport.x = (drawableWidth - viewport.width) / 2;

@@ -1,8 +1,8 @@
 #pragma once
-// Where the game's screen sits inside a window's drawable area. The game supports any aspect from 4:3 to
-// 21:9; a window narrower or wider than that shows the game at the nearest supported aspect, centred, with
-// black bars. Also maps window events (in window points) to game screen pixels (top-left origin) on high-DPI
-// displays.
+// Where the game's screen sits inside a window's drawable area. The game supports any landscape aspect from
+// 4:3 to 21:9 and any portrait one; a landscape window narrower or wider than that shows the game at the
+// nearest supported aspect, centred, with black bars. Also maps window events (in window points) to game
+// screen pixels (top-left origin) on high-DPI displays.
 
 #include "engine/Math.h"
 
@@ -18,7 +18,8 @@ struct Viewport {
     int height = 0;
 };
 
-// The largest rectangle with an aspect inside [4:3, 21:9] centred in a drawable area of the given size.
+// The whole drawable area when it is portrait, else the largest rectangle with an aspect inside [4:3, 21:9]
+// centred in it.
 Viewport FitViewport(int drawableWidth, int drawableHeight);
 
 // A point in window coordinates (points, as SDL's mouse events report them) to game screen pixels, given the
