@@ -19,9 +19,12 @@ Components Missing(const Components& whole, const Components& part) {
     return missing;
 }
 
-Components With(Components components, FoodComponentEnum added) {
-    components.insert(std::upper_bound(components.begin(), components.end(), added), added);
-    return components;
+// `components` with `added` in its sorted place, written into `out` (kept between calls, so its room is
+// reused).
+const Components& With(const Components& components, FoodComponentEnum added, Components& out) {
+    out.assign(components.begin(), components.end());
+    out.insert(std::upper_bound(out.begin(), out.end(), added), added);
+    return out;
 }
 
 // Urgency classes: the priority of an action is its class times ten plus the urgency of the client it is
@@ -132,7 +135,7 @@ private:
         for (int index : Station(station).slots) {
             const SlotView& slot = Slot(index);
             if (slot.usable && slot.phase != SlotPhase::Burnt &&
-                _k.DishOf(station, With(slot.components, component))) {
+                _k.DishOf(station, With(slot.components, component, _scratch))) {
                 return index;
             }
         }
@@ -492,6 +495,7 @@ private:
     std::vector<bool> _committed;
     std::vector<bool> _reserved;
     std::vector<Action> _actions;
+    mutable Components _scratch;  // the components a slot would hold, tried by FirstAccepting
     int _extraPipeline = 0;
 };
 
