@@ -81,16 +81,9 @@ TEST_P(MapLabelsAt, EveryLabelIsInsideTheScreen) {
     }
 }
 
-TEST_P(MapLabelsAt, TheSettingsLabelsKeepApart) {
-    auto* gear = Bot::FindSceneObject(session->World(), "MapUI/Map/TopPanel/Settings");
-    const auto point = gear != nullptr ? Bot::ScreenPointOf(session->World(), *gear) : std::nullopt;
-    ASSERT_TRUE(point);
-    session->Input().InjectTap(*point);
-    session->Advance(0.3);
-    // Apart by at least a hundredth of the screen's shorter side.
-    const float gap = static_cast<float>(std::min(GetParam().first, GetParam().second)) / 100.0f;
-    const auto labels = ShownLabels(*session, "MapUI/SettingsPopup/Panel/");
-    ASSERT_GE(labels.size(), 5u);
+// Every two labels lie apart by at least a hundredth of the screen's shorter side.
+void ExpectApart(const std::vector<Label>& labels, std::pair<int, int> screen) {
+    const float gap = static_cast<float>(std::min(screen.first, screen.second)) / 100.0f;
     for (std::size_t i = 0; i < labels.size(); ++i) {
         for (std::size_t j = i + 1; j < labels.size(); ++j) {
             const auto& a = labels[i].rect;
@@ -100,6 +93,29 @@ TEST_P(MapLabelsAt, TheSettingsLabelsKeepApart) {
             EXPECT_TRUE(apart) << labels[i].path << " touches " << labels[j].path;
         }
     }
+}
+
+// The labels under the map's corner buttons (helpers, shop, daily windows) read as separate words.
+TEST_P(MapLabelsAt, TheButtonLabelsKeepApart) {
+    std::vector<Label> labels;
+    for (const auto& label : ShownLabels(*session)) {
+        if (label.path.ends_with("Button/Label")) {
+            labels.push_back(label);
+        }
+    }
+    ASSERT_GE(labels.size(), 2u);
+    ExpectApart(labels, GetParam());
+}
+
+TEST_P(MapLabelsAt, TheSettingsLabelsKeepApart) {
+    auto* gear = Bot::FindSceneObject(session->World(), "MapUI/Map/TopPanel/Settings");
+    const auto point = gear != nullptr ? Bot::ScreenPointOf(session->World(), *gear) : std::nullopt;
+    ASSERT_TRUE(point);
+    session->Input().InjectTap(*point);
+    session->Advance(0.3);
+    const auto labels = ShownLabels(*session, "MapUI/SettingsPopup/Panel/");
+    ASSERT_GE(labels.size(), 5u);
+    ExpectApart(labels, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapLabelsAt,
