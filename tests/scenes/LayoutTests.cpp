@@ -88,9 +88,10 @@ TEST_P(LevelLayoutAt, TouchAreasAreOnScreenApartAndClearOfTheHud) {
             EXPECT_FALSE(Overlap(a, areas[j].rect)) << areas[i].name << " overlaps " << areas[j].name;
         }
     }
-    // The HUD's panels (everything on the UI canvas that is shown during play) cover no touch area.
-    for (const char* hud :
-         {"GoalPanel", "BonusGoal", "TimePanel", "MoneyPanel", "ComboPanel", "CakeButton"}) {
+    // The HUD's panels (everything on the UI canvas that is shown during play, the tutorials' skip
+    // button too) cover no touch area.
+    for (const char* hud : {"GoalPanel", "BonusGoal", "TimePanel", "MoneyPanel", "ComboPanel", "CakeButton",
+                            "TutorialUI/Tutorial/Skip"}) {
         auto* object = session->World().ActiveScene().FindObject(hud);
         ASSERT_NE(object, nullptr) << hud;
         const auto rect = object->GetComponent<Engine::RectTransform>()->ScreenRect();
