@@ -69,8 +69,9 @@ void SettingsPopup::OnEnable() {
     }
     const auto current = _localization->CurrentLanguage();
     for (LanguageToggle* toggle : languagesToggles) {
-        if (toggle->GetToggle() != nullptr) {
-            toggle->GetToggle()->SetIsOnWithoutNotify(toggle->Language() == current);
+        // The list's toggles wake when the list first shows, so the toggle is taken from the object.
+        if (auto* on = toggle->GetGameObject().GetComponent<Engine::Toggle>()) {
+            on->SetIsOnWithoutNotify(toggle->Language() == current);
         }
         _whileOpen += toggle->OnLanguageToggleChangedEvent.Subscribe(
             [this](Engine::SystemLanguage language) { _localization->SwitchLanguage(language); });

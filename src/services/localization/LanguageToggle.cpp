@@ -12,10 +12,10 @@ void LanguageToggle::ToggleValueChanged(bool on) {
     ShowCheck(on);
 }
 
+// The list is set while it is hidden (without notifications), so the tick follows the toggle each time the
+// list shows: on for the language in use, off for every other.
 void LanguageToggle::OnEnable() {
-    if (GetToggle() && GetToggle()->IsOn()) {
-        ShowCheck(true);
-    }
+    ShowCheck(GetToggle() != nullptr && GetToggle()->IsOn());
 }
 
 void LanguageToggle::ShowCheck(bool on) {

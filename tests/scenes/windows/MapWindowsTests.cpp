@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/config/RestarauntConfig.h"
@@ -235,6 +238,42 @@ TEST(SettingsPopup, SwitchesTheLanguageAndTheSettingsButtonKeepsItsGearWhileWind
     f.Escape();
     EXPECT_EQ(f.Top(), "none");
     EXPECT_TRUE(icon->ActiveSelf());
+}
+
+// The language list ticks the language in use and no other, before and after a switch.
+TEST(SettingsPopup, TheLanguageListTicksOnlyTheLanguageInUse) {
+    MapWindowsFixture f;
+    f.Open();
+    auto& scene = f.session->World().ActiveScene();
+    const auto ticked = [&] {
+        std::vector<std::string> names;
+        for (const char* name : {"English", "German", "Russian", "Spanish"}) {
+            if (scene.FindObject("MapUI/LanguagesPopup/Panel/" + std::string(name) + "/Check")
+                    ->ActiveInHierarchy()) {
+                names.emplace_back(name);
+            }
+        }
+        return names;
+    };
+    const auto openLanguages = [&] {
+        f.Tap(*scene.FindObject("MapUI/Map/TopPanel/Settings"));
+        f.session->Advance(0.3);
+        f.Press("SettingsPopup", "Languages");
+        ASSERT_EQ(f.Top(), "LanguagesPopup");
+    };
+    const std::string first(Engine::SystemLanguageName(f.session->Localization().CurrentLanguage()));
+    const std::string other = first == "German" ? "Spanish" : "German";
+    openLanguages();
+    EXPECT_EQ(ticked(), std::vector<std::string>{first});
+    f.Tap(*scene.FindObject("MapUI/LanguagesPopup/Panel/" + other));
+    f.session->Advance(0.5);
+    EXPECT_EQ(ticked(), std::vector<std::string>{other});
+    // Closed and opened again, the list still shows the switch.
+    f.Escape();
+    f.Escape();
+    ASSERT_EQ(f.Top(), "none");
+    openLanguages();
+    EXPECT_EQ(ticked(), std::vector<std::string>{other});
 }
 
 }  // namespace
