@@ -42,8 +42,8 @@ for up in (1, 2, 3):
 # The targets of levels 10 on were set with the simulator (30 seeds per level) for a player who buys kitchen
 # upgrades as the shop offers them (`zuzuvidi sim --upgrades thrifty`): the casual bot wins about 65 % around
 # level 10 and about 40 % by level 30, with an easier level after each peak, never below 20 %, and the good bot
-# at least 90 % everywhere. A player who never upgrades still wins every level but the expert ones at some
-# rate; at those a booster carries them (`docs/level-curve.md`).
+# at least 90 % everywhere. A skilled player who never upgrades wins every level too, the expert ones included
+# (`docs/level-curve.md`).
 PLAN = [
     (3, 1.0, BURGERS, "Clients", "None", {}, 0, 3, 10, "first burgers"),
     (4, 1.0, BURGERS, "Clients", "None", {}, 0, 3, 8, "a bigger queue"),
@@ -69,15 +69,15 @@ PLAN = [
     (8, 1.5, CHEESE + TOMATO + DEC1 + DEC2 + DRINK + ICE, "Clients", "NoUnservicedClient", {"Happy": 2}, 0, 4,
      14, "keep everyone"),
     (11, 1.9, BACON + DEC2 + DEC3 + DRINK + CREAM, "Likes", "None", {"Forgetful": 1}, 0, 3, 3, "onion rings, cream"),
-    (11, 2.0, CHEESE + TOMATO + BACON + DEC1 + DRINK + ICE + LEMON, "Money", "None", {"Tumblo": 2}, 150, 2, 3,
-     "bakers' day"),
+    (11, 2.0, CHEESE + TOMATO + BACON + DEC1 + DRINK + ICE + LEMON, "Money", "NoBurntFood", {"Tumblo": 2}, 150,
+     2, 3, "bakers' day"),
     # New: a hot day, nobody wants a burger; the grill stays cold and the drink machine runs flat out.
     (18, 2.2, DRINK + ICE + LEMON + CREAM, "Dishes", "None", {"AnyDish": 2}, 120, 1, 0, "hot day: drinks only",
      {"noBurgers": True}),
     (12, 2.0, CHEESE + TOMATO + BACON + DEC2 + DRINK + CREAM, "Clients", "NoBurntFood", {"Happy": 2}, 0, 2, 3,
      "careful grill"),
-    (12, 2.1, BURGERS + DEC1 + DEC3 + DRINK + ICE + LEMON, "Money", "None", {"Tumblo": 1, "Forgetful": 1}, 160, 2,
-     2, "busy lunch"),
+    (12, 2.1, BURGERS + DEC1 + DEC3 + DRINK + ICE + LEMON, "Money", "NoBurntFood", {"Tumblo": 1, "Forgetful": 1},
+     160, 2, 2, "busy lunch"),
     # New: the drink machine is broken; only burgers, with every topping there is.
     (12, 1.8, CHEESE + BACON + DEC1 + DEC2 + DEC3, "Likes", "None", {"Happy": 1, "AnyDish": 1}, 0, 3, 6,
      "the drink machine is broken"),
@@ -95,11 +95,12 @@ PLAN = [
 ]
 
 # Targets of levels 10 on, set with the simulator (see above); the others follow the ramp in make_level.
-TARGETS = {10: 145, 11: 7, 12: 13, 13: 8, 14: 14, 15: 3, 16: 9, 17: 288, 18: 16, 19: 8, 20: 4, 21: 324, 22: 19, 23: 8, 24: 385, 25: 4, 26: 9, 27: 24, 28: 18, 29: 12, 30: 33}
+TARGETS = {10: 145, 11: 7, 12: 13, 13: 8, 14: 14, 15: 3, 16: 9, 17: 265, 18: 16, 19: 8, 20: 4, 21: 282, 22: 17, 23: 8, 24: 352, 25: 4, 26: 9, 27: 24, 28: 18, 29: 12, 30: 33}
 
-# Expert levels: the end of a hard stretch, each followed by an easier level. Their money targets are past
-# what a skilled player earns in a kitchen that was never upgraded; upgraded ingredients (more money per dish)
-# or a booster (double berries, instant cooking) make them.
+# Expert levels: the end of a hard stretch, each followed by an easier level. Money with nothing burnt: the
+# targets are what a skilled player earns in a kitchen that was never upgraded (about 4 % under the good bot's
+# lowest take of 30 games), and a patty left on the grill loses the level, upgrades or not. The plan gives
+# each of them the no-burning bonus goal.
 EXPERT = {17, 21, 24}
 
 INFINITE = [

@@ -1,6 +1,6 @@
-// The expert levels of the hot-dog and ice-cream trucks as the bots play them: a player who never buys an
-// upgrade and switches no booster on must still get through them when they play well, and they stay hard for
-// a newcomer. A target past what a fresh kitchen earns leaves such a player stuck on the level for good.
+// The expert levels of every truck as the bots play them: a player who never buys an upgrade and switches no
+// booster on must still get through them when they play well, and they stay hard for a newcomer. A target
+// past what a fresh kitchen earns leaves such a player stuck on the level for good.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ std::vector<int> ExpertLevels(int restaurant) {
 
 TEST(ExpertLevels, AFreshKitchenPlayedWellWinsThemAndANewcomerMostlyDoesNot) {
     constexpr int Runs = 5;
-    for (int restaurant : {2, 3}) {
+    for (int restaurant : {1, 2, 3}) {
         const std::vector<int> levels = ExpertLevels(restaurant);
         ASSERT_FALSE(levels.empty()) << "restaurant " << restaurant << " marks no expert level";
         for (int level : levels) {

@@ -73,7 +73,7 @@ struct StartScreenCase {
 class StartScreenTexts : public ::testing::TestWithParam<StartScreenCase> {};
 
 // The goals of restaurant 1: level 1 serves 2 clients, level 18 delivers 16 dishes in 140 seconds, level 21
-// earns 324 berries in 150 seconds.
+// earns 282 berries in 150 seconds.
 TEST_P(StartScreenTexts, ReadInTheRunsLanguageWithTheirCountsFormsRight) {
     const auto& c = GetParam();
     auto session = Session(c.language, {});
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartScreenCase{SystemLanguage::Spanish, 1, "Atiende a 2 clientes", "Nivel 1"},
         StartScreenCase{SystemLanguage::English, 18, "Deliver 16 dishes in 140 seconds", "Level 18"},
         StartScreenCase{SystemLanguage::Russian, 18, "Доставьте 16 блюд за 140 секунд", "Уровень 18"},
-        StartScreenCase{SystemLanguage::Russian, 21, "Заработайте 324 ягоды за 150 секунд", "Уровень 21"}));
+        StartScreenCase{SystemLanguage::Russian, 21, "Заработайте 282 ягоды за 150 секунд", "Уровень 21"}));
 
 TEST(SessionLocalization, SwitchingTheLanguageRewritesTheOpenStartScreen) {
     auto session = Session(SystemLanguage::English, {});
