@@ -99,8 +99,7 @@ TARGETS = {10: 145, 11: 7, 12: 13, 13: 8, 14: 14, 15: 3, 16: 9, 17: 265, 18: 16,
 
 # Expert levels: the end of a hard stretch, each followed by an easier level. Money with nothing burnt: the
 # targets are what a skilled player earns in a kitchen that was never upgraded (about 4 % under the good bot's
-# lowest take of 30 games), and a patty left on the grill loses the level, upgrades or not. The plan gives
-# each of them the no-burning bonus goal.
+# lowest take of 30 games), and a patty left on the grill loses the level, upgrades or not.
 EXPERT = {17, 21, 24}
 
 INFINITE = [
@@ -152,6 +151,8 @@ def make_level(index, row, prices, prefix):
         target = TARGETS.get(index + 1, target)
     target = extras.get("target", target)
     if prefix == "Level" and index + 1 in EXPERT:
+        if goal != "Money" or bonus != "NoBurntFood":
+            raise SystemExit(f"level {index + 1} is an expert level: it needs the Money goal and NoBurntFood")
         note += " (expert)"
     level = {
         "name": f"{prefix} {index + 1}: {note}",
