@@ -35,7 +35,7 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-std::string Fixed(double value, int digits) {
+std::string FixedDigits(double value, int digits) {
     std::ostringstream out;
     out << std::fixed << std::setprecision(digits) << value;
     return out.str();
@@ -91,7 +91,7 @@ double Y(const Chart& chart, double value) {
 }
 
 std::string Tick(const Chart& chart, double value) {
-    return chart.percent ? Fixed(value * 100.0, 0) + "%" : Fixed(value, chart.yMax >= 10 ? 0 : 1);
+    return chart.percent ? FixedDigits(value * 100.0, 0) + "%" : FixedDigits(value, chart.yMax >= 10 ? 0 : 1);
 }
 
 void Axes(const Chart& chart, std::ostream& out) {
@@ -244,10 +244,10 @@ void WriteBalanceCsv(const std::vector<BalanceRow>& rows, std::ostream& out) {
     out << "level,bot,runs,wins,win_rate,mean_seconds,goal,target,mean_goal_share,mean_money,lost_clock,"
            "lost_clients,lost_bonus_goal\n";
     for (const auto& r : rows) {
-        out << r.level << "," << r.bot << "," << r.runs << "," << r.wins << "," << Fixed(r.WinRate(), 3)
-            << "," << Fixed(r.meanSeconds, 1) << "," << r.goal << "," << r.target << ","
-            << Fixed(r.meanGoalShare, 3) << "," << Fixed(r.meanMoney, 1) << "," << r.lostClock << ","
-            << r.lostClients << "," << r.lostBonusGoal << "\n";
+        out << r.level << "," << r.bot << "," << r.runs << "," << r.wins << "," << FixedDigits(r.WinRate(), 3)
+            << "," << FixedDigits(r.meanSeconds, 1) << "," << r.goal << "," << r.target << ","
+            << FixedDigits(r.meanGoalShare, 3) << "," << FixedDigits(r.meanMoney, 1) << "," << r.lostClock
+            << "," << r.lostClients << "," << r.lostBonusGoal << "\n";
     }
 }
 
@@ -278,7 +278,7 @@ void WriteBalanceHtml(const std::vector<BalanceRow>& rows, const BalancePage& pa
             }
         }
         out << "<tr><td>" << Escaped(bot) << "</td><td>" << wins << " of " << runs << "</td><td>"
-            << Fixed(runs > 0 ? 100.0 * wins / runs : 0.0, 1) << "%</td></tr>\n";
+            << FixedDigits(runs > 0 ? 100.0 * wins / runs : 0.0, 1) << "%</td></tr>\n";
     }
     out << "</table>\n";
 

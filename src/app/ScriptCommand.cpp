@@ -62,7 +62,7 @@ constexpr double MaxPlayFrames = MaxPlaySeconds * 60.0;
 // How far `days` moves the wall clock at once.
 constexpr double MaxClockDays = 3650.0;
 // Seconds the map takes to settle (its panels slide in) before a script goes on.
-constexpr double MapSettleSeconds = 1.0;
+constexpr double ScriptMapSettleSeconds = 1.0;
 // How much of a word or line a message quotes: a damaged script may hold a line of megabytes.
 constexpr std::size_t QuotedLength = 60;
 
@@ -607,7 +607,7 @@ private:
             }
         }
         _session->LoadMap();
-        _session->Advance(MapSettleSeconds);
+        _session->Advance(ScriptMapSettleSeconds);
         Trace("map opened");
         return 0;
     }

@@ -393,7 +393,7 @@ std::string RecordingName(int restaurant, int level, const std::string& bot, int
 }
 
 // Seconds a player looks at the map after the last level, so its panels and effects have settled.
-constexpr double MapSettleSeconds = 3.0;
+constexpr double SimMapSettleSeconds = 3.0;
 
 // What the map's truck shows next: "31", marked when it is a bonus level (the infinity sign stands in for
 // the number); "?" off the map.
@@ -808,7 +808,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
             }
         }
         // What the player finds: the map with the truck's next level, after this much of the player's time.
-        game->Advance(MapSettleSeconds);
+        game->Advance(SimMapSettleSeconds);
         err << "sim: the map shows level " << MapNextLevelLabel(*game, options.restaurant) << " next, after "
             << Hours(playerClock.Elapsed()) << " of the player's time (" << Hours(waited)
             << " waiting for lives)\n";

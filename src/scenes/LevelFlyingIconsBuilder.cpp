@@ -24,8 +24,8 @@ using Engine::Scene;
 constexpr int GoalIconCopies = 3;
 constexpr int CoinCopies = 10;
 constexpr int CoinsPerBill = 5;
-constexpr float FlightSeconds = 0.8f;
-constexpr float ArcHeight = 0.6f;  // hundreds of canvas units
+constexpr float IconFlightSeconds = 0.8f;
+constexpr float IconArcHeight = 0.6f;  // hundreds of canvas units
 
 Pool::Prefab IconPrefab(const std::string& name, const std::string& sprite, Engine::Vector2 size) {
     return Pool::Prefab(name, [name, sprite, size](Scene& scene, GameObject* parent) -> GameObject& {
@@ -49,8 +49,8 @@ Icons& AddIcons(GameObject& layer, const Engine::RectTransform& counter, Pool::P
     auto& icons = layer.AddComponent<Icons>();
     icons._parentCanvas = &layer;
     icons._goalCounter = &counter;
-    icons._duration = FlightSeconds;
-    icons._height = ArcHeight;
+    icons._duration = IconFlightSeconds;
+    icons._height = IconArcHeight;
     icons._flyingIconPrefab = std::move(prefab);
     icons._goal = goal;
     icons._spawnSound = Sound(layer, FlightSpawnClip, sounds);

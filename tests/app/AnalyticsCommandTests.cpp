@@ -6,6 +6,7 @@
 
 #include "app/AnalyticsCommand.h"
 #include "app/AnalyticsSummary.h"
+#include "app/CommandLine.h"
 #include "app/SimCommand.h"
 #include "engine/store/TempFolder.h"
 #include "engine/time/WallClock.h"
@@ -14,11 +15,7 @@ namespace {
 
 using namespace Zuzuvidi::App;
 
-struct Output {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using Output = Zuzuvidi::Testing::CommandResult;
 
 Output Summary(const std::filesystem::path& dataDir) {
     std::ostringstream out;

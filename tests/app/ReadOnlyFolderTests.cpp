@@ -36,12 +36,12 @@ bool Contains(const std::string& text, const std::string& part) {
 
 // Exit codes of the child: 0 when every expectation held, else the number of the first that failed.
 int ReadOnlyBeforeTheStart() {
-    if (!Testing::DropRoot()) {
-        return Testing::SkipCode;
+    if (!::Testing::DropRoot()) {
+        return ::Testing::SkipCode;
     }
     std::string pattern = (fs::temp_directory_path() / "zz-readonly-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
-        return Testing::SkipCode;
+        return ::Testing::SkipCode;
     }
     const fs::path root = pattern;
     const fs::path save = root / "save";
@@ -94,8 +94,8 @@ int ReadOnlyBeforeTheStart() {
 }
 
 TEST(ReadOnlyFolder, BeforeTheStartTheGameSaysSoAndTheSaveStaysAsItWas) {
-    const int result = Testing::InChild(ReadOnlyBeforeTheStart);
-    if (result == Testing::SkipCode) {
+    const int result = ::Testing::InChild(ReadOnlyBeforeTheStart);
+    if (result == ::Testing::SkipCode) {
         GTEST_SKIP() << "no unprivileged user to test a folder's permissions with";
     }
     EXPECT_EQ(result, 0) << "the child's first failed expectation (see the test)";

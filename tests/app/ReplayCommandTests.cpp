@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "app/Recording.h"
 #include "app/ReplayCommand.h"
 #include "app/SimCommand.h"
@@ -19,11 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace Zuzuvidi::App;
 
-struct Output {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using Output = Zuzuvidi::Testing::CommandResult;
 
 Output Replay(const fs::path& file) {
     std::ostringstream out;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "app/ScriptCommand.h"
 
 namespace {
@@ -16,11 +17,7 @@ using Zuzuvidi::App::RunScriptText;
 using Zuzuvidi::App::ScriptOptions;
 namespace fs = std::filesystem;
 
-struct Output {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using Output = Zuzuvidi::Testing::CommandResult;
 
 Output Script(const std::string& text) {
     std::ostringstream out;
@@ -32,7 +29,7 @@ Output Script(const std::string& text) {
     return result;
 }
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadText(const fs::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -40,14 +37,14 @@ std::string ReadFile(const fs::path& path) {
 }
 
 TEST(ScriptCommand, TheExamplesOfTheDocumentationAreTheFixturesAndTheyPass) {
-    const std::string docs = ReadFile(fs::path(ZZ_SOURCE_DIR) / "docs" / "scripting.md");
+    const std::string docs = ReadText(fs::path(ZZ_SOURCE_DIR) / "docs" / "scripting.md");
     const std::regex block("```zzs\n# file: ([^\n]+)\n([^`]*)```");
     int examples = 0;
     for (auto it = std::sregex_iterator(docs.begin(), docs.end(), block); it != std::sregex_iterator();
          ++it) {
         const std::string name = (*it)[1].str();
         const fs::path fixture = fs::path(ZZ_TEST_FIXTURES) / "scripts" / name;
-        EXPECT_EQ(ReadFile(fixture), "# file: " + name + "\n" + (*it)[2].str())
+        EXPECT_EQ(ReadText(fixture), "# file: " + name + "\n" + (*it)[2].str())
             << name << " differs from the docs";
         std::ostringstream out;
         std::ostringstream err;
@@ -59,7 +56,7 @@ TEST(ScriptCommand, TheExamplesOfTheDocumentationAreTheFixturesAndTheyPass) {
 }
 
 TEST(ScriptCommand, TheTraceShowsTheGamesEvents) {
-    const Output run = Script(ReadFile(fs::path(ZZ_TEST_FIXTURES) / "scripts" / "first-burger.zzs"));
+    const Output run = Script(ReadText(fs::path(ZZ_TEST_FIXTURES) / "scripts" / "first-burger.zzs"));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("] client came: Client1 orders MainDish"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("] dish delivered: MainDish to Client1"), std::string::npos);

@@ -37,14 +37,14 @@ TEST(SimBoosters, NamesPreGameBoostersEachOnce) {
     }
 }
 
-struct Played {
+struct BoostedRun {
     int status = 0;
     std::string err;
     nlohmann::json summary;
     nlohmann::json runs;
 };
 
-Played Sim(const std::string& boosters, const std::string& dataDir = "") {
+BoostedRun SimWithBoosters(const std::string& boosters, const std::string& dataDir = "") {
     SimOptions options;
     options.levels = "1";
     options.format = "json";
@@ -52,7 +52,7 @@ Played Sim(const std::string& boosters, const std::string& dataDir = "") {
     options.dataDir = dataDir;
     std::ostringstream out;
     std::ostringstream err;
-    Played played;
+    BoostedRun played;
     played.status = RunSim(options, out, err);
     played.err = err.str();
     if (played.status == 0) {
@@ -63,8 +63,8 @@ Played Sim(const std::string& boosters, const std::string& dataDir = "") {
 }
 
 TEST(SimBoosters, TheBerryBoosterDoublesTheMoneyOfTheSameGame) {
-    const Played plain = Sim("");
-    const Played boosted = Sim("BonusMoney");
+    const BoostedRun plain = SimWithBoosters("");
+    const BoostedRun boosted = SimWithBoosters("BonusMoney");
     ASSERT_EQ(plain.status, 0) << plain.err;
     ASSERT_EQ(boosted.status, 0) << boosted.err;
     const int money = plain.runs[0]["money"].get<int>();
@@ -74,10 +74,10 @@ TEST(SimBoosters, TheBerryBoosterDoublesTheMoneyOfTheSameGame) {
 }
 
 TEST(SimBoosters, BadNamesAndASavedPlayerAreRefused) {
-    const Played bad = Sim("Cake");
+    const BoostedRun bad = SimWithBoosters("Cake");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.err.find("--boosters \"Cake\": expected pre-game boosters"), std::string::npos) << bad.err;
-    const Played saved = Sim("BonusMoney", "unused-folder");
+    const BoostedRun saved = SimWithBoosters("BonusMoney", "unused-folder");
     EXPECT_EQ(saved.status, 2);
     EXPECT_NE(saved.err.find("with --data-dir the player's own stock"), std::string::npos) << saved.err;
 }

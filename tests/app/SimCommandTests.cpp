@@ -22,11 +22,7 @@ using Zuzuvidi::App::RunSim;
 using Zuzuvidi::App::SimOptions;
 namespace fs = std::filesystem;
 
-struct Output {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using Output = Zuzuvidi::Testing::CommandResult;
 
 Output Sim(SimOptions options) {
     std::ostringstream out;

@@ -12,7 +12,7 @@ namespace {
 using Zuzuvidi::App::RunSim;
 using Zuzuvidi::App::SimOptions;
 
-std::string Sim(const std::string& upgrades, int& status, std::string& err) {
+std::string SimWithUpgrades(const std::string& upgrades, int& status, std::string& err) {
     SimOptions options;
     options.levels = "1-6";
     options.upgrades = upgrades;
@@ -42,7 +42,7 @@ std::string StepLine(const std::string& out, int level) {
 TEST(SimUpgrades, AThriftyPlayerBuysTheRecommendedGrillAndItsSlotsCookFaster) {
     int status = 0;
     std::string err;
-    const std::string out = Sim("thrifty", status, err);
+    const std::string out = SimWithUpgrades("thrifty", status, err);
     ASSERT_EQ(status, 0) << err;
     ASSERT_NE(out.find("upgrades (thrifty)"), std::string::npos) << out;
     const std::string bought = StepLine(out, 4);
@@ -98,9 +98,9 @@ TEST(SimUpgrades, ALostLevelIsPlayedAgainButOnlyItsFirstTryIsCounted) {
 TEST(SimUpgrades, WithoutUpgradesTheTableHasNoUpgradeSectionAndABadPolicyIsRefused) {
     int status = 0;
     std::string err;
-    EXPECT_EQ(Sim("none", status, err).find("upgrades ("), std::string::npos);
+    EXPECT_EQ(SimWithUpgrades("none", status, err).find("upgrades ("), std::string::npos);
     EXPECT_EQ(status, 0) << err;
-    Sim("lavish", status, err);
+    SimWithUpgrades("lavish", status, err);
     EXPECT_EQ(status, 2);
     EXPECT_NE(err.find("unknown --upgrades \"lavish\" (known: none, thrifty, all)"), std::string::npos)
         << err;

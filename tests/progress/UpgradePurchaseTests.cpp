@@ -13,7 +13,7 @@ using Engine::TimeSpan;
 
 namespace {
 
-ResourcePrice Amounts(int glimbleberry, int sugar) {
+ResourcePrice Cost(int glimbleberry, int sugar) {
     return ResourcePrice(std::vector<int>{glimbleberry, sugar});
 }
 
@@ -26,9 +26,9 @@ UpgradeShopItem Grill(int deliveryFromZero = 60) {
     init.UpgradeType = Optional<UpgradeEnum>(UpgradeEnum::MainDishStove);
     init.Icons = {"grill_0", "grill_1", "grill_2"};
     init.UnlockAfterLvl = 5;
-    init.Price = {Amounts(100, 0), Amounts(300, 0)};
+    init.Price = {Cost(100, 0), Cost(300, 0)};
     init.DeliveryTime = {deliveryFromZero, 3600};
-    init.FastDeliveryPrices = {Amounts(0, 5), Amounts(0, 20)};
+    init.FastDeliveryPrices = {Cost(0, 5), Cost(0, 20)};
     init.Cargo = Optional<Property>(Property({2, 3, 4}));
     return UpgradeShopItem(std::move(init));
 }
@@ -47,7 +47,7 @@ protected:
     }
     static ResourceLimits Limits() {
         ResourceLimits limits;
-        limits.Limits = Amounts(999999, 99999);
+        limits.Limits = Cost(999999, 99999);
         return limits;
     }
     int Level(const UpgradeShopItem& item) { return progress.GetUpgradeLevel(1, item.UpgradeType().Value()); }
@@ -169,9 +169,9 @@ TEST_F(UpgradePurchase, AFoodItemRaisesItsComponent) {
     init.Name = "Cheese";
     init.RestarauntNum = 2;
     init.FoodType = Optional<FoodComponentEnum>(FoodComponentEnum::MainUp1);
-    init.Price = {Amounts(10, 0), Amounts(20, 0)};
+    init.Price = {Cost(10, 0), Cost(20, 0)};
     init.DeliveryTime = {0, 0};
-    init.FastDeliveryPrices = {Amounts(0, 1), Amounts(0, 1)};
+    init.FastDeliveryPrices = {Cost(0, 1), Cost(0, 1)};
     const UpgradeShopItem cheese(std::move(init));
     EXPECT_EQ(cheese.NoteName(), "Cheese2");
     EXPECT_EQ(Buy(progress, wallet, cheese), PurchaseResult::Applied);

@@ -15,9 +15,9 @@ using SdlTest::Near;
 
 namespace {
 
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color Green{0, 1, 0, 1};
-constexpr Color Blue{0, 0, 1, 1};
+using SdlTest::Blue;
+using SdlTest::Green;
+using SdlTest::Red;
 constexpr Color Magenta{1, 0, 1, 1};
 constexpr Color Sky = Color::FromHex(0x87CEEB);
 

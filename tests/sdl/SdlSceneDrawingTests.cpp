@@ -22,9 +22,9 @@ using SdlTest::Near;
 
 namespace {
 
-constexpr Color Red{1, 0, 0, 1};
-constexpr Color Green{0, 1, 0, 1};
-constexpr Color Blue{0, 0, 1, 1};
+using SdlTest::Blue;
+using SdlTest::Green;
+using SdlTest::Red;
 
 class AnchoredUi : public ::testing::Test {
 protected:
@@ -47,7 +47,7 @@ protected:
         rect.SetPivot(anchor);
         rect.SetAnchoredPosition(offset);
         rect.SetSizeDelta({200, 100});
-        object.AddComponent<Image>().SetColor(color);
+        object.AddComponent<Engine::Image>().SetColor(color);
     }
 
     OffscreenFrame DrawAt(int width, int height) {

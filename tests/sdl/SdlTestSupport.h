@@ -13,6 +13,11 @@
 
 namespace SdlTest {
 
+// Pure colours the drawing tests paint and look for.
+inline constexpr Engine::Color Red{1, 0, 0, 1};
+inline constexpr Engine::Color Green{0, 1, 0, 1};
+inline constexpr Engine::Color Blue{0, 0, 1, 1};
+
 inline Engine::Sdl::DrawerOptions TestDrawerOptions() {
     Engine::Sdl::DrawerOptions options;
     options.artRoot = std::filesystem::path(ZZ_SOURCE_DIR) / "content" / "art";

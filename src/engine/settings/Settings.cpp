@@ -83,13 +83,13 @@ struct TextSetting {
     bool (*valid)(std::string_view);
     const char* rule;
 };
-struct Descriptor {
+struct SettingDescriptor {
     const char* name;
     std::variant<SecretSetting, FloatSetting, BoolSetting, TextSetting> kind;
 };
 
-const std::vector<Descriptor>& Catalogue() {
-    static const std::vector<Descriptor> catalogue = {
+const std::vector<SettingDescriptor>& Catalogue() {
+    static const std::vector<SettingDescriptor> catalogue = {
         {"ad_sdk_key",
          SecretSetting{&Settings::AdSdkKey, SdkKeyForm, "must be 86 letters, digits or hyphens"}},
         {"interstitial_ad_unit_id", SecretSetting{&Settings::InterstitialAdUnitId, AdUnitForm,
@@ -195,8 +195,9 @@ void ApplyFile(const std::filesystem::path& file, const std::string& layer, bool
     const JsonContext context{layer, &errors, nullptr};
     Applier apply{settings, errors, layer};
     for (const auto& [name, value] : parsed->items()) {
-        const auto descriptor = std::find_if(Catalogue().begin(), Catalogue().end(),
-                                             [&name = name](const Descriptor& d) { return name == d.name; });
+        const auto descriptor =
+            std::find_if(Catalogue().begin(), Catalogue().end(),
+                         [&name = name](const SettingDescriptor& d) { return name == d.name; });
         if (descriptor == Catalogue().end()) {
             errors.Add(layer, name, "unknown setting");
             continue;
@@ -238,7 +239,7 @@ std::optional<bool> ParseFlag(std::string text) {
 
 void ApplyEnvironment(const EnvironmentLookup& environment, Settings& settings, ContentErrors& errors) {
     Applier apply{settings, errors, "environment"};
-    for (const Descriptor& descriptor : Catalogue()) {
+    for (const SettingDescriptor& descriptor : Catalogue()) {
         const std::string variable = SettingEnvironmentName(descriptor.name);
         const std::optional<std::string> value = environment(variable);
         if (!value) {
@@ -309,7 +310,7 @@ SettingsSources DefaultSettingsSources(const std::filesystem::path& contentRoot,
 
 std::vector<std::pair<std::string, std::string>> DescribeSettings(const Settings& settings) {
     std::vector<std::pair<std::string, std::string>> lines;
-    for (const Descriptor& descriptor : Catalogue()) {
+    for (const SettingDescriptor& descriptor : Catalogue()) {
         std::string shown;
         if (const auto* secret = std::get_if<SecretSetting>(&descriptor.kind)) {
             shown = (settings.*secret->member).Empty() ? "(not set)" : Secret::Mask;

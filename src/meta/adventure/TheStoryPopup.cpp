@@ -17,7 +17,7 @@
 namespace Zuzuvidi {
 namespace {
 
-void SetActive(Engine::GameObject* object, bool active) {
+void SetObjectActive(Engine::GameObject* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
     }
@@ -50,11 +50,11 @@ void TheStoryPopup::OnDestroy() {
 
 void TheStoryPopup::UpdateUI() {
     const bool isUnlocked = _progress->GetDozzleLostAdventureUnlocked() == 1;
-    SetActive(locked, !isUnlocked);
-    SetActive(unlocked, isUnlocked);
+    SetObjectActive(locked, !isUnlocked);
+    SetObjectActive(unlocked, isUnlocked);
     const bool completed = _progress->GetAdventure0IsCompleted() == 1;
-    SetActive(startText, !completed);
-    SetActive(replayText, completed);
+    SetObjectActive(startText, !completed);
+    SetObjectActive(replayText, completed);
     if (progress != nullptr) {
         progress->SetValueWithoutNotify(static_cast<float>(_progress->GetAdventure_0Level()));
     }

@@ -22,7 +22,7 @@ const ShopServices& Buyer::Services() const {
 namespace {
 
 template <typename T>
-T& Required(T* service, const char* what) {
+T& RequiredService(T* service, const char* what) {
     if (service == nullptr) {
         throw std::logic_error(std::string("Buyer: the shop was given no ") + what);
     }
@@ -39,7 +39,7 @@ EnumedArray<int, Resource> GameResourceBuyer::Price() const {
 }
 
 bool GameResourceBuyer::TryBuy() {
-    return Required(Services().storage, "wallet").SubtractResources(Price());
+    return RequiredService(Services().storage, "wallet").SubtractResources(Price());
 }
 
 void GameResourceBuyer::BuyError() {
@@ -49,11 +49,11 @@ void GameResourceBuyer::BuyError() {
 }
 
 std::string GameResourceBuyer::GetPriceString() const {
-    return UI::PriceFormatter::GetPriceString(Price(), Required(Services().texts, "text tables"));
+    return UI::PriceFormatter::GetPriceString(Price(), RequiredService(Services().texts, "text tables"));
 }
 
 std::string RewardVideoBuyer::GetPriceString() const {
-    return Required(Services().texts, "text tables").GetString(UI::PriceFormatter::FreeKey);
+    return RequiredService(Services().texts, "text tables").GetString(UI::PriceFormatter::FreeKey);
 }
 
 void StoreBuyer::BuyError() {
@@ -63,7 +63,7 @@ void StoreBuyer::BuyError() {
 }
 
 std::string StoreBuyer::GetPriceString() const {
-    return Required(Services().texts, "text tables").GetString(_priceKey);
+    return RequiredService(Services().texts, "text tables").GetString(_priceKey);
 }
 
 }  // namespace Zuzuvidi::Shop

@@ -23,7 +23,7 @@ namespace Zuzuvidi::UI {
 
 namespace {
 
-void SetText(Engine::Text* label, const std::string& text) {
+void SetLabelText(Engine::Text* label, const std::string& text) {
     if (label != nullptr) {
         label->SetText(text);
     }
@@ -141,12 +141,12 @@ void UpgradeShopItemView::ShowLocked() {
     if (_priceTagImage != nullptr) {
         _priceTagImage->SetSprite(_lockSprite);
     }
-    SetText(_priceTagText,
-            _texts->GetString("ui_ugr_lvl") + " " + std::to_string(_shopItem->UnlockAfterLvl()));
+    SetLabelText(_priceTagText,
+                 _texts->GetString("ui_ugr_lvl") + " " + std::to_string(_shopItem->UnlockAfterLvl()));
     if (_buyBtn != nullptr) {
         _buyBtn->SetInteractable(false);
     }
-    SetText(_deliveryPriceTagText, "");
+    SetLabelText(_deliveryPriceTagText, "");
 }
 
 void UpgradeShopItemView::ShowDelivery(std::shared_ptr<Profile::DeliveryNote> note) {
@@ -159,11 +159,11 @@ void UpgradeShopItemView::ShowDelivery(std::shared_ptr<Profile::DeliveryNote> no
         _deliveryTimer->SetTimer(static_cast<float>(note->GetSecondsLeft(_progressManager->Clock())),
                                  [this] { UpdateView(); });
     }
-    SetText(_priceTagText, "");
+    SetLabelText(_priceTagText, "");
     const auto& prices = _shopItem->FastDeliveryPrices();
     if (static_cast<std::size_t>(_currentItemLvl) < prices.size()) {
-        SetText(_deliveryPriceTagText,
-                PriceFormatter::GetPriceString(prices[static_cast<std::size_t>(_currentItemLvl)], *_texts));
+        SetLabelText(_deliveryPriceTagText, PriceFormatter::GetPriceString(
+                                                prices[static_cast<std::size_t>(_currentItemLvl)], *_texts));
     }
 }
 
@@ -172,8 +172,8 @@ void UpgradeShopItemView::ShowMaximum() {
     if (_priceTagImage != nullptr) {
         _priceTagImage->SetSprite(_maxSprite);
     }
-    SetText(_priceTagText, _texts->GetString("ui_max"));
-    SetText(_deliveryPriceTagText, "");
+    SetLabelText(_priceTagText, _texts->GetString("ui_max"));
+    SetLabelText(_deliveryPriceTagText, "");
     if (_buyBtn != nullptr) {
         _buyBtn->SetInteractable(false);
     }
@@ -186,10 +186,10 @@ void UpgradeShopItemView::ShowPrice() {
     }
     const auto& prices = _shopItem->Price();
     if (static_cast<std::size_t>(_currentItemLvl) < prices.size()) {
-        SetText(_priceTagText,
-                PriceFormatter::GetPriceString(prices[static_cast<std::size_t>(_currentItemLvl)], *_texts));
+        SetLabelText(_priceTagText, PriceFormatter::GetPriceString(
+                                        prices[static_cast<std::size_t>(_currentItemLvl)], *_texts));
     }
-    SetText(_deliveryPriceTagText, "");
+    SetLabelText(_deliveryPriceTagText, "");
 }
 
 void UpgradeShopItemView::OnClick() {

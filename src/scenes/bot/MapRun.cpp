@@ -21,7 +21,7 @@ namespace Zuzuvidi::Bot {
 namespace {
 
 // Real seconds the harness waits for a scene or an answer to a tap before giving up.
-constexpr double ScreenWait = 10.0;
+constexpr double MapScreenWait = 10.0;
 // Real seconds a player looks at the map or a window before tapping (panels and windows move in meanwhile).
 constexpr double LookingTime = 0.6;
 constexpr const char* Briefing = "BriefingWindow";
@@ -44,7 +44,7 @@ bool Tap(GameSession& session, const Engine::GameObject& object) {
 // locked and has the berries unlocks it first, as the window offers.
 bool OpenAdventureBriefing(GameSession& session, std::string& error) {
     Engine::GameObject* unlock = nullptr;
-    TickUntil(session, ScreenWait, [&] {
+    TickUntil(session, MapScreenWait, [&] {
         unlock = FindSceneObject(session.World(), "MapUI/TheStoryPopup/Panel/Locked/Unlock");
         auto* start = FindSceneObject(session.World(), "MapUI/TheStoryPopup/Panel/Unlocked/Start");
         return (unlock != nullptr && unlock->ActiveInHierarchy()) ||
@@ -58,7 +58,7 @@ bool OpenAdventureBriefing(GameSession& session, std::string& error) {
     for (const char* path :
          {"MapUI/TheStoryPopup/Panel/Unlocked/Start", "MapUI/AdventureMapPopup/Panel/Start"}) {
         Engine::GameObject* button = nullptr;
-        TickUntil(session, ScreenWait, [&] {
+        TickUntil(session, MapScreenWait, [&] {
             button = FindSceneObject(session.World(), path);
             return button != nullptr && button->ActiveInHierarchy();
         });
@@ -108,7 +108,7 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
     const bool adventure = restNum == Level::AdventureRestaurant;
     const std::string playPath = adventure ? "MapUI/AdventureButton" : MapTruckPlayObject(restNum);
     Engine::GameObject* play = nullptr;
-    TickUntil(session, ScreenWait, [&] {
+    TickUntil(session, MapScreenWait, [&] {
         if (CurrentLevel(session) != nullptr) {
             return true;
         }
@@ -128,7 +128,7 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
     if (followed && TickUntil(session, LookingTime * 2,
                               [&] { return !OnMap(session) || CurrentLevel(session) != nullptr; })) {
         // The tutorial led to the level (its last step is the briefing's play).
-        if (!TickUntil(session, ScreenWait, [&] { return CurrentLevel(session) != nullptr; })) {
+        if (!TickUntil(session, MapScreenWait, [&] { return CurrentLevel(session) != nullptr; })) {
             error = "the level did not open from the map's tutorial";
             return MapVisit::Error;
         }
@@ -155,7 +155,7 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
         if (adventure && !OpenAdventureBriefing(session, error)) {
             return MapVisit::Error;
         }
-        TickUntil(session, ScreenWait, [&] {
+        TickUntil(session, MapScreenWait, [&] {
             return CurrentLevel(session) != nullptr || OpenWindow(session, Briefing) != nullptr ||
                    OpenWindow(session, Refill) != nullptr;
         });
@@ -167,13 +167,13 @@ MapVisit OpenNextLevel(GameSession& session, int restNum, std::string& error) {
         session.Advance(LookingTime);
         CloseTimedOffers(session);
         Engine::Button* button = UI::WindowButton(*briefing, "Play");
-        TickUntil(session, ScreenWait, [&] { return button == nullptr || button->IsInteractable(); });
+        TickUntil(session, MapScreenWait, [&] { return button == nullptr || button->IsInteractable(); });
         if (button == nullptr || !Tap(session, button->GetGameObject())) {
             error = "the briefing's play button could not be tapped";
             return MapVisit::Error;
         }
     }
-    if (!TickUntil(session, ScreenWait, [&] { return CurrentLevel(session) != nullptr; })) {
+    if (!TickUntil(session, MapScreenWait, [&] { return CurrentLevel(session) != nullptr; })) {
         error = "the level did not open from the map";
         return MapVisit::Error;
     }

@@ -18,9 +18,7 @@ namespace {
 using namespace Zuzuvidi;
 using ClientsTest::ClientsFixture;
 
-std::vector<DishEnum> Dishes(int count) {
-    return std::vector<DishEnum>(static_cast<std::size_t>(count), DishEnum::MainDish);
-}
+using ClientsTest::Dishes;
 
 TEST(ClientFlow, AWalkerBringsTheClientAndTakesItAwayAgain) {
     ClientsFixture f(1);

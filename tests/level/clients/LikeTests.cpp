@@ -9,7 +9,7 @@ namespace {
 using namespace Zuzuvidi;
 using OutcomeTest::OutcomeFixture;
 
-LevelConfig Level(LevelGoals goal) {
+LevelConfig LevelWithGoal(LevelGoals goal) {
     return LevelConfig({.ClientNum = 2,
                         .LevelTarget = 2,
                         .LevelGoal = goal,
@@ -20,7 +20,7 @@ TEST(Like, HiddenForGoodOutsideLikesLevels) {
     OutcomeFixture f;
     UI::Like* like = nullptr;
     Engine::GameObject* image = nullptr;
-    f.Build(Level(LevelGoals::Clients), 2, [&] {
+    f.Build(LevelWithGoal(LevelGoals::Clients), 2, [&] {
         auto& object = f.world.Create("Like");
         image = &f.world.Create("Image", &object);
         like = &object.AddComponent<UI::Like>();
@@ -35,7 +35,7 @@ TEST(Like, ShowsAtItsPlaceAndFadesDownwardsWhenHidden) {
     OutcomeFixture f;
     UI::Like* like = nullptr;
     Engine::Image* image = nullptr;
-    f.Build(Level(LevelGoals::Likes), 2, [&] {
+    f.Build(LevelWithGoal(LevelGoals::Likes), 2, [&] {
         auto& object = f.world.Create("Like");
         object.GetTransform().SetLocalPosition({3.0f, 100.0f, 0.0f});
         like = &object.AddComponent<UI::Like>();
@@ -68,7 +68,7 @@ TEST(Like, ShowsAtItsPlaceAndFadesDownwardsWhenHidden) {
 TEST(Like, AClientShowingItsLikeBeforeTheIconStartedUsesTheAuthoredPlace) {
     OutcomeFixture f;
     UI::Like* like = nullptr;
-    f.Build(Level(LevelGoals::Likes), 2, [&] {
+    f.Build(LevelWithGoal(LevelGoals::Likes), 2, [&] {
         auto& object = f.world.Create("Like");
         object.SetActive(false);  // under a client position that is hidden until a client arrives
         object.GetTransform().SetLocalPosition({0.0f, 80.0f, 0.0f});

@@ -21,7 +21,7 @@ namespace {
 using namespace Zuzuvidi;
 using OutcomeTest::OutcomeFixture;
 
-LevelConfig Level(LevelGoals goal, LevelBonusGoals bonus = LevelBonusGoals::None) {
+LevelConfig LevelOfGoal(LevelGoals goal, LevelBonusGoals bonus = LevelBonusGoals::None) {
     return LevelConfig({.ClientNum = 2,
                         .LevelTarget = 2,
                         .LevelGoal = goal,
@@ -35,7 +35,7 @@ TEST(CakeButton, ACakeRefillsEveryPatienceAndSpendsOneFromTheStock) {
     UI::CakeButton* button = nullptr;
     Engine::Button* uiButton = nullptr;
     Engine::Text* label = nullptr;
-    f.Build(Level(LevelGoals::Clients), 2, [&] {
+    f.Build(LevelOfGoal(LevelGoals::Clients), 2, [&] {
         auto& object = f.world.Create("Cake");
         uiButton = &object.AddComponent<Engine::Button>();
         label = &f.world.Create("Count", &object).AddComponent<Engine::Text>();
@@ -93,7 +93,7 @@ TEST(GameUI, InitialisesItsListAfterTheGameplayThenShowsTheBonusGoalAndTheStartS
     BonusGoalView* bonusView = nullptr;
     Engine::GameObject* addGoal = nullptr;
     std::vector<Engine::Component*> flyers;
-    f.Build(Level(LevelGoals::Clients, LevelBonusGoals::NoTrash), 2, [&] {
+    f.Build(LevelOfGoal(LevelGoals::Clients, LevelBonusGoals::NoTrash), 2, [&] {
         auto& uiObject = f.world.Create("UI");
         auto& ui = uiObject.AddComponent<UI::GameUI>();
         auto& first = uiObject.AddComponent<RecordingInit>(order, "first");
@@ -162,7 +162,8 @@ protected:
         f.world.World().ProjectContainer().Bind(settings);
         f.world.World().ProjectContainer().Bind(input);
         f.world.World().AddFrameSystem(input);
-        f.Build(Level(LevelGoals::Clients), 2, [&] { f.world.Create("Debug").AddComponent<DebugKeys>(); });
+        f.Build(LevelOfGoal(LevelGoals::Clients), 2,
+                [&] { f.world.Create("Debug").AddComponent<DebugKeys>(); });
         f.level->StartGame();
     }
     void Press(Engine::Key key) {

@@ -11,6 +11,7 @@
 //
 // Positions stand at x = 2 × index; walkers appear at x = −10 or x = 20 and walk at 10 units/s.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,11 @@
 namespace ClientsTest {
 
 inline constexpr float WalkerSpeed = 10.0f;
+
+// A level's dish list of `count` main dishes.
+inline std::vector<DishEnum> Dishes(int count) {
+    return std::vector<DishEnum>(static_cast<std::size_t>(count), DishEnum::MainDish);
+}
 
 inline Zuzuvidi::Pool::Prefab WalkerPrefab(const std::string& name, Zuzuvidi::ZuzuvidIkin skin) {
     return Zuzuvidi::Pool::Prefab(

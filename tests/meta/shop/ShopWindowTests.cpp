@@ -22,7 +22,7 @@ namespace {
 
 using namespace Zuzuvidi::UI;
 
-class EventRecorder : public IWindowAnalytics {
+class ShopEventRecorder : public IWindowAnalytics {
 public:
     std::vector<std::string> events;
     void LogEvent(const std::string& name) override { events.push_back(name); }
@@ -42,7 +42,7 @@ struct ShopFixture {
     Engine::Screen screen{1280, 720};
     Engine::Input input{screen};
     WindowEvents events;
-    EventRecorder analytics;
+    ShopEventRecorder analytics;
     ShopWindow* shop = nullptr;
     int opened = 0;
     int closed = 0;

@@ -30,7 +30,7 @@ const std::map<std::string, float> Authored{
     {"MusicVol", -3.0f}, {"UIVol", -5.0f}, {"KitchenVol", -7.0f}, {"AmbientVol", -9.0f}};
 
 // One run of the game over a preference store that outlives it.
-struct GameRun {
+struct SoundsRun {
     TestWorld world;
     Engine::FakeWallClock clock;
     Profile::ProfileManager profiles;
@@ -38,7 +38,7 @@ struct GameRun {
     std::unique_ptr<AudioMixer> mixer = AudioMixer::CreateGameMixer(-3.0f, -5.0f, -7.0f, -9.0f);
     UI::UISounds* sounds = nullptr;
 
-    explicit GameRun(Engine::MemoryPreferenceStore& store) : profiles(store, clock) {
+    explicit SoundsRun(Engine::MemoryPreferenceStore& store) : profiles(store, clock) {
         profiles.Initialize();
         world.Bind(profiles);
         world.Bind(*mixer);
@@ -79,7 +79,7 @@ TEST(UISounds, EachSwitchSilencesOnlyItsGroupsAndRestoresTheAuthoredLevels) {
         {"both back on", true, true},
     };
     Engine::MemoryPreferenceStore store;
-    GameRun run(store);
+    SoundsRun run(store);
     EXPECT_EQ(run.Volumes(), Authored);
     for (const Case& c : cases) {
         run.sounds->SwitchMusic(c.music);
@@ -93,10 +93,10 @@ TEST(UISounds, EachSwitchSilencesOnlyItsGroupsAndRestoresTheAuthoredLevels) {
 TEST(UISounds, TheSwitchesSurviveARestart) {
     Engine::MemoryPreferenceStore store;
     {
-        GameRun first(store);
+        SoundsRun first(store);
         first.sounds->SwitchMusic(false);
     }
-    GameRun second(store);
+    SoundsRun second(store);
     EXPECT_FALSE(second.sounds->IsMusic());
     EXPECT_TRUE(second.sounds->IsSound());
     EXPECT_EQ(second.Volumes(), Expected(false, true));
@@ -104,7 +104,7 @@ TEST(UISounds, TheSwitchesSurviveARestart) {
 
 TEST(UISounds, AButtonClicksAndASwitchSoundsItsNewState) {
     Engine::MemoryPreferenceStore store;
-    GameRun run(store);
+    SoundsRun run(store);
     run.world.Bind(*run.sounds);
     auto& buttonObject = run.world.Create("Play");
     auto& button = buttonObject.AddComponent<Engine::Button>();

@@ -19,6 +19,7 @@
 #include "scenes/bot/ScreenPoints.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/localization/LocalizationManager.h"
+#include "support/ErrorLines.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using namespace Zuzuvidi;
 using Tutorial::TutorialController;
 
 // A new player: the tutorials run.
-std::unique_ptr<GameSession> NewSession(int restaurant = 1) {
+std::unique_ptr<GameSession> NewTutorialSession(int restaurant = 1) {
     SessionOptions options;
     options.tutorials = true;
     options.restaurant = restaurant;
@@ -59,20 +60,20 @@ void Tap(GameSession& session, const std::string& path) {
 constexpr const char* NextButton = "TutorialUI/Tutorial/TextParent/Panel/Next";
 constexpr const char* SkipButton = "TutorialUI/Tutorial/Skip";
 
-bool Shown(GameSession& session, const std::string& path) {
+bool TutorialShown(GameSession& session, const std::string& path) {
     auto* object = Bot::FindSceneObject(session.World(), path);
     return object != nullptr && object->ActiveInHierarchy();
 }
 
 TEST(LevelTutorial, ANewPlayerMeetsTheFirstLevelsTutorialWithTimeStoppedAndTheSkipButtonShown) {
-    auto session = NewSession();
+    auto session = NewTutorialSession();
     auto& tutorial = StartLevel(*session);
     ASSERT_TRUE(tutorial.IsRunning());
     EXPECT_EQ(tutorial.CurrentConfig()->Name(), "FirstBurger");
     EXPECT_EQ(tutorial.CurrentIndex(), 0);
     EXPECT_EQ(session->World().GetTime().TimeScale(), 0.0f);
-    EXPECT_TRUE(Shown(*session, NextButton));
-    EXPECT_TRUE(Shown(*session, SkipButton));
+    EXPECT_TRUE(TutorialShown(*session, NextButton));
+    EXPECT_TRUE(TutorialShown(*session, SkipButton));
     EXPECT_TRUE(tutorial.ShadingImage->IsActiveAndEnabled());
     EXPECT_EQ(tutorial._textPanel->ShownText(), session->Localization().GetString("tutor_r1_l1_welcome"));
 
@@ -80,11 +81,11 @@ TEST(LevelTutorial, ANewPlayerMeetsTheFirstLevelsTutorialWithTimeStoppedAndTheSk
     Tap(*session, NextButton);
     EXPECT_EQ(tutorial.CurrentIndex(), 1);
     EXPECT_EQ(session->World().GetTime().TimeScale(), 1.0f);
-    EXPECT_FALSE(Shown(*session, "TutorialUI/Tutorial/TextParent"));
+    EXPECT_FALSE(TutorialShown(*session, "TutorialUI/Tutorial/TextParent"));
 }
 
 TEST(LevelTutorial, SkippingRecordsTheTutorialAndRestoresTimeScaleOne) {
-    auto session = NewSession();
+    auto session = NewTutorialSession();
     auto& tutorial = StartLevel(*session);
     ASSERT_EQ(session->World().GetTime().TimeScale(), 0.0f);
     Tap(*session, SkipButton);
@@ -93,7 +94,7 @@ TEST(LevelTutorial, SkippingRecordsTheTutorialAndRestoresTimeScaleOne) {
     EXPECT_EQ(session->World().GetTime().TimeScale(), 1.0f);
     for (const char* part : {"TutorialUI/Tutorial/TextParent", "TutorialUI/Tutorial/Circle",
                              "TutorialUI/Tutorial/Blocker", SkipButton}) {
-        EXPECT_FALSE(Shown(*session, part)) << part;
+        EXPECT_FALSE(TutorialShown(*session, part)) << part;
     }
     EXPECT_FALSE(tutorial.ShadingImage->IsActiveAndEnabled());
 }
@@ -101,7 +102,7 @@ TEST(LevelTutorial, SkippingRecordsTheTutorialAndRestoresTimeScaleOne) {
 TEST(LevelTutorial, ACompletedTutorialNeverStartsAgainAfterTheSceneReloads) {
     // Leaving mid-way counts as done too: the scene goes away with the tutorial at its first step.
     for (const bool skip : {true, false}) {
-        auto session = NewSession();
+        auto session = NewTutorialSession();
         auto& first = StartLevel(*session);
         ASSERT_TRUE(first.IsRunning());
         if (skip) {
@@ -111,7 +112,7 @@ TEST(LevelTutorial, ACompletedTutorialNeverStartsAgainAfterTheSceneReloads) {
         EXPECT_FALSE(again.IsRunning()) << (skip ? "skipped" : "left");
         EXPECT_TRUE(again.IsCompleted());
         EXPECT_EQ(session->World().GetTime().TimeScale(), 1.0f);
-        EXPECT_FALSE(Shown(*session, "TutorialUI/Tutorial/TextParent"));
+        EXPECT_FALSE(TutorialShown(*session, "TutorialUI/Tutorial/TextParent"));
     }
 }
 
@@ -127,7 +128,7 @@ int TutorialProgressions(GameSession& session, const std::string& tutorialText) 
 }
 
 TEST(LevelTutorial, FinishingReportsTheTutorialOnceAsTheLevelsTutorialProgression) {
-    auto session = NewSession();
+    auto session = NewTutorialSession();
     session->GetAnalytics().Initialize();  // the player has answered the privacy window
     StartLevel(*session);
     Tap(*session, SkipButton);
@@ -135,17 +136,7 @@ TEST(LevelTutorial, FinishingReportsTheTutorialOnceAsTheLevelsTutorialProgressio
     EXPECT_EQ(TutorialProgressions(*session, "tutorial01"), 1);
 }
 
-// Collects error lines while it lives.
-struct ErrorLines : Engine::LogSink {
-    ErrorLines() { Engine::Log::AddSink(this); }
-    ~ErrorLines() override { Engine::Log::RemoveSink(this); }
-    void Write(Engine::LogLevel level, std::string_view line) override {
-        if (level == Engine::LogLevel::Error) {
-            lines.emplace_back(line);
-        }
-    }
-    std::vector<std::string> lines;
-};
+using ::Testing::ErrorLines;
 
 TEST(LevelTutorial, EveryShippedLevelTutorialFindsWhatItPointsAtInItsScene) {
     Engine::ContentErrors contentErrors;
@@ -153,7 +144,7 @@ TEST(LevelTutorial, EveryShippedLevelTutorialFindsWhatItPointsAtInItsScene) {
     ASSERT_TRUE(content) << contentErrors.ToString();
     for (const auto& data : content->Tutorials().levels) {
         SCOPED_TRACE(data.name);
-        auto session = NewSession(data.restNum);
+        auto session = NewTutorialSession(data.restNum);
         session->Store().SetInt("LevelNum" + std::to_string(data.restNum), data.levelNum - 1);
         ErrorLines errors;
         auto& tutorial = StartLevel(*session);
@@ -173,7 +164,7 @@ TEST(LevelTutorial, EveryShippedLevelTutorialFindsWhatItPointsAtInItsScene) {
 
 TEST(LevelTutorial, TheBotWinsTheFirstLevelFollowingItsTutorial) {
     for (const char* profile : {"good", "casual"}) {
-        auto session = NewSession();
+        auto session = NewTutorialSession();
         session->GetAnalytics().Initialize();
         Bot::LevelBot bot(*Bot::ProfileNamed(profile), 3);
         session->Start();

@@ -14,6 +14,7 @@
 #include "scenes/GameSession.h"
 #include "scenes/bot/ScreenPoints.h"
 #include "scenes/bot/TutorialGuide.h"
+#include "support/ErrorLines.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ using namespace Zuzuvidi;
 using Tutorial::MapTutorialController;
 
 // A player with this many levels of restaurant 1 won, on the map, meeting the map tutorials.
-std::unique_ptr<GameSession> OpenMap(int levelsDone) {
+std::unique_ptr<GameSession> OpenTutorialMap(int levelsDone) {
     SessionOptions options;
     options.tutorials = true;
     Engine::ContentErrors errors;
@@ -50,16 +51,7 @@ bool FollowPrompt(GameSession& session) {
     return true;
 }
 
-struct ErrorLines : Engine::LogSink {
-    ErrorLines() { Engine::Log::AddSink(this); }
-    ~ErrorLines() override { Engine::Log::RemoveSink(this); }
-    void Write(Engine::LogLevel level, std::string_view line) override {
-        if (level == Engine::LogLevel::Error) {
-            lines.emplace_back(line);
-        }
-    }
-    std::vector<std::string> lines;
-};
+using ::Testing::ErrorLines;
 
 TEST(MapTutorial, EveryShippedMapTutorialIsLedThroughByItsPromptsToItsEnd) {
     Engine::ContentErrors errors;
@@ -68,7 +60,7 @@ TEST(MapTutorial, EveryShippedMapTutorialIsLedThroughByItsPromptsToItsEnd) {
     for (const auto& data : content->Tutorials().map) {
         SCOPED_TRACE(data.name);
         ErrorLines logged;
-        auto session = OpenMap(data.levelNum);
+        auto session = OpenTutorialMap(data.levelNum);
         auto& tutorial = Controller(*session);
         ASSERT_TRUE(tutorial.IsRunning());
         EXPECT_EQ(tutorial.CurrentConfig()->Name(), data.name);
@@ -83,7 +75,7 @@ TEST(MapTutorial, EveryShippedMapTutorialIsLedThroughByItsPromptsToItsEnd) {
 }
 
 TEST(MapTutorial, ChoosingTheAssistantRecordsTheTutorialBeforeItsLastLine) {
-    auto session = OpenMap(2);
+    auto session = OpenTutorialMap(2);
     auto& tutorial = Controller(*session);
     ASSERT_TRUE(tutorial.IsRunning());
     ASSERT_EQ(tutorial.CurrentConfig()->Name(), "Assistant");
@@ -95,7 +87,7 @@ TEST(MapTutorial, ChoosingTheAssistantRecordsTheTutorialBeforeItsLastLine) {
 }
 
 TEST(MapTutorial, AStepThatBlocksTheMapHoldsBackTheBriefingARestartWouldReopen) {
-    auto session = OpenMap(3);
+    auto session = OpenTutorialMap(3);
     auto& tutorial = Controller(*session);
     ASSERT_TRUE(tutorial.IsRunning());
     EXPECT_TRUE(tutorial.IsActiveStep());

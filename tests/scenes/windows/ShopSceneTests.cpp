@@ -225,10 +225,10 @@ namespace {
 using Engine::Vector2;
 
 // The icons of a product's flight in the shop's layout, and where they stand.
-struct Flight {
+struct ProductFlight {
     std::vector<Engine::RectTransform*> icons;
 
-    Flight(ShopSceneFixture& f, const std::string& product) {
+    ProductFlight(ShopSceneFixture& f, const std::string& product) {
         for (const auto& icon : f.Object("ShopWindow/Panel/Flights/" + product).Children()) {
             icons.push_back(icon->GetComponent<Engine::RectTransform>());
         }
@@ -276,7 +276,7 @@ TEST(ShopScene, AGrantedProductFliesItsIconsFromItsCardToTheCounterItFills) {
         f.Wallet().AddResource(Resource::Sugar, 100);
         f.OpenFromMap();
         f.Press("ShopWindow", "Panel/Tabs/" + c.page);
-        const Flight flight(f, c.product);
+        const ProductFlight flight(f, c.product);
         ASSERT_EQ(static_cast<int>(flight.icons.size()), c.icons);
         EXPECT_EQ(flight.Shown(), 0) << "hidden until a purchase";
         std::vector<Vector2> starts;
@@ -303,8 +303,8 @@ TEST(ShopScene, NothingFliesWhenAPurchaseFails) {
     f.Wallet().AddResource(Resource::Sugar, 10);
     f.OpenFromMap();
     f.Press("ShopWindow", "Panel/Tabs/Boosters");
-    const Flight cake(f, "booster_cake_1");
-    const Flight locked(f, "booster_autodelivery_3");
+    const ProductFlight cake(f, "booster_cake_1");
+    const ProductFlight locked(f, "booster_autodelivery_3");
     f.Press("ShopWindow", "Panel/Pages/Boosters/booster_cake_1/Buy");
     ASSERT_EQ(f.Top(), "NotEnoughPopup");
     f.Press("NotEnoughPopup", "Shop");
@@ -326,7 +326,7 @@ TEST(ShopScene, AnAdvertPackFliesOnTheGrantAndClosingTheShopPutsTheIconsAway) {
     ShopSceneFixture f;
     f.OpenFromMap();
     f.Press("ShopWindow", "Panel/Tabs/Currency");
-    const Flight flight(f, "ad_berries_quick");
+    const ProductFlight flight(f, "ad_berries_quick");
     f.Press("ShopWindow", QuickAdCard + "Buy");
     ASSERT_EQ(f.ads.shown, 1);
     EXPECT_EQ(flight.Shown(), 0) << "an advert watched grants nothing yet";

@@ -10,6 +10,7 @@
 namespace {
 
 using namespace Zuzuvidi::Pool;
+using Zuzuvidi::Pool::Pool;
 
 // A pooled component that counts its wake-ups and spawn notices.
 class Counted : public Engine::Component, public IPooledObject {
