@@ -16,15 +16,19 @@
 #include "meta/windows/BoosterButton.h"
 #include "meta/windows/BriefingWindow.h"
 #include "meta/windows/NotEnoughPopup.h"
+#include "meta/windows/PrivacyWindow.h"
 #include "meta/windows/RewardedAdErrorWindow.h"
 #include "meta/windows/SettingsPopup.h"
 #include "meta/windows/Switcher.h"
 #include "meta/windows/WindowLayout.h"
 #include "scenes/GameContent.h"
+#include "scenes/PrivacyWindowBuilder.h"
 #include "scenes/ShopBuilder.h"
 #include "scenes/UpgradeShopBuilder.h"
 #include "scenes/WindowBuilding.h"
 #include "scenes/views/LevelUiNeeds.h"
+#include "services/consent/PrivacyPolicyButton.h"
+#include "services/consent/PrivacyPolicyHelper.h"
 #include "services/localization/LanguageToggle.h"
 #include "services/localization/LocalizationManager.h"
 
@@ -120,6 +124,18 @@ UI::BriefingWindow& BuildBriefing(Engine::Scene& scene, Engine::GameObject& canv
     return briefing;
 }
 
+// The first start's privacy window, opened over the settings window by its Privacy button so the player can
+// change the choice.
+void BuildPrivacyWindow(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
+                        Engine::GameObject& button) {
+    const auto widgets =
+        BuildUiLayout(scene, canvasObject, RequiredWindowLayout(content, "consent"), content.Texts());
+    auto& helper = AttachPrivacyPolicyHelper(widgets);
+    UI::AddWindow<UI::PrivacyWindow>(helper.GetGameObject(), helper);
+    helper.GetGameObject().SetActive(false);
+    button.AddComponent<PrivacyPolicyButton>(&helper);
+}
+
 }  // namespace
 
 MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
@@ -165,6 +181,7 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
     settings.largerTextSwitcher = &MakeSwitcher(w, "SettingsPopup/Panel/LargerText");
     settings.languagesButton = &w.Button("SettingsPopup/Panel/Languages");
     container.Bind(settings);
+    BuildPrivacyWindow(scene, canvasObject, content, w.Object("SettingsPopup/Panel/Privacy"));
     auto& languages = UI::BuildWindow<UI::BaseWindow>(
         scene, canvasObject, RequiredWindowLayout(content, "languages"), texts, "LanguagesPopup", w);
     settings.languagesPopup = &languages;

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
 #include "scenes/GameContent.h"
+#include "scenes/PrivacyWindowBuilder.h"
 #include "services/consent/GDPRInit.h"
 #include "services/consent/PrivacyPolicyExitHelper.h"
 #include "services/consent/PrivacyPolicyHelper.h"
@@ -40,35 +40,13 @@ UiWidgets BuildCanvas(Engine::GameObject& canvasObject, const GameContent& conte
     return BuildUiLayout(canvasObject.GetScene(), canvasObject, Layout(content, layout), content.Texts());
 }
 
-// A toggle on a widget, its check mark showing while it is on.
-Engine::Toggle& AddToggle(const UiWidgets& widgets, const std::string& path) {
-    auto& toggle = widgets.Object(path).AddComponent<Engine::Toggle>();
-    toggle.SetGraphic(&widgets.Image(path + "/Check"));
-    return toggle;
-}
-
 }  // namespace
 
 void BuildConsentScene(Engine::Scene& scene, const GameContent& content) {
     const auto widgets =
         BuildCanvas(scene.CreateObject("ConsentUI"), content, "consent", ConsentSortingOrder);
-    const std::string main = "PrivacyPolicy/Panel/MainScreen/";
-    const std::string settings = "PrivacyPolicy/Panel/SettingsScreen/";
-    PrivacyPolicyWindowParts parts;
-    parts.panel = &widgets.Object("PrivacyPolicy/Panel");
-    parts.MainScreen = &widgets.Object("PrivacyPolicy/Panel/MainScreen");
-    parts.MainAcceptButton = &widgets.Button(main + "Accept");
-    parts.MainRejectButton = &widgets.Button(main + "RejectAll");
-    parts.MainSettingsButton = &widgets.Button(main + "Settings");
-    parts.SettingsScreen = &widgets.Object("PrivacyPolicy/Panel/SettingsScreen");
-    parts.SettingsContinueButton = &widgets.Button(settings + "Continue");
-    parts.SettingsRejectButton = &widgets.Button(settings + "RejectAll");
-    parts.SettingsPrivacyPolicyButton = &widgets.Button(settings + "PrivacyPolicyLink");
-    parts.SettingsLearnMoreButton = &widgets.Button(settings + "LearnMore");
-    parts.SettingsContentToggle = &AddToggle(widgets, settings + "Content");
-    parts.SettingsAdsToggle = &AddToggle(widgets, settings + "Ads");
-    auto& window = widgets.Object("PrivacyPolicy");
-    auto& helper = window.AddComponent<PrivacyPolicyHelper>(parts);
+    auto& helper = AttachPrivacyPolicyHelper(widgets);
+    auto& window = helper.GetGameObject();
     window.AddComponent<PrivacyPolicyExitHelper>();
     // Hidden as authored: the driver shows it on the first start only.
     window.SetActive(false);

@@ -50,10 +50,12 @@ void PrivacyPolicyHelper::Awake() {
 void PrivacyPolicyHelper::Show() {
     SetupScreens();
     GetGameObject().SetActive(true);
+    OnShown.Invoke();
 }
 
 void PrivacyPolicyHelper::Hide() {
     GetGameObject().SetActive(false);
+    OnHidden.Invoke();
 }
 
 void PrivacyPolicyHelper::SetupScreens() {

@@ -77,6 +77,9 @@ public:
 
     Engine::Event<> OnPrivacyPolicyAccepted;
     Engine::Event<> OnPrivacyPolicyRejected;
+    // After the window was shown or hidden, for a scene that keeps track of its open windows.
+    Engine::Event<> OnShown;
+    Engine::Event<> OnHidden;
 
 private:
     void Decided();
