@@ -53,6 +53,8 @@ Controller& Build(Engine::Scene& scene, const GameContent& content, int sortingO
     const auto w = BuildUiLayout(scene, canvasObject, *layout, content.Texts());
     auto& controller = canvasObject.AddComponent<Controller>();
     controller._localize = localize;
+    controller._languageSwitched =
+        localization->LanguageSwitchHandler.Subscribe([&controller] { controller.RelocalizeDialog(); });
     for (const auto& tutorial : tutorials) {
         if (onlyRestaurant < 0 || tutorial.restNum == onlyRestaurant) {
             controller._tutorialConfigs.push_back(std::make_unique<TutorialConfig>(tutorial));

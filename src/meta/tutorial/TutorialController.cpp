@@ -228,6 +228,7 @@ void TutorialController::SaveAsCompleted() {
 
 void TutorialController::ShowDialog(DialogPositions position, bool isRightIcon, const std::string& text,
                                     const std::string& key, DialogGlimble speaker) {
+    _shownDialog = ShownDialog{position, isRightIcon, text, key, speaker};
     std::string line = text;
     if (!key.empty()) {
         line = _localize ? _localize(key) : key;
@@ -235,6 +236,14 @@ void TutorialController::ShowDialog(DialogPositions position, bool isRightIcon, 
     if (_textPanel != nullptr) {
         _textPanel->Show(position, isRightIcon, line, speaker);
     }
+}
+
+void TutorialController::RelocalizeDialog() {
+    if (!_shownDialog || _textPanel == nullptr || !_textPanel->GetGameObject().ActiveSelf()) {
+        return;
+    }
+    const ShownDialog shown = *_shownDialog;
+    ShowDialog(shown.position, shown.isRightIcon, shown.text, shown.key, shown.speaker);
 }
 
 void TutorialController::ShowCircle(TutorPointerShape shape, Engine::GameObject* target) {

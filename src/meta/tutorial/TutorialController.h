@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,10 @@ public:
 
     void ShowDialog(DialogPositions position, bool isRightIcon, const std::string& text,
                     const std::string& key, DialogGlimble speaker);
+    // Shows the open dialog again with the current text table: a step can begin on a scene's first frame,
+    // before the table is in place, and a language switch changes its words. Bound to the table's arrival.
+    void RelocalizeDialog();
+    Engine::Subscription _languageSwitched;  // set on the scene
     // Places the highlight frame for a step (hidden for shape None).
     void ShowCircle(TutorPointerShape shape, Engine::GameObject* target);
     void SetShading(bool on);
@@ -152,6 +157,16 @@ protected:
 
 private:
     void OnLevelStart(Level& level);
+
+    // The dialog last shown, to show again in another language.
+    struct ShownDialog {
+        DialogPositions position{};
+        bool isRightIcon = false;
+        std::string text;
+        std::string key;
+        DialogGlimble speaker{};
+    };
+    std::optional<ShownDialog> _shownDialog;
 
     Engine::Subscription _levelStart;
     Engine::Subscription _skip;

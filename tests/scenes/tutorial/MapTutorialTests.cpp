@@ -74,6 +74,25 @@ TEST(MapTutorial, EveryShippedMapTutorialIsLedThroughByItsPromptsToItsEnd) {
     }
 }
 
+TEST(MapTutorial, TheFirstLineOfEveryMapTutorialIsShownInWordsNotAsItsKey) {
+    // A map tutorial starts on the map's first frame, which may come before the text table is in place.
+    Engine::ContentErrors errors;
+    const auto content = GameContent::LoadShared({}, errors);
+    ASSERT_TRUE(content) << errors.ToString();
+    for (const auto& data : content->Tutorials().map) {
+        SCOPED_TRACE(data.name);
+        auto session = OpenTutorialMap(data.levelNum);
+        auto& tutorial = Controller(*session);
+        ASSERT_TRUE(tutorial.IsRunning());
+        ASSERT_NE(tutorial._textPanel, nullptr);
+        const std::string& key = data.steps.at(static_cast<std::size_t>(tutorial.CurrentIndex())).key;
+        ASSERT_FALSE(key.empty());
+        const std::string words = session->Localization().GetString(key);
+        ASSERT_NE(words, key) << "the English table has no " << key;
+        EXPECT_EQ(tutorial._textPanel->ShownText(), words);
+    }
+}
+
 TEST(MapTutorial, ChoosingTheAssistantRecordsTheTutorialBeforeItsLastLine) {
     auto session = OpenTutorialMap(2);
     auto& tutorial = Controller(*session);
