@@ -92,7 +92,11 @@ Controller& Build(Engine::Scene& scene, const GameContent& content, int sortingO
     auto& next = w.Button(std::string(Panel) + "Next");
     next.GetGameObject().AddComponent<NextTutorButton>(next);
     controller._nextButton = &next.GetGameObject();
-    controller.skipButton = &w.Button(std::string(Root) + "Skip");
+    auto& skip = w.Button(std::string(Root) + "Skip");
+    controller.skipButton = &skip;
+    controller.Placement.panel = panel._rectTransform;
+    controller.Placement.skip = skip.GetGameObject().GetComponent<Engine::RectTransform>();
+    controller.Placement.skipMargin = content.Tutorials().look.skipMargin;
     return controller;
 }
 

@@ -28,6 +28,8 @@ public:
     void Show(TutorPointerShape shape, Engine::GameObject* target);
     void Hide();
     void LateUpdate() override { Follow(); }
+    // Moves the frame onto its target now.
+    void Follow();
 
     Engine::GameObject* Target() const { return _target; }
     TutorPointerShape Shape() const { return _shape; }
@@ -35,8 +37,6 @@ public:
     static Engine::Vector2 ScreenPointOf(const Engine::GameObject& target);
 
 private:
-    void Follow();
-
     Engine::GameObject* _target = nullptr;
     TutorPointerShape _shape = TutorPointerShape::None;
 };

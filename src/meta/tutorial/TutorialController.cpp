@@ -1,5 +1,8 @@
 #include "meta/tutorial/TutorialController.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -24,6 +27,17 @@
 namespace Zuzuvidi::Tutorial {
 
 using Engine::Log::Cat;
+
+namespace {
+
+Engine::Rect BoundingRect(const Engine::Rect& a, const Engine::Rect& b) {
+    const float left = std::min(a.x, b.x);
+    const float top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.width, b.x + b.width) - left,
+            std::max(a.y + a.height, b.y + b.height) - top};
+}
+
+}  // namespace
 
 TutorialConfig::TutorialConfig(const TutorialConfigData& data)
     : _name(data.name), _restNum(data.restNum), _levelNum(data.levelNum), _startEvent(data.startEvent) {
@@ -66,6 +80,12 @@ void TutorialController::Awake() {
 
 void TutorialController::Start() {
     _levelStart = _flow->LevelStartHandler.Subscribe([this](Level& level) { OnLevelStart(level); });
+}
+
+void TutorialController::LateUpdate() {
+    if (IsRunning()) {
+        KeepClearOfHighlight();
+    }
 }
 
 void TutorialController::OnDestroy() {
@@ -148,6 +168,24 @@ void TutorialController::ApplyStepFlags(BaseTutorialStep& step) {
         const bool hole = step.TapsThroughTarget() && Circle != nullptr;
         _blocker->SetHole(hole ? Circle->GetGameObject().GetComponent<Engine::RectTransform>() : nullptr);
     }
+    KeepClearOfHighlight();
+}
+
+void TutorialController::KeepClearOfHighlight() {
+    std::optional<Engine::Rect> highlight;
+    if (Circle != nullptr && Circle->GetGameObject().ActiveInHierarchy()) {
+        Circle->Follow();
+        if (const auto* frame = Circle->GetGameObject().GetComponent<Engine::RectTransform>()) {
+            highlight = frame->ScreenRect();
+        }
+        // A UI target may be larger than its frame.
+        const Engine::GameObject* target = Circle->Target();
+        const auto* rect = target != nullptr ? target->GetComponent<Engine::RectTransform>() : nullptr;
+        if (rect != nullptr && target->ActiveInHierarchy()) {
+            highlight = highlight ? BoundingRect(*highlight, rect->ScreenRect()) : rect->ScreenRect();
+        }
+    }
+    Placement.Place(highlight, _textPanel != nullptr ? _textPanel->Corner() : Engine::Vector2{1, 1});
 }
 
 void TutorialController::NextStep() {

@@ -17,6 +17,7 @@
 #include "engine/Event.h"
 #include "meta/tutorial/BaseTutorialStep.h"
 #include "meta/tutorial/TutorialData.h"
+#include "meta/tutorial/TutorialPlacement.h"
 
 namespace Engine {
 class Button;
@@ -74,6 +75,8 @@ public:
     Engine::GameObject* _nextButton = nullptr;
     // The localised text of a key (the key itself when unset).
     std::function<std::string(const std::string&)> _localize;
+    // Keeps the dialog panel and the skip button off what the current step highlights.
+    TutorialPlacement Placement;
     // What the goal, bonus goal and clock steps frame: "Goal", "BonusGoal" and "Timer" (the HUD's panels).
     std::map<std::string, Engine::GameObject*> _knownTargets;
     // The scene events content may name, by name.
@@ -82,6 +85,7 @@ public:
     void Construct(Engine::Container& container) override;
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // Starts the tutorial of a restaurant's level (counted from 1) when there is one not yet completed.
@@ -139,6 +143,9 @@ protected:
     // Hides the tutorial, restores time scale 1 and clears the current step.
     void CloseTutorial();
     void SetTimeScale(float scale);
+    // Moves the dialog panel and the skip button off the highlight (which may move: a sliding window, a
+    // resized screen).
+    void KeepClearOfHighlight();
 
     ProgressManager* _progressManager = nullptr;
     Analytics::AnalyticsController* _analytics = nullptr;

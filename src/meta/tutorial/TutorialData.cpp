@@ -297,7 +297,7 @@ std::optional<TutorialLook> LoadTutorialLook(std::string_view text, const std::s
                                              Engine::ContentErrors& errors) {
     ConfigReader reader(address, errors);
     const auto document = reader.Parse(text);
-    if (!document || !reader.ExpectObject(*document, "", {"frame", "panel"})) {
+    if (!document || !reader.ExpectObject(*document, "", {"frame", "panel", "skip"})) {
         return std::nullopt;
     }
     TutorialLook look;
@@ -344,6 +344,18 @@ std::optional<TutorialLook> LoadTutorialLook(std::string_view text, const std::s
             for (std::size_t i = 0; i < 2; ++i) {
                 ReadPoint(reader, (*list)[i], IndexPath(path, i), (*out)[i]);
             }
+        }
+    }
+    const auto skip = document->find("skip");
+    if (skip == document->end()) {
+        reader.Error("skip", "required field is missing");
+    } else if (reader.ExpectObject(*skip, "skip", {"margin"})) {
+        const auto margin = skip->find("margin");
+        if (margin == skip->end()) {
+            reader.Error("skip.margin", "required field is missing");
+        } else if (ReadPoint(reader, *margin, "skip.margin", look.skipMargin) &&
+                   (look.skipMargin.x < 0.0f || look.skipMargin.y < 0.0f)) {
+            reader.Error("skip.margin", "a gap cannot be negative");
         }
     }
     if (reader.ErrorCount() != 0) {

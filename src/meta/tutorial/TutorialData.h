@@ -56,12 +56,13 @@ struct TutorialConfigData {
 
 // The highlight frame and the dialog panel as authored: one sprite and one width per shape from Circle
 // to Tall, and the positions of the speaker's picture and of the text for a right-side (0) and a left-side
-// (1) picture.
+// (1) picture; and the skip button's gap to the screen edges and to the panel beside it.
 struct TutorialLook {
     std::array<std::string, 5> frameSprites;
     std::array<float, 5> frameWidths{};
     std::array<Engine::Vector2, 2> nameIconPositions;
     std::array<Engine::Vector2, 2> textFieldPositions;
+    Engine::Vector2 skipMargin;
 };
 
 inline constexpr const char* LevelTutorialsAddress = "tutorials/levels.json";

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "meta/tutorial/TutorialData.h"
+#include "meta/tutorial/TutorialPlacement.h"
 
 namespace Zuzuvidi::Tutorial {
 
@@ -35,12 +36,10 @@ void TutorialTextPanel::Show(DialogPositions position, bool isRightIcon, const s
         _glimbleName->SetText(_localize ? _localize(key) : key);
     }
     // Centre sits like the top right one: only "Left" and "Bottom" move the panel off the top right.
+    _corner = {name.find("Left") != std::string_view::npos ? 0.0f : 1.0f,
+               name.find("Bottom") != std::string_view::npos ? 0.0f : 1.0f};
     if (_rectTransform != nullptr) {
-        const Engine::Vector2 corner{name.find("Left") != std::string_view::npos ? 0.0f : 1.0f,
-                                     name.find("Bottom") != std::string_view::npos ? 0.0f : 1.0f};
-        _rectTransform->SetAnchors(corner, corner);
-        _rectTransform->SetPivot(corner);
-        _rectTransform->SetAnchoredPosition({});
+        PinToCorner(*_rectTransform, _corner);
     }
     for (auto glimble : AllValues<DialogGlimble>()) {
         if (Engine::GameObject* picture = _zuzuvidi.GetValue(glimble)) {

@@ -1,6 +1,7 @@
 #pragma once
 // The dialog panel of a tutorial: the speaker's picture and name on one side, the line beside it, placed in
-// the screen corner the step names. An empty line leaves the panel as it is.
+// the screen corner the step names (the controller may move it off what the step highlights). An empty
+// line leaves the panel as it is.
 
 #include <array>
 #include <functional>
@@ -38,10 +39,13 @@ public:
     bool IsShown() const;
     const std::string& ShownText() const { return _shownText; }
     bool RightSide() const { return _rightSide; }
+    // The screen corner the shown line's step names (0 or 1 per axis, y up).
+    Engine::Vector2 Corner() const { return _corner; }
 
 private:
     std::string _shownText;
     bool _rightSide = false;
+    Engine::Vector2 _corner{1.0f, 1.0f};
 };
 
 }  // namespace Zuzuvidi::Tutorial

@@ -90,17 +90,19 @@ TEST(TutorialData, FaultyTutorialsAreRefusedNamingTheFieldAndTheCause) {
     }
 }
 
-TEST(TutorialData, TheLookNeedsAFrameForEveryShapeAndTwoPanelPositions) {
+TEST(TutorialData, TheLookNeedsAFrameForEveryShapeTwoPanelPositionsAndSkipsGaps) {
     Engine::ContentErrors errors;
     const auto look = LoadTutorialLook(
         R"({"frame": {"sprites": ["a", "b"], "widths": [1, 2, 3, 4, 0]},
-            "panel": {"iconPositions": [[0, 0]], "textPositions": [[0, 0], [1, 2]]}})",
+            "panel": {"iconPositions": [[0, 0]], "textPositions": [[0, 0], [1, 2]]},
+            "skip": {"margin": [24, -1]}})",
         "tutorials/look.json", errors);
     EXPECT_FALSE(look.has_value());
     const std::string text = errors.ToString();
     EXPECT_NE(text.find("frame.sprites: expected one sprite per shape"), std::string::npos) << text;
     EXPECT_NE(text.find("frame.widths[4]: a frame needs a positive width"), std::string::npos) << text;
     EXPECT_NE(text.find("panel.iconPositions: expected two positions"), std::string::npos) << text;
+    EXPECT_NE(text.find("skip.margin: a gap cannot be negative"), std::string::npos) << text;
 }
 
 }  // namespace
