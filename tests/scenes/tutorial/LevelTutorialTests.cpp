@@ -17,6 +17,7 @@
 #include "scenes/bot/Bot.h"
 #include "scenes/bot/LevelRun.h"
 #include "scenes/bot/ScreenPoints.h"
+#include "scenes/tutorial/TutorialWalk.h"
 #include "services/analytics/AnalyticsController.h"
 #include "services/localization/LocalizationManager.h"
 #include "support/ErrorLines.h"
@@ -24,29 +25,6 @@
 namespace {
 
 using namespace Zuzuvidi;
-using Tutorial::TutorialController;
-
-// A new player: the tutorials run.
-std::unique_ptr<GameSession> NewTutorialSession(int restaurant = 1) {
-    SessionOptions options;
-    options.tutorials = true;
-    options.restaurant = restaurant;
-    Engine::ContentErrors errors;
-    auto session = GameSession::Create(options, errors);
-    EXPECT_TRUE(errors.Empty()) << errors.ToString();
-    return session;
-}
-
-// Opens the player's next level and taps its start screen, which starts the level's tutorial.
-TutorialController& StartLevel(GameSession& session) {
-    session.Start();
-    session.Advance(0.2);
-    session.Input().InjectTap({640, 360});
-    session.Advance(0.5);
-    auto* controller = session.World().ActiveScene().FindObjectOfType<TutorialController>(true);
-    EXPECT_NE(controller, nullptr);
-    return *controller;
-}
 
 void Tap(GameSession& session, const std::string& path) {
     auto* object = Bot::FindSceneObject(session.World(), path);
@@ -66,8 +44,8 @@ bool TutorialShown(GameSession& session, const std::string& path) {
 }
 
 TEST(LevelTutorial, ANewPlayerMeetsTheFirstLevelsTutorialWithTimeStoppedAndTheSkipButtonShown) {
-    auto session = NewTutorialSession();
-    auto& tutorial = StartLevel(*session);
+    auto session = TutorialWalk::NewSession();
+    auto& tutorial = TutorialWalk::StartLevel(*session);
     ASSERT_TRUE(tutorial.IsRunning());
     EXPECT_EQ(tutorial.CurrentConfig()->Name(), "FirstBurger");
     EXPECT_EQ(tutorial.CurrentIndex(), 0);
@@ -85,8 +63,8 @@ TEST(LevelTutorial, ANewPlayerMeetsTheFirstLevelsTutorialWithTimeStoppedAndTheSk
 }
 
 TEST(LevelTutorial, SkippingRecordsTheTutorialAndRestoresTimeScaleOne) {
-    auto session = NewTutorialSession();
-    auto& tutorial = StartLevel(*session);
+    auto session = TutorialWalk::NewSession();
+    auto& tutorial = TutorialWalk::StartLevel(*session);
     ASSERT_EQ(session->World().GetTime().TimeScale(), 0.0f);
     Tap(*session, SkipButton);
     EXPECT_TRUE(tutorial.IsCompleted());
@@ -102,13 +80,13 @@ TEST(LevelTutorial, SkippingRecordsTheTutorialAndRestoresTimeScaleOne) {
 TEST(LevelTutorial, ACompletedTutorialNeverStartsAgainAfterTheSceneReloads) {
     // Leaving mid-way counts as done too: the scene goes away with the tutorial at its first step.
     for (const bool skip : {true, false}) {
-        auto session = NewTutorialSession();
-        auto& first = StartLevel(*session);
+        auto session = TutorialWalk::NewSession();
+        auto& first = TutorialWalk::StartLevel(*session);
         ASSERT_TRUE(first.IsRunning());
         if (skip) {
             Tap(*session, SkipButton);
         }
-        auto& again = StartLevel(*session);
+        auto& again = TutorialWalk::StartLevel(*session);
         EXPECT_FALSE(again.IsRunning()) << (skip ? "skipped" : "left");
         EXPECT_TRUE(again.IsCompleted());
         EXPECT_EQ(session->World().GetTime().TimeScale(), 1.0f);
@@ -128,11 +106,11 @@ int TutorialProgressions(GameSession& session, const std::string& tutorialText) 
 }
 
 TEST(LevelTutorial, FinishingReportsTheTutorialOnceAsTheLevelsTutorialProgression) {
-    auto session = NewTutorialSession();
+    auto session = TutorialWalk::NewSession();
     session->GetAnalytics().Initialize();  // the player has answered the privacy window
-    StartLevel(*session);
+    TutorialWalk::StartLevel(*session);
     Tap(*session, SkipButton);
-    StartLevel(*session);  // and the scene going away does not report it again
+    TutorialWalk::StartLevel(*session);  // and the scene going away does not report it again
     EXPECT_EQ(TutorialProgressions(*session, "tutorial01"), 1);
 }
 
@@ -144,10 +122,10 @@ TEST(LevelTutorial, EveryShippedLevelTutorialFindsWhatItPointsAtInItsScene) {
     ASSERT_TRUE(content) << contentErrors.ToString();
     for (const auto& data : content->Tutorials().levels) {
         SCOPED_TRACE(data.name);
-        auto session = NewTutorialSession(data.restNum);
+        auto session = TutorialWalk::NewSession(data.restNum);
         session->Store().SetInt("LevelNum" + std::to_string(data.restNum), data.levelNum - 1);
         ErrorLines errors;
-        auto& tutorial = StartLevel(*session);
+        auto& tutorial = TutorialWalk::StartLevel(*session);
         ASSERT_TRUE(tutorial.IsRunning());
         for (std::size_t i = 0; i < data.steps.size() && tutorial.IsRunning(); ++i) {
             auto* step = tutorial.CurrentStep();
@@ -164,7 +142,7 @@ TEST(LevelTutorial, EveryShippedLevelTutorialFindsWhatItPointsAtInItsScene) {
 
 TEST(LevelTutorial, TheBotWinsTheFirstLevelFollowingItsTutorial) {
     for (const char* profile : {"good", "casual"}) {
-        auto session = NewTutorialSession();
+        auto session = TutorialWalk::NewSession();
         session->GetAnalytics().Initialize();
         Bot::LevelBot bot(*Bot::ProfileNamed(profile), 3);
         session->Start();

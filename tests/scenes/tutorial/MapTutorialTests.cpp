@@ -12,45 +12,12 @@
 #include "meta/windows/WindowQueries.h"
 #include "progress/ProgressManager.h"
 #include "scenes/GameSession.h"
-#include "scenes/bot/ScreenPoints.h"
-#include "scenes/bot/TutorialGuide.h"
+#include "scenes/tutorial/TutorialWalk.h"
 #include "support/ErrorLines.h"
 
 namespace {
 
 using namespace Zuzuvidi;
-using Tutorial::MapTutorialController;
-
-// A player with this many levels of restaurant 1 won, on the map, meeting the map tutorials.
-std::unique_ptr<GameSession> OpenTutorialMap(int levelsDone) {
-    SessionOptions options;
-    options.tutorials = true;
-    Engine::ContentErrors errors;
-    auto session = GameSession::Create(options, errors);
-    EXPECT_TRUE(session) << errors.ToString();
-    session->Store().SetInt(ProgressManager::LevelNum + std::string("1"), levelsDone);
-    session->LoadMap();
-    session->Advance(1.0);
-    return session;
-}
-
-MapTutorialController& Controller(GameSession& session) {
-    auto* controller = session.World().ActiveScene().FindObjectOfType<MapTutorialController>(true);
-    EXPECT_NE(controller, nullptr);
-    return *controller;
-}
-
-// Taps what the tutorial's prompt shows, as a player would; false when it shows nothing to tap.
-bool FollowPrompt(GameSession& session) {
-    const auto prompt = Bot::ReadTutorialPrompt(session.World());
-    if (prompt.kind != Bot::TutorialPrompt::Kind::Tap) {
-        return false;
-    }
-    session.Input().InjectTap(prompt.point);
-    session.Advance(0.6);
-    return true;
-}
-
 using ::Testing::ErrorLines;
 
 TEST(MapTutorial, EveryShippedMapTutorialIsLedThroughByItsPromptsToItsEnd) {
@@ -60,12 +27,12 @@ TEST(MapTutorial, EveryShippedMapTutorialIsLedThroughByItsPromptsToItsEnd) {
     for (const auto& data : content->Tutorials().map) {
         SCOPED_TRACE(data.name);
         ErrorLines logged;
-        auto session = OpenTutorialMap(data.levelNum);
-        auto& tutorial = Controller(*session);
+        auto session = TutorialWalk::OpenMap(data.levelNum);
+        auto& tutorial = TutorialWalk::MapController(*session);
         ASSERT_TRUE(tutorial.IsRunning());
         EXPECT_EQ(tutorial.CurrentConfig()->Name(), data.name);
         int taps = 0;
-        while (tutorial.IsRunning() && taps < 20 && FollowPrompt(*session)) {
+        while (tutorial.IsRunning() && taps < 20 && TutorialWalk::FollowPrompt(*session)) {
             ++taps;
         }
         EXPECT_FALSE(tutorial.IsRunning()) << "stuck at step " << tutorial.CurrentIndex();
@@ -81,8 +48,8 @@ TEST(MapTutorial, TheFirstLineOfEveryMapTutorialIsShownInWordsNotAsItsKey) {
     ASSERT_TRUE(content) << errors.ToString();
     for (const auto& data : content->Tutorials().map) {
         SCOPED_TRACE(data.name);
-        auto session = OpenTutorialMap(data.levelNum);
-        auto& tutorial = Controller(*session);
+        auto session = TutorialWalk::OpenMap(data.levelNum);
+        auto& tutorial = TutorialWalk::MapController(*session);
         ASSERT_TRUE(tutorial.IsRunning());
         ASSERT_NE(tutorial._textPanel, nullptr);
         const std::string& key = data.steps.at(static_cast<std::size_t>(tutorial.CurrentIndex())).key;
@@ -94,20 +61,20 @@ TEST(MapTutorial, TheFirstLineOfEveryMapTutorialIsShownInWordsNotAsItsKey) {
 }
 
 TEST(MapTutorial, ChoosingTheAssistantRecordsTheTutorialBeforeItsLastLine) {
-    auto session = OpenTutorialMap(2);
-    auto& tutorial = Controller(*session);
+    auto session = TutorialWalk::OpenMap(2);
+    auto& tutorial = TutorialWalk::MapController(*session);
     ASSERT_TRUE(tutorial.IsRunning());
     ASSERT_EQ(tutorial.CurrentConfig()->Name(), "Assistant");
-    ASSERT_TRUE(FollowPrompt(*session));  // the assistants' button
-    ASSERT_TRUE(FollowPrompt(*session));  // take one along
+    ASSERT_TRUE(TutorialWalk::FollowPrompt(*session));  // the assistants' button
+    ASSERT_TRUE(TutorialWalk::FollowPrompt(*session));  // take one along
     EXPECT_TRUE(tutorial.IsRunning());
     EXPECT_NE(session->Progress().GetCurrentAssist(), GlimbleAssist::None);
     EXPECT_EQ(session->Store().GetInt("MapTutor1_2", 0), 1);
 }
 
 TEST(MapTutorial, AStepThatBlocksTheMapHoldsBackTheBriefingARestartWouldReopen) {
-    auto session = OpenTutorialMap(3);
-    auto& tutorial = Controller(*session);
+    auto session = TutorialWalk::OpenMap(3);
+    auto& tutorial = TutorialWalk::MapController(*session);
     ASSERT_TRUE(tutorial.IsRunning());
     EXPECT_TRUE(tutorial.IsActiveStep());
     EXPECT_EQ(UI::OpenWindowNamed(session->World().ActiveScene(), "BriefingWindow"), nullptr);
@@ -115,7 +82,7 @@ TEST(MapTutorial, AStepThatBlocksTheMapHoldsBackTheBriefingARestartWouldReopen) 
     tutorial.ForceFinishTutor();
     session->LoadMap();
     session->Advance(1.0);
-    EXPECT_FALSE(Controller(*session).IsRunning());
+    EXPECT_FALSE(TutorialWalk::MapController(*session).IsRunning());
 }
 
 }  // namespace
