@@ -12,12 +12,19 @@ namespace {
 
 enum class Runs { Level, Map, Both };
 
-// A step class: where it runs and the fields it adds to those of every step.
+// What a step class waits for. In a level, a step that waits for the player must stop time, or the clients'
+// patience and the clock run out while a newcomer takes their time; a step that waits for the game to move
+// on (a client walking in, a delay) must not, or it waits forever. A dish finishing is either: the grill
+// needs time, a dish put on the table is done at once.
+enum class Waits { Player, Game, Either };
+
+// A step class: where it runs, what it waits for and the fields it adds to those of every step.
 struct StepClass {
     std::string_view type;
     Runs runs;
     std::vector<std::string_view> ownFields;
     std::vector<std::string_view> requiredFields;
+    Waits waits = Waits::Player;
 };
 
 const std::vector<StepClass>& StepClasses() {
@@ -27,12 +34,12 @@ const std::vector<StepClass>& StepClasses() {
         {"ShowBonusGoalStep", Runs::Level, {}, {}},
         {"ShowTimerStep", Runs::Level, {}, {}},
         {"PointAtBuyBoosterBtnStep", Runs::Map, {"productsParent", "productIndex"}, {"productsParent"}},
-        {"TimeStep", Runs::Both, {"time"}, {"time"}},
-        {"WaitClientStep", Runs::Level, {"clientType"}, {}},
-        {"CookingCompleteStep", Runs::Level, {"foodSlot"}, {"foodSlot"}},
+        {"TimeStep", Runs::Both, {"time"}, {"time"}, Waits::Game},
+        {"WaitClientStep", Runs::Level, {"clientType"}, {}, Waits::Game},
+        {"CookingCompleteStep", Runs::Level, {"foodSlot"}, {"foodSlot"}, Waits::Either},
         {"ClickFoodSourceStep", Runs::Level, {"foodComponent", "foodSource"}, {"foodComponent"}},
         {"SendFoodStep", Runs::Level, {"foodSlot"}, {"foodSlot"}},
-        {"SceneEventStep", Runs::Both, {"event"}, {"event"}},
+        {"SceneEventStep", Runs::Both, {"event"}, {"event"}, Waits::Either},
         {"ClickUIButtonStep", Runs::Both, {"button"}, {"button"}},
         {"ClickBriefingPlayStep", Runs::Map, {}, {}},
         {"ClickCakeButtonStep", Runs::Level, {}, {}},
@@ -77,6 +84,19 @@ std::string Joined(const std::vector<std::string_view>& names) {
         text += (text.empty() ? "" : ", ") + std::string(name);
     }
     return text;
+}
+
+void CheckLevelStepTime(ConfigReader& reader, const std::string& path, const StepClass& stepClass,
+                        const TutorialStepData& step) {
+    if (stepClass.waits == Waits::Player && !step.isPaused) {
+        reader.Error(FieldPath(path, "paused"), "a " + step.type +
+                                                    " waits for the player, so it stops time in a level: "
+                                                    "the clients' patience and the clock would run out "
+                                                    "while a newcomer takes their time");
+    } else if (stepClass.waits == Waits::Game && step.isPaused) {
+        reader.Error(FieldPath(path, "paused"),
+                     "a " + step.type + " waits for the game to move on, which a stopped time never does");
+    }
 }
 
 void ReadStep(ConfigReader& reader, const Json& value, const std::string& path, TutorialScene scene,
@@ -156,6 +176,9 @@ void ReadStep(ConfigReader& reader, const Json& value, const std::string& path, 
         if (value.contains(indexField) && reader.Field(value, path, indexField, step.index)) {
             reader.NotNegative(FieldPath(path, indexField), step.index);
         }
+    }
+    if (scene == TutorialScene::Level) {
+        CheckLevelStepTime(reader, path, *stepClass, step);
     }
     const bool pointsSomewhere = !step.target.empty() || step.type != "TextStep";
     if (step.pointerShape != TutorPointerShape::None && !pointsSomewhere) {

@@ -1,5 +1,6 @@
 #include "meta/tutorial/TutorialSteps.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "level/LevelEvents.h"
 #include "level/clients/Client.h"
+#include "level/clients/ClientsGroup.h"
 #include "level/cooking/FoodSlot.h"
 #include "level/outcome/CakeButton.h"
 #include "meta/assists/AssistWindow.h"
@@ -231,17 +233,48 @@ void SendFoodStep::Apply(TutorialController& controller) {
         TargetObject = object;
     }
     BaseTutorialStep::Apply(controller);
-    if (LevelEvents* events = GameEventsFor(controller, TypeName())) {
-        _served = events->AcceptByClientHandler.Subscribe([this](FoodSlot& slot) {
-            if (&slot == _foodSlot) {
-                Advance();
-            }
-        });
+    LevelEvents* events = GameEventsFor(controller, TypeName());
+    if (events == nullptr) {
+        return;
+    }
+    _served = events->AcceptByClientHandler.Subscribe([this](FoodSlot& slot) {
+        if (&slot == _foodSlot) {
+            Advance();
+        }
+    });
+    _clients = controller.GetScene().FindObjectOfType<ClientsGroup>(true);
+    _left = events->GoAwayHandler.Subscribe([this](Client&) { MoveOnWhenNobodyWantsTheDish(); });
+    _leftQuietly =
+        events->GoAwayWithoutAnimationHandler.Subscribe([this](Client&) { MoveOnWhenNobodyWantsTheDish(); });
+    if (_foodSlot != nullptr) {
+        _emptied = _foodSlot->FreeSlotHandler.Subscribe([this] { MoveOnWhenNobodyWantsTheDish(); });
+    }
+    MoveOnWhenNobodyWantsTheDish();
+}
+
+void SendFoodStep::MoveOnWhenNobodyWantsTheDish() {
+    if (_foodSlot == nullptr || _clients == nullptr) {
+        return;
+    }
+    if (_foodSlot->isEmpty()) {
+        Advance();
+        return;
+    }
+    const DishEnum dish = _foodSlot->DishType();
+    const auto& clients = _clients->Clients();
+    const bool wanted = std::any_of(clients.begin(), clients.end(), [dish](const Client* client) {
+        return client != nullptr && client->IsCanTakeOrder(dish);
+    });
+    if (!wanted) {
+        Advance();
     }
 }
 
 void SendFoodStep::FinishStep(TutorialController& /*controller*/) {
     _served.Reset();
+    _left.Reset();
+    _leftQuietly.Reset();
+    _emptied.Reset();
 }
 
 void SceneEventStep::Apply(TutorialController& controller) {

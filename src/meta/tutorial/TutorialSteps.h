@@ -16,8 +16,9 @@ class Button;
 }
 
 namespace Zuzuvidi {
+class ClientsGroup;
 class FoodSlot;
-}
+}  // namespace Zuzuvidi
 
 namespace Zuzuvidi::Tutorial {
 
@@ -142,9 +143,17 @@ public:
     bool TapsThroughTarget() const override { return true; }
 
 private:
+    // Moves on when the dish can no longer be served: its slot was emptied otherwise, or no client at the
+    // counter (or walking up to it) wants it any more, so a client who left does not hold the tutorial.
+    void MoveOnWhenNobodyWantsTheDish();
+
     std::string _slotPath;
     FoodSlot* _foodSlot = nullptr;
+    const ClientsGroup* _clients = nullptr;
     Engine::Subscription _served;
+    Engine::Subscription _left;
+    Engine::Subscription _leftQuietly;
+    Engine::Subscription _emptied;
 };
 
 class SceneEventStep : public BaseTutorialStep {
