@@ -6,8 +6,8 @@
 #include "engine/Scene.h"
 #include "meta/assists/MastersHelpOffer.h"
 #include "meta/map/MapWindows.h"
+#include "meta/offers/SelfOpeningGate.h"
 #include "meta/offers/SugarOfferScreen.h"
-#include "meta/windows/WindowStack.h"
 #include "progress/ProgressManager.h"
 #include "progress/profile/ProfileManager.h"
 #include "progress/resources/ResourceStorage.h"
@@ -22,7 +22,7 @@ void OfferController::Construct(Engine::Container& container) {
 }
 
 void OfferController::Start() {
-    _windows = &WindowStack::Of(GetGameObject().GetScene().GetContainer());
+    _gate = &SelfOpeningGate::Of(GetGameObject().GetScene().GetContainer());
     StartRoutine(PresentOffer());
 }
 
@@ -34,14 +34,14 @@ Engine::Routine OfferController::PresentOffer() {
         co_return;
     }
     co_await Engine::WaitRealSeconds(DelaySeconds);
-    // Windows come one at a time: one the map opened by itself (the burger batch) or the player opened goes
-    // first, and the offer follows once it is closed.
-    co_await Engine::WaitUntil([this] { return _windows->Empty(); });
-    // An offer never covers a running map tutorial step; it stays due for the next map start.
-    if (_tutorial != nullptr && _tutorial->IsActiveStep()) {
+    // One window opens by itself per map visit: when the burger batch opened already, or the player opened a
+    // window (perhaps on the way into a level), or a map tutorial step runs, the offer stays due for a later
+    // map start rather than following the other window.
+    if (!_gate->MayOpen() || (_tutorial != nullptr && _tutorial->IsActiveStep())) {
         _chosen = TimedOffer::None;
         co_return;
     }
+    _gate->Opened();
     if (_chosen == TimedOffer::Sugar && _sugarOffer != nullptr) {
         _choice->MarkSugarOfferShown();
         _sugarOffer->Show();

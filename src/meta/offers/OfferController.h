@@ -1,7 +1,8 @@
 #pragma once
 // Presents at most one timed offer per map start, one real second after the map opens: the Sugar offer when
-// it is due, else the masters' help when that is due (OfferChoice decides and records the showing). An
-// offer never covers a running map tutorial step, and waits while another window is open.
+// it is due, else the masters' help when that is due (OfferChoice decides and records the showing). It is
+// the map visit's one window that opens by itself (SelfOpeningGate): with another window open then, or a
+// map tutorial step running, it is not shown and stays due.
 
 #include <memory>
 
@@ -17,7 +18,7 @@ namespace Zuzuvidi::UI {
 
 class MastersHelpOffer;
 class SugarOfferScreen;
-class WindowStack;
+class SelfOpeningGate;
 
 class OfferController : public Engine::Component {
 public:
@@ -30,7 +31,7 @@ public:
     void Construct(Engine::Container& container) override;
     void Start() override;
 
-    // The offer this map start presents (decided on the first frame).
+    // The offer this map start presents (decided on the first frame; none once it was held back).
     TimedOffer Chosen() const { return _chosen; }
 
 private:
@@ -38,7 +39,7 @@ private:
 
     ProgressManager* _progressManager = nullptr;
     IMapTutorial* _tutorial = nullptr;
-    const WindowStack* _windows = nullptr;
+    SelfOpeningGate* _gate = nullptr;
     std::unique_ptr<OfferChoice> _choice;
     TimedOffer _chosen = TimedOffer::None;
 };

@@ -13,6 +13,7 @@
 #include "meta/offers/OfferAnalytics.h"
 #include "meta/offers/OfferTexts.h"
 #include "meta/offers/RavavudOzivizContentWindow.h"
+#include "meta/offers/SelfOpeningGate.h"
 #include "meta/offers/UpgradeConfirmWindow.h"
 #include "meta/offers/Upgrades.h"
 #include "meta/windows/PriceFormatter.h"
@@ -106,7 +107,11 @@ void RavavudOzivizsController::Update() {
     if (_openWhenDue) {
         _openWhenDue = false;
         const bool tutorialStep = _tutorialController != nullptr && _tutorialController->IsActiveStep();
-        if (_batch->IsReady() && content != nullptr && !content->IsOpened() && !tutorialStep) {
+        // Not over a window already open (a briefing the map reopened after a restart): the batch stays due.
+        auto& gate = UI::SelfOpeningGate::Of(GetGameObject().GetScene().GetContainer());
+        if (_batch->IsReady() && content != nullptr && !content->IsOpened() && !tutorialStep &&
+            gate.MayOpen()) {
+            gate.Opened();
             Show();
         }
     }

@@ -1,8 +1,9 @@
 #pragma once
 // The burger offer on the map: once restaurant 1 has unlockAfterLvl levels won and the player holds fewer
 // than the limit of Cake boosters, it sets up the batch timer, runs the countdowns every frame and opens its
-// window by itself when a batch is due (unless a map tutorial step is active). The window's buttons collect
-// the batch, watch an advert for three batches, or open the upgrade confirmation.
+// window by itself when a batch is due at the map's start (unless a map tutorial step is active or another
+// window is open: it is the visit's one window that opens by itself, SelfOpeningGate). The window's buttons
+// collect the batch, watch an advert for three batches, or open the upgrade confirmation.
 
 #include <memory>
 #include <string>

@@ -185,20 +185,23 @@ TEST_F(BurgerOffer, TheBackKeyClaimsAReadyBatch) {
     EXPECT_EQ(Cake(), 6);
 }
 
-// A burger batch and the Sugar offer both due at one map start: one window at a time, the batch first.
+// A burger batch and the Sugar offer both due at one map start: the batch's window opens, and the offer does
+// not follow it once it is closed; it is still due at the next map start.
 class BurgerBatchAndSugarOffer : public OfferWindows {
 protected:
     BurgerBatchAndSugarOffer() : OfferWindows(6) {}
 };
 
-TEST_F(BurgerBatchAndSugarOffer, TheSugarOfferWaitsUntilTheBatchWindowIsClosed) {
+TEST_F(BurgerBatchAndSugarOffer, TheSugarOfferWaitsForTheNextMapStart) {
     OpenMap(3.0);
     EXPECT_EQ(Top(), "RavavudOzivizWindow");
     EXPECT_FALSE(Open("SugarOfferScreen"));
     ASSERT_TRUE(Press("RavavudOzivizWindow", "Claim"));
-    session->Advance(0.1);
+    session->Advance(2.0);
+    EXPECT_EQ(Top(), "none");
+    EXPECT_FALSE(Project().Get<Profile::ProfileManager>().RequireProfile().SugarOfferShown);
+    OpenMap(1.5);
     EXPECT_EQ(Top(), "SugarOfferScreen");
-    EXPECT_FALSE(Open("RavavudOzivizWindow"));
 }
 
 class FullBurgerStock : public BurgerOffer {
