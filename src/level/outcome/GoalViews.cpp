@@ -1,5 +1,7 @@
 #include "level/outcome/GoalViews.h"
 
+#include <algorithm>
+
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Image.h"
@@ -37,8 +39,10 @@ void GoalCounterView::Initialize() {
 }
 
 void GoalCounterView::ShowCount(int current, int target) {
-    _shownCount = std::to_string(current) + "/" + std::to_string(target);
-    _sliderValue = static_cast<float>(current);
+    // Serving past the target reads as the target reached ("2/2"), never as a fraction above one.
+    const int shown = target > 0 ? std::min(current, target) : current;
+    _shownCount = std::to_string(shown) + "/" + std::to_string(target);
+    _sliderValue = static_cast<float>(shown);
     if (_countText != nullptr) {
         _countText->SetText(_shownCount);
     }

@@ -35,7 +35,8 @@ public:
     const std::string& GetSprite(LevelBonusGoals goal) const { return Sprites.GetValue(goal); }
 };
 
-// The goal counter in the level UI: icon, "current/target" and a slider.
+// The goal counter in the level UI: icon, "current/target" and a slider; a count past the target shows
+// the target.
 class GoalCounterView : public Engine::Component, public IInitializable {
 public:
     GoalsSprites _goalSprites;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "level/LevelEvents.h"
 #include "level/LevelInitializator.h"
 #include "level/outcome/CakeButton.h"
 #include "level/outcome/DebugKeys.h"
@@ -135,6 +136,33 @@ TEST(GameUI, InitialisesItsListAfterTheGameplayThenShowsTheBonusGoalAndTheStartS
     EXPECT_EQ(counterView->_countText->GetText(), "1/2");
     EXPECT_FLOAT_EQ(counterView->_slider->Value(), 1.0f);
     EXPECT_FLOAT_EQ(counterView->_slider->MaxValue(), 2.0f);
+}
+
+TEST(GoalCounterView, ACountPastTheTargetShowsTheTargetReached) {
+    OutcomeFixture f;
+    GoalCounterView* view = nullptr;
+    f.Build(LevelOfGoal(LevelGoals::Clients), 2, [&] {
+        auto& uiObject = f.world.Create("UI");
+        auto& ui = uiObject.AddComponent<UI::GameUI>();
+        view = &uiObject.AddComponent<GoalCounterView>();
+        view->_countText = &f.world.Create("Count", &uiObject).AddComponent<Engine::Text>();
+        view->_slider = &f.world.Create("Slider", &uiObject).AddComponent<Engine::Slider>();
+        ui._initializables = {view};
+    });
+    auto& events = f.world.Scene().GetContainer().Get<LevelEvents>();
+    struct Case {
+        int current;
+        const char* shown;
+        float slider;
+    };
+    for (const Case& c : {Case{1, "1/2", 1.0f}, Case{2, "2/2", 2.0f}, Case{3, "2/2", 2.0f},
+                          Case{7, "2/2", 2.0f}, Case{0, "0/2", 0.0f}}) {
+        SCOPED_TRACE(c.current);
+        events.CountChangeHandler.Invoke(c.current, 2);
+        EXPECT_EQ(view->CountText(), c.shown);
+        EXPECT_EQ(view->_countText->GetText(), c.shown);
+        EXPECT_FLOAT_EQ(view->_slider->Value(), c.slider);
+    }
 }
 
 TEST(GoalViews, ShowTheGoalAndHideTheBonusGoalWhenThereIsNone) {
