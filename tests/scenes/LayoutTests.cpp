@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/GameSession.h"
+#include "scenes/views/ReplayMarker.h"
 
 namespace {
 
@@ -97,6 +98,39 @@ TEST_P(LevelLayoutAt, TouchAreasAreOnScreenApartAndClearOfTheHud) {
         const auto rect = object->GetComponent<Engine::RectTransform>()->ScreenRect();
         for (const auto& area : areas) {
             EXPECT_FALSE(Overlap(rect, area.rect)) << hud << " covers " << area.name;
+        }
+    }
+}
+
+// The "Replay" mark over a replayed moment of a lost level stays on screen and off every touch area (where
+// the kitchen's dishes are) and every HUD panel, on each screen shape the game lays out for.
+TEST(LevelLayout, TheReplayMarkCoversNoTouchAreaAndNoHudPanel) {
+    for (int restaurant : Restaurants) {
+        for (const auto& [width, height] :
+             {std::pair{1024, 768}, std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1080, 2400}}) {
+            SCOPED_TRACE(std::to_string(restaurant) + " at " + std::to_string(width) + "x" +
+                         std::to_string(height));
+            auto session = LevelAt(width, height, restaurant);
+            Views::BuildReplayMarker(session->World().ProjectScene(), session->Content());
+            session->Advance(0.1);
+            auto* marker = session->World().ProjectScene().FindObject("ReplayMarker");
+            ASSERT_NE(marker, nullptr);
+            const auto rect = marker->GetComponent<Engine::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= static_cast<float>(width) &&
+                        rect.y + rect.height <= static_cast<float>(height))
+                << "the mark leaves the screen";
+            for (const auto& area : TouchAreas(*session)) {
+                EXPECT_FALSE(Overlap(rect, area.rect)) << "the mark covers " << area.name;
+            }
+            for (const char* hud : {"GoalPanel", "BonusGoal", "TimePanel", "MoneyPanel", "ComboPanel",
+                                    "CakeButton", "PauseButton"}) {
+                auto* object = session->World().ActiveScene().FindObject(hud);
+                if (object == nullptr || !object->ActiveInHierarchy()) {
+                    continue;
+                }
+                const auto panel = object->GetComponent<Engine::RectTransform>()->ScreenRect();
+                EXPECT_FALSE(Overlap(rect, panel)) << "the mark covers " << hud;
+            }
         }
     }
 }
