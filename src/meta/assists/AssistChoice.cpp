@@ -103,6 +103,8 @@ void AssistChoice::Refresh() {
     _info.CanUpgrade = level < static_cast<int>(grades.size()) - 1;
     _info.Price = _info.CanUpgrade ? grade.Price() : 0;
     _info.NextGradeDifference = _info.CanUpgrade ? grade.NextGradeDifference() : "";
+    _info.NextValueForUser =
+        _info.CanUpgrade ? grades[static_cast<std::size_t>(level) + 1].ValueForUser() : std::string();
     _info.IsChosen = _progress->GetCurrentAssist() == _info.Assist;
     _info.ActivateTextKey = _info.IsChosen ? "ui_button_activd" : "ui_button_activ";
 }

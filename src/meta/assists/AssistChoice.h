@@ -31,8 +31,9 @@ struct AssistInfo {
     bool CanUpgrade = false;     // below the last grade: upgrade button; else the maximum badge
     int Price = 0;               // Sugar to the next grade (only when CanUpgrade)
     std::string NextGradeDifference;
-    bool IsChosen = false;        // the shown assistant is the one in use: the activate button is off
-    std::string ActivateTextKey;  // "ui_button_activ" or "ui_button_activd"
+    std::string NextValueForUser;  // the next grade's ValueForUser (only when CanUpgrade)
+    bool IsChosen = false;         // the shown assistant is the one in use: the activate button is off
+    std::string ActivateTextKey;   // "ui_button_activ" or "ui_button_activd"
 };
 
 enum class UpgradeResult { Upgraded, NotEnoughSugar, AtMaximum };

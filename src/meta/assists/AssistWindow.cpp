@@ -101,7 +101,11 @@ void AssistWindow::ShowAssistantInfo(const AssistInfo& info) {
     set(_assistNameText, _texts->GetString(info.NameKey));
     set(_levelText, _texts->GetString("ui_lvl") + " " + std::to_string(info.Level + 1));
     set(_currentGradeText, _texts->GetString(info.EffectKey) + " " + info.ValueForUser);
-    set(_nextGradeText, info.NextGradeDifference);
+    // The line under the effect tells what training gives: the next level's effect, named as such, so it
+    // never reads as the current effect a second time (the first grade's gain equals its effect).
+    set(_nextGradeText, info.CanUpgrade
+                            ? _texts->GetString("ui_assist_next_level") + " " + info.NextValueForUser
+                            : std::string());
     if (_upgradeBtn != nullptr) {
         _upgradeBtn->GetGameObject().SetActive(info.CanUpgrade);
     }

@@ -90,6 +90,7 @@ TEST_F(AssistChoiceTest, TheLastUpgradeShowsTheMaximumBadge) {
     EXPECT_TRUE(info.CanUpgrade);
     EXPECT_EQ(info.Price, 20);
     EXPECT_EQ(info.NextGradeDifference, "+5%");
+    EXPECT_EQ(info.NextValueForUser, "+20%");
 
     EXPECT_EQ(choice.Upgrade(), UpgradeResult::Upgraded);
     EXPECT_EQ(Sugar(), 5);
@@ -97,6 +98,7 @@ TEST_F(AssistChoiceTest, TheLastUpgradeShowsTheMaximumBadge) {
     EXPECT_EQ(choice.Info().Level, 2);
     EXPECT_FALSE(choice.Info().CanUpgrade);
     EXPECT_EQ(choice.Info().NextGradeDifference, "");
+    EXPECT_EQ(choice.Info().NextValueForUser, "");
     EXPECT_EQ(analytics.progressions,
               std::vector<std::string>{"upgrade currentStation upgrade__glimblegineer__BonusMoney__2"});
 

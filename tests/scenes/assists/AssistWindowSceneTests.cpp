@@ -109,6 +109,35 @@ TEST_F(AssistWindowScene, ActivatingAndUpgradingFromTheWindow) {
     EXPECT_EQ(Text(Panel + "Level"), "Level 2");
 }
 
+// The effect's value is read once: the line under it names the next level's effect, and the last level
+// shows none.
+TEST_F(AssistWindowScene, TheEffectIsShownOnceAndTheLineUnderItTellsTheNextLevel) {
+    OpenMap(6);
+    ASSERT_TRUE(Tap("AssistUI/AssistsButton"));
+    const auto shownTextsWith = [&](const std::string& value) {
+        int count = 0;
+        auto* panel = Bot::FindSceneObject(session->World(), "AssistUI/AssistWindow/Panel");
+        for (auto* text : panel->GetComponentsInChildren<Engine::Text>()) {
+            count +=
+                text->GetGameObject().ActiveInHierarchy() && text->GetText().find(value) != std::string::npos;
+        }
+        return count;
+    };
+    // Level 1 of the cook: its gain to level 2 (-5%) equals its effect (-5%).
+    EXPECT_EQ(Text(Panel + "CurrentGrade"), "Cooking time -5%");
+    EXPECT_EQ(Text(Panel + "NextGrade"), "Next level: -10%");
+    EXPECT_EQ(shownTextsWith("-5%"), 1);
+
+    for (int level = 0; level < 4; ++level) {
+        session->Progress().AddAssistLevel(GlimbleAssist::SpeedUp);
+    }
+    ASSERT_TRUE(Tap(Panel + "Portraits/AddWaitingTime"));
+    ASSERT_TRUE(Tap(Panel + "Portraits/SpeedUp"));
+    EXPECT_EQ(Text(Panel + "CurrentGrade"), "Cooking time -25%");
+    EXPECT_EQ(Text(Panel + "NextGrade"), "");
+    EXPECT_EQ(shownTextsWith("-25%"), 1);
+}
+
 }  // namespace
 
 namespace {
