@@ -31,6 +31,7 @@
 #include "services/consent/PrivacyPolicyHelper.h"
 #include "services/localization/LanguageToggle.h"
 #include "services/localization/LocalizationManager.h"
+#include "services/ui/UiLayout.h"
 
 namespace Zuzuvidi {
 namespace {
@@ -130,6 +131,13 @@ void BuildPrivacyWindow(Engine::Scene& scene, Engine::GameObject& canvasObject, 
                         Engine::GameObject& button) {
     const auto widgets =
         BuildUiLayout(scene, canvasObject, RequiredWindowLayout(content, "consent"), content.Texts());
+    // The first start's backdrop is opaque (nothing is behind it); over the map the window dims the map as
+    // the settings window under it does.
+    const UiWidgetLayout* settingsBackdrop =
+        FindWidget(RequiredWindowLayout(content, "settings"), "SettingsPopup");
+    if (settingsBackdrop != nullptr && settingsBackdrop->image) {
+        widgets.Image(PrivacyWindowRoot).SetColor(settingsBackdrop->image->color);
+    }
     auto& helper = AttachPrivacyPolicyHelper(widgets);
     UI::AddWindow<UI::PrivacyWindow>(helper.GetGameObject(), helper);
     helper.GetGameObject().SetActive(false);

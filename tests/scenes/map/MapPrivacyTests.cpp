@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/store/PreferenceStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/offers/OffersSeenToday.h"
@@ -70,6 +71,21 @@ protected:
     WindowsTest::LevelWindowsFixture f;
     std::string mapScene;
 };
+
+// Over the map the window's backdrop dims the map as the settings window's does, instead of the first
+// start's opaque one.
+TEST_F(MapPrivacy, OverTheMapTheBackdropDimsTheMapLikeTheOtherWindows) {
+    OpenPrivacySettings();
+    const auto backdrop = [&](const std::string& window) {
+        return Bot::FindSceneObject(f.session->World(), "MapUI/" + window)
+            ->GetComponent<Engine::Image>()
+            ->GetColor();
+    };
+    const Engine::Color privacy = backdrop(PrivacyWindowName);
+    const Engine::Color settings = backdrop("SettingsPopup");
+    EXPECT_LT(privacy.a, 1.0f);
+    EXPECT_EQ(privacy, settings);
+}
 
 TEST_F(MapPrivacy, RejectAllIsStoredAndAppliedAndReopeningShowsTheNewChoices) {
     OpenPrivacySettings();
