@@ -1,0 +1,114 @@
+// In the shipped window layouts, what a player must read keeps clear of what is drawn over it or beside it:
+// a collected day's tick leaves the day's name readable, a guide's text ends above its button, and the
+// adventure's story keeps its truck and text off its progress bar. A text is fitted into its box, so the box
+// is where its letters can reach.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ContentErrors.h"
+#include "engine/content/ContentLoader.h"
+#include "services/ui/UiLayout.h"
+
+namespace {
+
+using namespace Zuzuvidi;
+
+struct CanvasRect {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+};
+
+bool Overlap(const CanvasRect& a, const CanvasRect& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// A child's rectangle inside its parent's, as the UI lays it out: the anchors' span plus the size, the pivot
+// at the anchors' point of the pivot moved by the position.
+CanvasRect Place(const UiWidgetLayout& widget, const CanvasRect& parent) {
+    const float ax0 = parent.left + widget.anchorMin.x * (parent.right - parent.left);
+    const float ax1 = parent.left + widget.anchorMax.x * (parent.right - parent.left);
+    const float ay0 = parent.bottom + widget.anchorMin.y * (parent.top - parent.bottom);
+    const float ay1 = parent.bottom + widget.anchorMax.y * (parent.top - parent.bottom);
+    const float width = (ax1 - ax0) + widget.size.x;
+    const float height = (ay1 - ay0) + widget.size.y;
+    const float pivotX = ax0 + (ax1 - ax0) * widget.pivot.x + widget.position.x;
+    const float pivotY = ay0 + (ay1 - ay0) * widget.pivot.y + widget.position.y;
+    const float left = pivotX - widget.pivot.x * width;
+    const float bottom = pivotY - widget.pivot.y * height;
+    return {left, bottom, left + width, bottom + height};
+}
+
+// The rectangle of the widget at a path ("QuestsWindow/Panel/Days/Day1/Check") on the 1920 x 1080 canvas.
+std::optional<CanvasRect> RectAt(const UiLayout& layout, std::string_view path) {
+    CanvasRect rect{0.0f, 0.0f, 1920.0f, 1080.0f};
+    const std::vector<UiWidgetLayout>* level = &layout.widgets;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        const UiWidgetLayout* found = nullptr;
+        for (const auto& widget : *level) {
+            if (widget.name == name) {
+                found = &widget;
+            }
+        }
+        if (found == nullptr) {
+            return std::nullopt;
+        }
+        rect = Place(*found, rect);
+        level = &found->children;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return rect;
+}
+
+struct ApartCase {
+    const char* layout;
+    const char* text;
+    const char* other;
+};
+
+constexpr ApartCase Cases[] = {
+    {"quests", "QuestsWindow/Panel/Days/Day1/DayText", "QuestsWindow/Panel/Days/Day1/Check"},
+    {"quests", "QuestsWindow/Panel/Days/Day1/Amount", "QuestsWindow/Panel/Days/Day1/Check"},
+    {"rewards", "RewardsWindow/Panel/Strip/Day1/DayText", "RewardsWindow/Panel/Strip/Day1/Check"},
+    {"rewards", "RewardsWindow/Panel/Strip/Day1/RewardText", "RewardsWindow/Panel/Strip/Day1/Check"},
+    {"adventure", "AdventureMapPopup/Panel/Guide/Step1/Text", "AdventureMapPopup/Panel/Guide/Step1/Next"},
+    {"adventure", "AdventureMapPopup/Panel/Guide/Step2/Text", "AdventureMapPopup/Panel/Guide/Step2/Next"},
+    {"adventure", "AdventureMapPopup/Panel/Guide/Step3/Text", "AdventureMapPopup/Panel/Guide/Step3/Next"},
+    {"adventure", "AdventureMapPopup/Panel/Guide/LastStep/Text",
+     "AdventureMapPopup/Panel/Guide/LastStep/Next"},
+    {"adventure", "TheStoryPopup/Panel/Story", "TheStoryPopup/Panel/Progress"},
+    {"adventure", "TheStoryPopup/Panel/Story", "TheStoryPopup/Panel/Title"},
+    {"adventure", "TheStoryPopup/Panel/Truck", "TheStoryPopup/Panel/Progress"},
+    {"adventure", "TheStoryPopup/Panel/Locked/UnlockText", "TheStoryPopup/Panel/Progress"},
+    {"adventure", "TheStoryPopup/Panel/Locked/UnlockText", "TheStoryPopup/Panel/Locked/Unlock"},
+};
+
+TEST(WindowPartsApart, WhatAPlayerReadsKeepsClearOfWhatIsDrawnBesideIt) {
+    const Engine::ContentLoader loader(std::filesystem::path(ZZ_SOURCE_DIR) / "content");
+    for (const ApartCase& c : Cases) {
+        const std::string address = std::string("layouts/") + c.layout + ".json";
+        Engine::ContentErrors errors;
+        const auto text = loader.LoadTextNow(address, errors);
+        ASSERT_TRUE(text) << errors.ToString();
+        const auto layout = LoadUiLayout(*text, address, errors);
+        ASSERT_TRUE(layout) << errors.ToString();
+        const auto first = RectAt(*layout, c.text);
+        const auto second = RectAt(*layout, c.other);
+        ASSERT_TRUE(first && second) << address << ": no " << c.text << " or " << c.other;
+        EXPECT_FALSE(Overlap(*first, *second))
+            << address << ": " << c.text << " (" << first->left << ", " << first->bottom << " to "
+            << first->right << ", " << first->top << ") overlaps " << c.other << " (" << second->left << ", "
+            << second->bottom << " to " << second->right << ", " << second->top << ")";
+    }
+}
+
+}  // namespace
