@@ -29,6 +29,7 @@
 #include "engine/sdl/InputForwarder.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlMainLoop.h"
+#include "engine/sdl/SdlThreads.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/Viewport.h"
 #endif
@@ -95,6 +96,9 @@ int RunPlay(const PlayOptions& options) {
     }
     Engine::DesktopBrowserOpener browser;
     sessionOptions.browser = &browser;
+    // The threads started below use SDL beside this one (the art, the sound device), so what SDL learns
+    // once about the machine is learnt here first.
+    Engine::Sdl::PrepareSdlForThreads();
     // Reading and checking the content takes as long as opening the window and its renderer, and needs
     // neither: it runs on a thread of its own meanwhile.
     struct LoadedContent {

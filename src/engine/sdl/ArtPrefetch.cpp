@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/sdl/SdlArt.h"
+#include "engine/sdl/SdlThreads.h"
 #include "engine/sdl/SvgSize.h"
 
 namespace Engine::Sdl {
@@ -68,6 +69,7 @@ void ArtPrefetch::Start(std::vector<Request> requests) {
     _jobs.clear();
     _done = true;
 #else
+    PrepareSdlForThreads();
     _worker = std::thread([this] {
 #ifdef __linux__
         // Below the thread opening the window, which it should not slow down (it is done well before its

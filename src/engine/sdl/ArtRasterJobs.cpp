@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/sdl/SdlThreads.h"
 #include "engine/sdl/SvgRaster.h"
 
 namespace Engine::Sdl {
@@ -38,6 +39,7 @@ void ForEachInParallel(std::size_t count, const Work& work) {
 #else
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const auto helpers = static_cast<unsigned>(std::min<std::size_t>({count, cores, MaxWorkers})) - 1;
+    PrepareSdlForThreads();
     std::vector<std::jthread> workers;
     for (unsigned i = 0; i < helpers; ++i) {
         workers.emplace_back(run);

@@ -12,6 +12,7 @@
 #include "engine/audio/WavHeader.h"
 #include "engine/sdl/SdlArt.h"
 #include "engine/sdl/SdlSystem.h"
+#include "engine/sdl/SdlThreads.h"
 
 namespace Engine::Sdl {
 
@@ -38,6 +39,7 @@ SdlAudio::SdlAudio(std::filesystem::path audioRoot, int channels)
     // The browser build has one thread; its audio context starts suspended until the player's first tap.
     _openedFirstTry = OpenDevice(_openError);
 #else
+    PrepareSdlForThreads();
     _opener = std::thread([this] { _openedFirstTry = OpenDevice(_openError); });
 #endif
 }
