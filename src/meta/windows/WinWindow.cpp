@@ -1,5 +1,7 @@
 #include "meta/windows/WinWindow.h"
 
+#include <string>
+
 #include "engine/Container.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -17,6 +19,18 @@
 #include "progress/resources/WinPayout.h"
 
 namespace Zuzuvidi::UI {
+namespace {
+
+// The level just won against the restaurant's regular levels ("12/30"); a bonus level past them has no
+// place in that count, so it shows the count reached and "+" ("30+"), as the map's infinity sign does.
+std::string WinLevelText(int levelFromOne, int regularLevels) {
+    if (levelFromOne > regularLevels) {
+        return std::to_string(regularLevels) + "+";
+    }
+    return std::to_string(levelFromOne) + "/" + std::to_string(regularLevels);
+}
+
+}  // namespace
 
 void WinWindow::Construct(Engine::Container& container) {
     BaseWindow::Construct(container);
@@ -67,8 +81,7 @@ void WinWindow::RefreshBonusButton() {
 void WinWindow::Show() {
     const auto& config = _level->Config();
     if (levelNumText != nullptr) {
-        levelNumText->SetText(std::to_string(_level->LevelNum() + 1) + "/" +
-                              std::to_string(_level->LevelsCount()));
+        levelNumText->SetText(WinLevelText(_level->LevelNum() + 1, _level->LevelsCount()));
     }
     glimbleberry = WinBerries(_level->Money(), config.Reward().GetValue(Resource::Glimbleberry),
                               _assist->GetBonusGlimbleberryReward(), _progress->MastersHelpEnabled());

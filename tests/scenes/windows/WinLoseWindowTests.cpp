@@ -66,6 +66,23 @@ TEST(WinWindow, PaysTheMoneyAndTheRewardDoubledByTheMastersAndTripledByTheAd) {
     }
 }
 
+// The win window counts the level against the regular levels; a bonus level past them shows the count
+// reached, never a fraction past its whole ("31/30").
+TEST(WinWindow, CountsTheLevelAgainstTheRegularLevelsAndABonusLevelAsPastThem) {
+    struct Case {
+        int level;
+        const char* shown;
+    };
+    for (const Case c : {Case{30, "30/30"}, Case{31, "30+"}, Case{45, "30+"}}) {
+        LevelWindowsFixture f(c.level);
+        Level& level = f.Play();
+        ASSERT_EQ(level.LevelsCount(), 30);
+        f.Win();
+        ASSERT_EQ(f.Top(), "WinWindow") << c.level;
+        EXPECT_EQ(Shown(f, "GameUI/WinWindow/Panel/Level"), c.shown) << c.level;
+    }
+}
+
 TEST(WinWindow, TheBonusOfflineShowsTheAdErrorAndPaysNothingMore) {
     LevelWindowsFixture f(3);
     f.ads.online = false;
