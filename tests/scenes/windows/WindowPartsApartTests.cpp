@@ -1,7 +1,7 @@
 // In the shipped window layouts, what a player must read keeps clear of what is drawn over it or beside it:
-// a collected day's tick leaves the day's name readable, a guide's text ends above its button, and the
-// adventure's story keeps its truck and text off its progress bar. A text is fitted into its box, so the box
-// is where its letters can reach.
+// a collected day's tick leaves the day's name readable, a guide's text ends above its button, the
+// adventure's story keeps its truck and text off its progress bar, and the lose window's moments and their
+// buttons stay off its frame. A text is fitted into its box, so the box is where its letters can reach.
 
 #include <gtest/gtest.h>
 
@@ -69,6 +69,16 @@ std::optional<CanvasRect> RectAt(const UiLayout& layout, std::string_view path) 
     return rect;
 }
 
+// A shipped layout, read as the game reads it.
+std::optional<UiLayout> ShippedLayout(const std::string& address) {
+    const Engine::ContentLoader loader(std::filesystem::path(ZZ_SOURCE_DIR) / "content");
+    Engine::ContentErrors errors;
+    const auto text = loader.LoadTextNow(address, errors);
+    auto layout = text ? LoadUiLayout(*text, address, errors) : std::nullopt;
+    EXPECT_TRUE(layout) << errors.ToString();
+    return layout;
+}
+
 struct ApartCase {
     const char* layout;
     const char* text;
@@ -93,14 +103,10 @@ constexpr ApartCase Cases[] = {
 };
 
 TEST(WindowPartsApart, WhatAPlayerReadsKeepsClearOfWhatIsDrawnBesideIt) {
-    const Engine::ContentLoader loader(std::filesystem::path(ZZ_SOURCE_DIR) / "content");
     for (const ApartCase& c : Cases) {
         const std::string address = std::string("layouts/") + c.layout + ".json";
-        Engine::ContentErrors errors;
-        const auto text = loader.LoadTextNow(address, errors);
-        ASSERT_TRUE(text) << errors.ToString();
-        const auto layout = LoadUiLayout(*text, address, errors);
-        ASSERT_TRUE(layout) << errors.ToString();
+        const auto layout = ShippedLayout(address);
+        ASSERT_TRUE(layout);
         const auto first = RectAt(*layout, c.text);
         const auto second = RectAt(*layout, c.other);
         ASSERT_TRUE(first && second) << address << ": no " << c.text << " or " << c.other;
@@ -108,6 +114,38 @@ TEST(WindowPartsApart, WhatAPlayerReadsKeepsClearOfWhatIsDrawnBesideIt) {
             << address << ": " << c.text << " (" << first->left << ", " << first->bottom << " to "
             << first->right << ", " << first->top << ") overlaps " << c.other << " (" << second->left << ", "
             << second->bottom << " to " << second->right << ", " << second->top << ")";
+    }
+}
+
+// The window art's frame is about 40 canvas units wide; what sits inside keeps a little more off it.
+constexpr float FrameMargin = 50.0f;
+
+struct InsideCase {
+    const char* layout;
+    const char* part;
+    const char* panel;
+};
+
+constexpr InsideCase InsideCases[] = {
+    {"lose", "LoseWindow/Panel/Debrief/Line1", "LoseWindow/Panel"},
+    {"lose", "LoseWindow/Panel/Debrief/ShowMe1", "LoseWindow/Panel"},
+    {"lose", "LoseWindow/Panel/Debrief/Line3", "LoseWindow/Panel"},
+    {"lose", "LoseWindow/Panel/Debrief/ShowMe3", "LoseWindow/Panel"},
+};
+
+TEST(WindowPartsApart, WhatAPlayerReadsStaysOffItsWindowsFrame) {
+    for (const InsideCase& c : InsideCases) {
+        const std::string address = std::string("layouts/") + c.layout + ".json";
+        const auto layout = ShippedLayout(address);
+        ASSERT_TRUE(layout);
+        const auto part = RectAt(*layout, c.part);
+        const auto panel = RectAt(*layout, c.panel);
+        ASSERT_TRUE(part && panel) << address << ": no " << c.part << " or " << c.panel;
+        EXPECT_TRUE(part->left >= panel->left + FrameMargin && part->right <= panel->right - FrameMargin &&
+                    part->bottom >= panel->bottom + FrameMargin && part->top <= panel->top - FrameMargin)
+            << address << ": " << c.part << " (" << part->left << " to " << part->right << ") comes within "
+            << FrameMargin << " of the frame of " << c.panel << " (" << panel->left << " to " << panel->right
+            << ")";
     }
 }
 
