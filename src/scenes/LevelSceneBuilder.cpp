@@ -579,7 +579,7 @@ void BuildUi(Scene& scene, const GameContent& content, const RestaurantContent& 
     // The restaurant's tutorials, over the HUD and under the windows.
     BuildLevelTutorial(scene, content, options.tutorials ? restaurant.config.RestNum() : 0,
                        hudWidgets.Object("GoalPanel"), hudWidgets.Object("BonusGoal"),
-                       hudWidgets.Object("TimePanel"));
+                       hudWidgets.Object("TimePanel"), hudWidgets.Object("PauseButton"));
 
     if (options.debugKeys) {
         canvasObject.AddComponent<DebugKeys>();

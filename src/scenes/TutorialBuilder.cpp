@@ -5,6 +5,7 @@
 #include "common/EnumTraits.h"
 #include "engine/Container.h"
 #include "engine/Scene.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "meta/windows/BaseWindow.h"
 #include "progress/ProgressManager.h"
 #include "scenes/GameContent.h"
+#include "scenes/views/WorldViews.h"
 #include "services/localization/LocalizationManager.h"
 #include "services/ui/UiLayoutBuilder.h"
 
@@ -104,10 +106,23 @@ Controller& Build(Engine::Scene& scene, const GameContent& content, int sortingO
 
 TutorialController& BuildLevelTutorial(Engine::Scene& scene, const GameContent& content, int restNum,
                                        Engine::GameObject& goalPanel, Engine::GameObject& bonusPanel,
-                                       Engine::GameObject& clockPanel) {
+                                       Engine::GameObject& clockPanel, Engine::GameObject& pauseButton) {
     auto& controller = Build<TutorialController>(scene, content, LevelTutorialSortingOrder,
                                                  content.Tutorials().levels, restNum);
     controller._knownTargets = {{"Goal", &goalPanel}, {"BonusGoal", &bonusPanel}, {"Timer", &clockPanel}};
+    const auto* pause = pauseButton.GetComponent<Engine::RectTransform>();
+    controller._keepClear = [&scene, pause, clients = scene.FindObjectsOfType<Views::ClientView>(true)] {
+        std::vector<Engine::Rect> rects;
+        if (pause != nullptr && pause->GetGameObject().ActiveInHierarchy()) {
+            rects.push_back(pause->ScreenRect());
+        }
+        if (const Engine::Camera* camera = Engine::Camera::Main(scene.GetWorld())) {
+            for (const auto* client : clients) {
+                rects.push_back(client->OrderScreenRect(*camera, camera->ScreenSize()));
+            }
+        }
+        return rects;
+    };
     auto* progress = &scene.GetContainer().Get<ProgressManager>();
     controller._sceneEvents["GiveCakeWhenNone"] = [progress, &scene] {
         if (progress->GetBoosterCount(Boosters::Cake) <= 0) {

@@ -25,11 +25,13 @@ inline constexpr int LevelTutorialSortingOrder = 90;
 inline constexpr int MapTutorialSortingOrder = 1000;
 
 // The level scene's controller, with the tutorials of the scene's restaurant (none for restaurant 0). The
-// goal, bonus goal and clock panels are what the text steps about them frame.
+// goal, bonus goal and clock panels are what the text steps about them frame; the dialog keeps off the
+// pause button and the order bubbles of the scene's clients (built before it).
 Tutorial::TutorialController& BuildLevelTutorial(Engine::Scene& scene, const GameContent& content,
                                                  int restNum, Engine::GameObject& goalPanel,
                                                  Engine::GameObject& bonusPanel,
-                                                 Engine::GameObject& clockPanel);
+                                                 Engine::GameObject& clockPanel,
+                                                 Engine::GameObject& pauseButton);
 // Without `withTutorials` the overlay is there but no tutorial runs.
 Tutorial::MapTutorialController& BuildMapTutorial(Engine::Scene& scene, const GameContent& content,
                                                   bool withTutorials);

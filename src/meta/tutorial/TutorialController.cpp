@@ -184,8 +184,14 @@ void TutorialController::KeepClearOfHighlight() {
         if (rect != nullptr && target->ActiveInHierarchy()) {
             highlight = highlight ? BoundingRect(*highlight, rect->ScreenRect()) : rect->ScreenRect();
         }
+        // So is the hand that points at it.
+        const auto* hand = Hand != nullptr ? Hand->GetComponent<Engine::RectTransform>() : nullptr;
+        if (hand != nullptr && Hand->ActiveInHierarchy()) {
+            highlight = highlight ? BoundingRect(*highlight, hand->ScreenRect()) : hand->ScreenRect();
+        }
     }
-    Placement.Place(highlight, _textPanel != nullptr ? _textPanel->Corner() : Engine::Vector2{1, 1});
+    Placement.Place(highlight, _textPanel != nullptr ? _textPanel->Corner() : Engine::Vector2{1, 1},
+                    _keepClear ? _keepClear() : std::vector<Engine::Rect>{});
 }
 
 void TutorialController::NextStep() {

@@ -77,6 +77,9 @@ public:
     std::function<std::string(const std::string&)> _localize;
     // Keeps the dialog panel and the skip button off what the current step highlights.
     TutorialPlacement Placement;
+    // What else the dialog and Skip never cover, in screen space, asked for every frame: in a level the
+    // clients' order bubbles and the pause button. Unset: nothing else.
+    std::function<std::vector<Engine::Rect>()> _keepClear;
     // What the goal, bonus goal and clock steps frame: "Goal", "BonusGoal" and "Timer" (the HUD's panels).
     std::map<std::string, Engine::GameObject*> _knownTargets;
     // The scene events content may name, by name.

@@ -174,6 +174,19 @@ void SourceView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::
     }
 }
 
+namespace {
+// The bubble's top stays under the HUD panels on the widest screens, where the camera shows the least height.
+const Vector3 ClientBubbleOffset{0.0f, 2.1f, 0.0f};
+constexpr float ClientBubbleHeight = 1.5f;
+// Sized for a phone held at arm's length: each dish about a finger wide, its toppings under it.
+constexpr float ClientBubbleDishStep = 1.15f;
+constexpr float ClientLikeSize = 0.45f;
+constexpr float ClientLikeRise = 0.45f;
+// The patience bar under the bubble.
+const Vector3 ClientBarOffset{0.0f, 1.2f, 0.0f};
+constexpr Vector2 ClientBarSize{1.6f, 0.24f};
+}  // namespace
+
 void ClientView::Construct(Engine::Container& container) {
     _menu = &container.Get<FoodMenu>();
     _progress = &container.Get<ProgressManager>();
@@ -214,24 +227,19 @@ void ClientView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::
         return;
     }
     const Vector3 at = GetTransform().Position();
-    // The bubble's top stays under the HUD panels on the widest screens, where the camera shows the least
-    // height.
-    const Vector3 bubble = at + Vector3{0.0f, 2.1f, 0.0f};
+    const Vector3 bubble = at + ClientBubbleOffset;
     const auto& dishes = client->Order();
     if (dishes.empty() && !client->AnyOrder()) {
         return;
     }
-    // Sized for a phone held at arm's length: each dish about a finger wide, its toppings under it.
-    const float step = 1.15f;
-    const float width =
-        std::max(1.7f, step * static_cast<float>(std::max<std::size_t>(dishes.size(), 1)) + 0.5f);
-    DrawSprite(camera, screenSize, list, "ui/client/bubble", bubble, {width, 1.5f});
-    float x = -step * 0.5f * static_cast<float>(dishes.size() - (dishes.empty() ? 0 : 1));
+    const float width = BubbleWidth();
+    DrawSprite(camera, screenSize, list, "ui/client/bubble", bubble, {width, ClientBubbleHeight});
+    float x = -ClientBubbleDishStep * 0.5f * static_cast<float>(dishes.size() - (dishes.empty() ? 0 : 1));
     for (DishEnum dish : dishes) {
         DrawSprite(camera, screenSize, list, orderPrefix + std::string(EnumName(dish)),
                    bubble + Vector3{x, 0.2f, 0.0f}, {1.05f, 1.05f});
         DrawToppings(camera, screenSize, list, dish, bubble + Vector3{x, -0.33f, 0.0f});
-        x += step;
+        x += ClientBubbleDishStep;
     }
     if (client->AnyOrder() && dishes.empty()) {
         Engine::DrawText text;
@@ -244,8 +252,8 @@ void ClientView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::
         list.Add(text);
     }
     if (bar) {
-        const Vector3 barAt = at + Vector3{0.0f, 1.2f, 0.0f};
-        DrawSprite(camera, screenSize, list, "ui/client/patience_frame", barAt, {1.6f, 0.24f});
+        const Vector3 barAt = at + ClientBarOffset;
+        DrawSprite(camera, screenSize, list, "ui/client/patience_frame", barAt, ClientBarSize);
         const float fill = std::clamp(bar->Fill(), 0.0f, 1.0f);
         const Color color = fill > 0.6f ? Color::FromHex(0x6CC04A)
                                         : (fill > 0.3f ? Color::FromHex(0xFFC83D) : Color::FromHex(0xE8463C));
@@ -254,8 +262,29 @@ void ClientView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::
     }
     if (client->HasLike() && like && like->ActiveSelf()) {
         DrawSprite(camera, screenSize, list, "ui/client/heart_like",
-                   bubble + Vector3{width * 0.5f, 0.45f, 0.0f}, {0.45f, 0.45f});
+                   bubble + Vector3{width * 0.5f, ClientLikeRise, 0.0f}, {ClientLikeSize, ClientLikeSize});
     }
+}
+
+float ClientView::BubbleWidth() const {
+    const std::size_t dishes = client != nullptr && client->IsWaiting() ? client->Order().size() : 1;
+    return std::max(1.7f, ClientBubbleDishStep * static_cast<float>(std::max<std::size_t>(dishes, 1)) + 0.5f);
+}
+
+Engine::Rect ClientView::OrderScreenRect(const Engine::Camera& camera, Vector2 screenSize) const {
+    const float ppu = camera.PixelsPerUnit(screenSize);
+    const Vector3 at = GetTransform().Position();
+    const Vector2 bubble = camera.WorldToScreenPoint(at + ClientBubbleOffset, screenSize);
+    const Vector2 bar = camera.WorldToScreenPoint(at + ClientBarOffset, screenSize);
+    const float width = std::max(BubbleWidth(), ClientBarSize.x);
+    // The like sits on the bubble's right edge and reaches a little past it.
+    const float left = bubble.x - 0.5f * width * ppu;
+    const float right = bubble.x + (0.5f * width + 0.5f * ClientLikeSize) * ppu;
+    const float top =
+        std::min(bubble.y - 0.5f * ClientBubbleHeight * ppu, bar.y - 0.5f * ClientBarSize.y * ppu);
+    const float bottom =
+        std::max(bubble.y + 0.5f * ClientBubbleHeight * ppu, bar.y + 0.5f * ClientBarSize.y * ppu);
+    return {left, top, right - left, bottom - top};
 }
 
 void WalkerView::Update() {

@@ -85,8 +85,14 @@ public:
     void Construct(Engine::Container& container) override;
     void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
               Engine::DrawList& list) const override;
+    // Where this place's order (the bubble with its like, and the patience bar under it) is on the screen:
+    // the one shown while a client waits, else where a one-dish order would appear, so what keeps off it
+    // need not move when a client arrives.
+    Engine::Rect OrderScreenRect(const Engine::Camera& camera, Engine::Vector2 screenSize) const;
 
 private:
+    // The bubble's width in world units for the dishes shown.
+    float BubbleWidth() const;
     void DrawToppings(const Engine::Camera& camera, Engine::Vector2 screenSize, Engine::DrawList& list,
                       DishEnum dish, Engine::Vector3 under) const;
 

@@ -122,8 +122,7 @@ TEST(LevelTutorial, EveryShippedLevelTutorialFindsWhatItPointsAtInItsScene) {
     ASSERT_TRUE(content) << contentErrors.ToString();
     for (const auto& data : content->Tutorials().levels) {
         SCOPED_TRACE(data.name);
-        auto session = TutorialWalk::NewSession(data.restNum);
-        session->Store().SetInt("LevelNum" + std::to_string(data.restNum), data.levelNum - 1);
+        auto session = TutorialWalk::NewSessionAt(data.restNum, data.levelNum);
         ErrorLines errors;
         auto& tutorial = TutorialWalk::StartLevel(*session);
         ASSERT_TRUE(tutorial.IsRunning());

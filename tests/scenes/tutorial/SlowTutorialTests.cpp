@@ -55,8 +55,7 @@ TEST(SlowTutorial, ANewcomerWhoFollowsEveryTutorialOfTheTrucksSlowlyLosesNothing
             continue;  // the adventure has levels of its own
         }
         SCOPED_TRACE(data.name);
-        auto session = TutorialWalk::NewSession(data.restNum);
-        session->Store().SetInt("LevelNum" + std::to_string(data.restNum), data.levelNum - 1);
+        auto session = TutorialWalk::NewSessionAt(data.restNum, data.levelNum);
         auto& tutorial = TutorialWalk::StartLevel(*session);
         ASSERT_TRUE(tutorial.IsRunning());
         const int reached = FollowSlowly(*session, tutorial);

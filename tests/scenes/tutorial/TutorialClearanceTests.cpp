@@ -2,19 +2,25 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "engine/display/DrawList.h"
+#include "engine/render/SceneDrawing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "meta/tutorial/TutorialCircle.h"
 #include "meta/tutorial/TutorialTextPanel.h"
 #include "scenes/GameContent.h"
+#include "scenes/bot/ScreenPoints.h"
 #include "scenes/tutorial/TutorialWalk.h"
 
 // At every step of every shipped tutorial, on phone, tablet and desktop screens, the dialog panel and the
-// skip button leave what the step highlights uncovered, keep off each other, and stay on screen.
+// skip button leave what the step highlights uncovered, keep off each other, and stay on screen; in a level
+// they also leave the waiting clients' order bubbles and the pause button in sight.
 
 namespace {
 
@@ -101,8 +107,7 @@ TEST(TutorialClearance, EveryLevelTutorialStepLeavesItsTargetUncoveredOnEveryScr
     for (const auto& data : content->Tutorials().levels) {
         SCOPED_TRACE(data.name);
         for (const auto screen : TutorialScreens) {
-            auto session = TutorialWalk::NewSession(data.restNum, screen);
-            session->Store().SetInt("LevelNum" + std::to_string(data.restNum), data.levelNum - 1);
+            auto session = TutorialWalk::NewSessionAt(data.restNum, data.levelNum, screen);
             auto& tutorial = TutorialWalk::StartLevel(*session);
             ASSERT_TRUE(tutorial.IsRunning());
             while (tutorial.IsRunning()) {
@@ -110,6 +115,68 @@ TEST(TutorialClearance, EveryLevelTutorialStepLeavesItsTargetUncoveredOnEveryScr
                 ExpectPartsClear(tutorial, screen, ScreenAndStep(screen, tutorial.CurrentIndex()));
                 tutorial.ForceNextStep();
             }
+        }
+    }
+}
+
+// What the player must keep seeing while a level's tutorial talks, as this frame draws it: the order
+// bubbles (with their likes and patience bars) of the clients waiting, and the pause button.
+std::vector<std::pair<std::string, Engine::Rect>> MustStaySeen(GameSession& session, ScreenSize screen) {
+    std::vector<std::pair<std::string, Engine::Rect>> seen;
+    Engine::DrawList list;
+    const Engine::Vector2 size{static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    Engine::CollectDrawList(session.World(), size, list);
+    for (const auto& command : list.Commands()) {
+        const auto* image = std::get_if<Engine::DrawImage>(&command);
+        if (image != nullptr &&
+            (image->sprite == "ui/client/bubble" || image->sprite == "ui/client/heart_like" ||
+             image->sprite == "ui/client/patience_frame")) {
+            seen.emplace_back(image->sprite, image->rect);
+        }
+    }
+    if (const auto pause = ShownScreenRect(Bot::FindSceneObject(session.World(), "PauseButton"))) {
+        seen.emplace_back("the pause button", *pause);
+    }
+    return seen;
+}
+
+TEST(TutorialClearance, TheTrucksLevelTutorialsLeaveTheOrderBubblesAndPauseUncoveredOnEveryScreen) {
+    Engine::ContentErrors errors;
+    const auto content = GameContent::LoadShared({}, errors);
+    ASSERT_TRUE(content) << errors.ToString();
+    for (const auto& data : content->Tutorials().levels) {
+        if (data.restNum > 3) {
+            continue;
+        }
+        SCOPED_TRACE(data.name);
+        for (const auto screen : TutorialScreens) {
+            auto session = TutorialWalk::NewSessionAt(data.restNum, data.levelNum, screen);
+            auto& tutorial = TutorialWalk::StartLevel(*session);
+            ASSERT_TRUE(tutorial.IsRunning());
+            // As a player follows it, so the clients come while it talks.
+            for (int turn = 0; tutorial.IsRunning() && turn < 100; ++turn) {
+                SCOPED_TRACE(ScreenAndStep(screen, tutorial.CurrentIndex()));
+                const auto panel = ShownScreenRect(
+                    tutorial._textPanel != nullptr ? &tutorial._textPanel->GetGameObject() : nullptr);
+                const auto skip = ShownScreenRect(
+                    tutorial.skipButton != nullptr ? &tutorial.skipButton->GetGameObject() : nullptr);
+                for (const auto& [what, rect] : MustStaySeen(*session, screen)) {
+                    if (panel) {
+                        EXPECT_FALSE(RectsOverlap(*panel, rect))
+                            << "the panel " << DescribeRect(*panel) << " covers " << what << " "
+                            << DescribeRect(rect);
+                    }
+                    if (skip) {
+                        EXPECT_FALSE(RectsOverlap(*skip, rect))
+                            << "skip " << DescribeRect(*skip) << " covers " << what << " "
+                            << DescribeRect(rect);
+                    }
+                }
+                if (!TutorialWalk::FollowPrompt(*session)) {
+                    session->Advance(0.5);
+                }
+            }
+            EXPECT_FALSE(tutorial.IsRunning());
         }
     }
 }

@@ -34,6 +34,13 @@ inline std::unique_ptr<GameSession> NewSession(int restaurant = 1, ScreenSize sc
     return session;
 }
 
+// A new player whose next level is `levelNum` (from 1) of the restaurant.
+inline std::unique_ptr<GameSession> NewSessionAt(int restaurant, int levelNum, ScreenSize screen = {}) {
+    auto session = NewSession(restaurant, screen);
+    session->Store().SetInt(ProgressManager::LevelNum + std::to_string(restaurant), levelNum - 1);
+    return session;
+}
+
 // Opens the player's next level and taps its start screen, which starts the level's tutorial.
 inline Tutorial::TutorialController& StartLevel(GameSession& session) {
     session.Start();
