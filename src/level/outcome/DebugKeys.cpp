@@ -29,16 +29,27 @@ void DebugKeys::Update() {
     }
     if (_input->GetKeyDown(Engine::Key::W)) {
         if (auto* judge = FindWinLose()) {
+            RestartStoppedClock();
             judge->WinByCheat();
         }
     }
     if (_input->GetKeyDown(Engine::Key::L)) {
         if (auto* judge = FindWinLose()) {
+            RestartStoppedClock();
             judge->LooseByCheat();
         }
     }
     if (_input->GetKeyDown(Engine::Key::T)) {
         SpeedUp();
+    }
+}
+
+void DebugKeys::RestartStoppedClock() {
+    // The judge opens its window a moment of game time after deciding. A level in play whose clock a
+    // tutorial step has stopped would never get there: the step goes with the decision and the clock stays
+    // stopped, so the key starts it again. A paused or decided level keeps its clock.
+    if (_level->State() == LevelState::Playing && GetWorld().GetTime().TimeScale() == 0.0f) {
+        _level->SetTimeScale(1.0f);
     }
 }
 

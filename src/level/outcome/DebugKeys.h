@@ -31,6 +31,7 @@ public:
 
 private:
     WinLose* FindWinLose();
+    void RestartStoppedClock();
 
     const DebugSettings* _settings = nullptr;
     const Engine::Input* _input = nullptr;

@@ -235,6 +235,25 @@ TEST_F(DebugKeysTest, LLosesAfterATenthOfASecond) {
     EXPECT_EQ(f.loseWindow->ShowCount(), 1);
 }
 
+// A tutorial step stops the game clock of a level in play; the judge opens its window a moment of game time
+// after deciding, so a key that decided under a stopped clock would leave the level with no window at all.
+TEST_F(DebugKeysTest, WStillOpensTheWinWindowWhenATutorialStepStoppedTheClock) {
+    Build(true);
+    f.world.Time().SetTimeScale(0.0f);
+    Press(Engine::Key::W);
+    EXPECT_TRUE(f.Finished());
+    f.world.Advance(2.1);
+    EXPECT_EQ(f.decisions, std::vector<bool>{true});
+}
+
+TEST_F(DebugKeysTest, LStillOpensTheLoseWindowWhenATutorialStepStoppedTheClock) {
+    Build(true);
+    f.world.Time().SetTimeScale(0.0f);
+    Press(Engine::Key::L);
+    f.world.Advance(0.15);
+    EXPECT_EQ(f.loseWindow->ShowCount(), 1);
+}
+
 TEST_F(DebugKeysTest, TRaisesTheTimeScaleByTwoAndBackToOneFromFour) {
     Build(true);
     std::vector<float> scales;
