@@ -1,7 +1,8 @@
-// In the shipped window layouts, what a player must read keeps clear of what is drawn over it or beside it:
-// a collected day's tick leaves the day's name readable, a guide's text ends above its button, the
-// adventure's story keeps its truck and text off its progress bar, and the lose window's moments and their
-// buttons stay off its frame. A text is fitted into its box, so the box is where its letters can reach.
+// In the shipped layouts, what a player must read keeps clear of what is drawn over it or beside it: a
+// collected day's tick leaves the day's name readable, a guide's text ends above its button, the adventure's
+// story keeps its truck and text off its progress bar, a truck's count keeps off its badge's stars, and the
+// lose window's moments and their buttons stay off its frame. A text is fitted into its box, so the box is
+// where its letters can reach.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,8 @@ constexpr ApartCase Cases[] = {
     {"adventure", "TheStoryPopup/Panel/Truck", "TheStoryPopup/Panel/Progress"},
     {"adventure", "TheStoryPopup/Panel/Locked/UnlockText", "TheStoryPopup/Panel/Progress"},
     {"adventure", "TheStoryPopup/Panel/Locked/UnlockText", "TheStoryPopup/Panel/Locked/Unlock"},
+    {"map", "Map/Trucks/Truck1/Lock/Text", "Map/Trucks/Truck1/Lock/Stars/Star3"},
+    {"map", "Map/Trucks/Truck3/Lock/Text", "Map/Trucks/Truck3/Lock/Stars/Star3"},
 };
 
 TEST(WindowPartsApart, WhatAPlayerReadsKeepsClearOfWhatIsDrawnBesideIt) {
