@@ -6,24 +6,28 @@ from kitchen import tree
 GOLD, GOLD_D, GOLD_L = "#ffc83d", "#e39a12", "#fff0a0"
 
 # The background is wider than 16:9 so screens up to 2.4:1 show no edge; the layout centres it. Where the
-# trucks stand on it (centre of the parking patch, y down): 600 units apart around the middle.
+# trucks stand on it (centre of the parking patch, y down, in the 1080 band): 600 units apart around the middle.
 W = 2640
+EXTRA = 100
 SPOTS = ((720, 650), (1320, 560), (1920, 650))
 
 
 def background():
-    d = Doc(W, 1080, 6)
+    # Drawn on a 1080 high band; EXTRA more sky above and meadow below cover a 4:3 screen, whose canvas is
+    # taller than the band, while the band stays where the layout's trucks expect it.
+    d = Doc(W, 1080 + 2 * EXTRA, 6)
     sky = d.lin([(0, "#7fcdf2"), (0.7, "#cdeffc"), (1, "#e8f8ff")])
     meadow = d.lin([(0, "#a6dc7e"), (1, "#86c95e")])
-    d.add(rect(0, 0, W, 1080, sky))
+    d.add(rect(0, 0, W, 1080 + EXTRA, sky), rect(0, 1080, W, 2 * EXTRA, "#86c95e"))
+    d.body.append(f'<g transform="translate(0,{EXTRA})">')
     d.add(circ(2060, 150, 120, "#fff3b0", opacity=0.45), circ(2060, 150, 78, "#ffe066", 6))
     for cx, cy, s in ((660, 170, 1.0), (1220, 120, 0.8), (1660, 230, 0.65), (180, 140, 0.9), (2480, 200, 0.8)):
         d.add(path(fur_ellipse(cx, cy, 120 * s, 36 * s, 9, 22 * s, 3.5), "#ffffff", 5),
               hl(cx - 30 * s, cy - 14 * s, 44 * s, 8 * s, 0.6))
     # far hills, then the meadow
-    d.add(path("M0,450 Q300,330 620,420 Q920,320 1220,400 Q1540,310 1840,400 Q2200,320 2640,430 L2640,1080 L0,1080 Z",
+    d.add(path("M0,450 Q300,330 620,420 Q920,320 1220,400 Q1540,310 1840,400 Q2200,320 2640,430 L2640,1180 L0,1180 Z",
                "#8fcf6a", 6))
-    d.add(path("M0,540 Q480,450 920,520 Q1360,440 1800,520 Q2200,460 2640,530 L2640,1080 L0,1080 Z", meadow, 6))
+    d.add(path("M0,540 Q480,450 920,520 Q1360,440 1800,520 Q2200,460 2640,530 L2640,1180 L0,1180 Z", meadow, 6))
     for x, y, s, c1, c2 in ((110, 560, 1.2, "#3f8f4a", "#5fb35a"), (420, 540, 1.3, "#4f9d48", "#72c064"),
                             (1060, 470, 0.8, "#4f9d48", "#72c064"), (1600, 470, 0.85, "#4f9d48", "#72c064"),
                             (2220, 540, 1.3, "#3f8f4a", "#5fb35a"), (2530, 560, 1.2, "#4f9d48", "#72c064")):
@@ -48,7 +52,60 @@ def background():
             ang = math.radians(a * 72)
             d.add(circ(fx + 11 * math.cos(ang), fy + 11 * math.sin(ang), 8, c, 3))
         d.add(circ(fx, fy, 6, "#f2a444", 3))
+    d.body.append("</g>")
     d.save("map/background")
+
+
+# The portrait map: drawn for a 1:2 screen and stretched to the screen's height, so a truck spot is a
+# fraction of the height (the layout anchors the trucks there). The road climbs from the bottom through the
+# three spots, each truck drawn 1.8 times its landscape size; the sky is at the top, under the map's buttons.
+PW, PH, PS = 1920, 3840, 1.8
+PORTRAIT_SPOTS = ((0.28, 0.18), (0.72, 0.35), (0.28, 0.52))  # (x, y from the bottom) of each truck's foot
+
+
+def background_portrait():
+    d = Doc(PW, PH, 6)
+    sky = d.lin([(0, "#7fcdf2"), (0.7, "#cdeffc"), (1, "#e8f8ff")])
+    meadow = d.lin([(0, "#a6dc7e"), (1, "#86c95e")])
+    d.add(rect(0, 0, PW, 1400, sky))
+    d.add(circ(1500, 760, 150, "#fff3b0", opacity=0.45), circ(1500, 760, 98, "#ffe066", 6))
+    for cx, cy, s in ((420, 720, 1.3), (1020, 600, 1.0), (1760, 1010, 0.9), (700, 1040, 0.8)):
+        d.add(path(fur_ellipse(cx, cy, 120 * s, 36 * s, 9, 22 * s, 3.5), "#ffffff", 5),
+              hl(cx - 30 * s, cy - 14 * s, 44 * s, 8 * s, 0.6))
+    # far hills, then the meadow down to the bottom
+    d.add(path("M0,1230 Q260,1090 560,1180 Q900,1060 1220,1160 Q1560,1070 1920,1190 L1920,3840 L0,3840 Z",
+               "#8fcf6a", 6))
+    d.add(path("M0,1340 Q420,1240 860,1310 Q1320,1230 1920,1320 L1920,3840 L0,3840 Z", meadow, 6))
+    spots = [(x * PW, (1 - y) * PH) for x, y in PORTRAIT_SPOTS]
+    for x, y, s, c1, c2 in ((1640, 1330, 1.4, "#4f9d48", "#72c064"), (180, 1360, 1.2, "#3f8f4a", "#5fb35a"),
+                            (1690, 1980, 1.9, "#4f9d48", "#72c064"),
+                            (1650, 3260, 2.0, "#3f8f4a", "#5fb35a"), (150, 3650, 1.6, "#4f9d48", "#72c064")):
+        d.add(tree(x, y, s, c1, c2))
+    # the sandy road from the bottom through the three truck spots, on into the hills
+    (x1, y1), (x2, y2), (x3, y3) = spots
+    road = (f"M1500,{PH + 60} C1400,3600 {x1 + 420},{y1 + 140} {x1},{y1 - 30} "
+            f"C{x1 - 420},{y1 - 200} {x2 - 700},{y2 + 120} {x2},{y2 - 30} "
+            f"C{x2 + 500},{y2 - 180} {x3 + 700},{y3 + 160} {x3},{y3 - 30} "
+            f"C{x3 - 300},{y3 - 130} 700,1420 1000,1300")
+    d.add(stroke_path(road, OL, 118 * PS), stroke_path(road, "#f3d9a4", 106 * PS),
+          stroke_path(road, "#ffffff", 5 * PS, stroke_dasharray="46 54", opacity=0.7))
+    # a parking patch under each truck
+    for x, y in spots:
+        d.add(ell(x, y - 30, 250 * PS, 56 * PS, "#e7c98e", 6), ell(x - 70, y - 55, 120 * PS, 14 * PS, "#ffffff",
+                                                                  opacity=0.3))
+    # berry bushes and flowers in the grass
+    for bx, by in ((1500, 2900), (420, 1800), (170, 2110), (1300, 3720), (500, 3560), (1700, 2420), (1000, 1520)):
+        d.add(path(fur_ellipse(bx, by, 120, 52, 8, 18, 3.3), "#5aab55", 5))
+        for ox, oy in ((-52, -13), (-13, -31), (26, -5), (65, -23), (0, 10)):
+            d.add(circ(bx + ox, by + oy, 14, "#7b3fa0", 4), hl(bx + ox - 4, by + oy - 5, 4, 3, 0.7))
+    for fx, fy, c in ((1240, 3360, "#ff8fb8"), (300, 3120, "#fff07a"), (1800, 3600, "#ffffff"), (900, 2250, "#ff8fb8"),
+                      (1200, 1700, "#fff07a"), (120, 2000, "#ffffff"), (1820, 2700, "#ff8fb8"), (700, 2900, "#fff07a"),
+                      (380, 1560, "#ff8fb8"), (1480, 1480, "#ffffff")):
+        for a in range(5):
+            ang = math.radians(a * 72)
+            d.add(circ(fx + 14 * math.cos(ang), fy + 14 * math.sin(ang), 10, c, 3))
+        d.add(circ(fx, fy, 8, "#f2a444", 3))
+    d.save("map/background_portrait")
 
 
 def truck(name, body, body_d, awning, sign):
@@ -129,6 +186,7 @@ def infinity():
 
 def run():
     background()
+    background_portrait()
     truck("map/truck_1", "#4fc4ae", "#3a9d8f", "#e8574a", burger_sign())
     truck("map/truck_2", "#5fa8e8", "#3f6fc4", "#ffd23f", hotdog_sign())
     truck("map/truck_3", "#ffb3cf", "#ff6f9f", "#7b3fa0", icecream_sign())

@@ -85,7 +85,8 @@ UI = {
 }
 
 MAP = {
-    "background": ("2640x1080", "the map: sky, hills and a meadow with a sandy road linking three parking patches 600 px apart (centres x 720/1320/1920, y 720/630/720); wider than 16:9 so screens up to 2.4:1 show no edge"),
+    "background": ("2640x1280", "the map: sky, hills and a meadow with a sandy road linking three parking patches 600 px apart (centres x 720/1320/1920, y 820/730/820); wider than 16:9 so screens up to 2.4:1 show no edge, and taller than the 1080 band the trucks stand on so a 4:3 screen shows none either"),
+    "background_portrait": ("1920x3840", "the map on a portrait screen, stretched to its height: sky and hills at the top, a sandy road climbing from the bottom through three parking patches for trucks drawn 1.8 times their size (feet at x 0.28/0.72/0.28 of the width, 0.18/0.35/0.52 of the height from the bottom)"),
     "truck_1": ("440x300", "teal food truck with a red/cream awning over the serving window and a burger-and-berry sign on the roof"),
     "truck_2": ("440x300", "blue food truck with a yellow/white awning and a hot-dog sign on the roof"),
     "truck_3": ("440x300", "pink food truck with a purple/cream awning and an ice-cream sign on the roof"),

@@ -137,11 +137,68 @@ bool ReadWidgets(ConfigReader& reader, const Json& value, const std::string& pat
     return ok;
 }
 
-bool ReadWidget(ConfigReader& reader, const Json& value, const std::string& path, UiWidgetLayout& out) {
+// The "stretch" flag; a stretched widget names no rectangle of its own.
+bool ReadStretch(ConfigReader& reader, const Json& value, const std::string& path, bool& stretch) {
+    bool ok = reader.Field(value, path, "stretch", stretch);
+    if (stretch) {
+        for (const char* key : {"anchor", "pivot", "position", "size"}) {
+            if (value.contains(key)) {
+                reader.Error(FieldPath(path, key), "a stretched widget fills its parent; leave this out");
+                ok = false;
+            }
+        }
+    }
+    return ok;
+}
+
+// A portrait placement starts from the widget's own and changes what it names.
+bool ReadPortraitPlacement(ConfigReader& reader, const Json& value, const std::string& path,
+                           const UiWidgetLayout& widget, UiPortraitPlacement& out) {
     if (!reader.ExpectObject(value, path,
-                             {"name", "anchor", "pivot", "position", "size", "stretch", "image", "color",
-                              "fill", "fillAmount", "catchTaps", "text", "fontSize", "textColor", "outline",
-                              "bold", "button", "active", "children"})) {
+                             {"anchor", "pivot", "position", "size", "stretch", "scale", "image"})) {
+        return false;
+    }
+    out = LandscapePlacement(widget);
+    out.sprite.clear();  // the portrait art only when named
+    const auto point = [&](const Json& v, const std::string& p, Vector2& o) {
+        return ReadRectPoint(reader, v, p, o);
+    };
+    const auto pair = [&](bool notNegative) {
+        return [&reader, notNegative](const Json& v, const std::string& p, Vector2& o) {
+            return ReadPair(reader, v, p, o, notNegative);
+        };
+    };
+    bool ok = true;
+    bool stretch = false;
+    ok = ReadStretch(reader, value, path, stretch) && ok;
+    if (stretch) {
+        out.anchorMin = {0, 0};
+        out.anchorMax = {1, 1};
+        out.pivot = {0.5f, 0.5f};
+        out.position = {};
+        out.size = {};
+    } else if (value.contains("anchor")) {
+        Vector2 anchor;
+        ok = Optional(value, path, "anchor", anchor, point) && ok;
+        out.anchorMin = out.anchorMax = out.pivot = anchor;
+    }
+    ok = Optional(value, path, "pivot", out.pivot, point) && ok;
+    ok = Optional(value, path, "position", out.position, pair(false)) && ok;
+    ok = Optional(value, path, "size", out.size, pair(true)) && ok;
+    ok = reader.Field(value, path, "scale", out.scale) && ok;
+    if (!(out.scale > 0.0f)) {
+        reader.Error(FieldPath(path, "scale"), "must be above 0");
+        ok = false;
+    }
+    ok = reader.Field(value, path, "image", out.sprite) && ok;
+    return ok;
+}
+
+bool ReadWidget(ConfigReader& reader, const Json& value, const std::string& path, UiWidgetLayout& out) {
+    if (!reader.ExpectObject(
+            value, path, {"name",    "anchor", "pivot",      "position",  "size",     "stretch",  "image",
+                          "color",   "fill",   "fillAmount", "catchTaps", "text",     "fontSize", "textColor",
+                          "outline", "bold",   "button",     "active",    "portrait", "children"})) {
         return false;
     }
     const auto point = [&](const Json& v, const std::string& p, Vector2& o) {
@@ -156,14 +213,8 @@ bool ReadWidget(ConfigReader& reader, const Json& value, const std::string& path
         ok = false;
     }
     bool stretch = false;
-    ok = reader.Field(value, path, "stretch", stretch) && ok;
+    ok = ReadStretch(reader, value, path, stretch) && ok;
     if (stretch) {
-        for (const char* key : {"anchor", "pivot", "position", "size"}) {
-            if (value.contains(key)) {
-                reader.Error(FieldPath(path, key), "a stretched widget fills its parent; leave this out");
-                ok = false;
-            }
-        }
         out.anchorMin = {0, 0};
         out.anchorMax = {1, 1};
     } else {
@@ -231,6 +282,16 @@ bool ReadWidget(ConfigReader& reader, const Json& value, const std::string& path
     }
     ok = reader.Field(value, path, "button", out.button) && ok;
     ok = reader.Field(value, path, "active", out.active) && ok;
+    if (const auto it = value.find("portrait"); it != value.end()) {
+        UiPortraitPlacement portrait;
+        ok = ReadPortraitPlacement(reader, *it, FieldPath(path, "portrait"), out, portrait) && ok;
+        if (!portrait.sprite.empty() && !out.image) {
+            reader.Error(FieldPath(FieldPath(path, "portrait"), "image"),
+                         "belongs to an image; the widget has no \"image\"");
+            ok = false;
+        }
+        out.portrait = portrait;
+    }
     if (const auto it = value.find("children"); it != value.end()) {
         ok = ReadWidgets(reader, *it, FieldPath(path, "children"), out.children) && ok;
     }
@@ -245,6 +306,10 @@ void CheckWidgets(const std::vector<UiWidgetLayout>& widgets, const std::string&
         const std::string widgetPath = IndexPath(path, i);
         if (widget.image && !widget.image->sprite.empty() && !artExists(widget.image->sprite)) {
             errors.Add(address, widgetPath + ".image", "no art named \"" + widget.image->sprite + "\"");
+        }
+        if (widget.portrait && !widget.portrait->sprite.empty() && !artExists(widget.portrait->sprite)) {
+            errors.Add(address, widgetPath + ".portrait.image",
+                       "no art named \"" + widget.portrait->sprite + "\"");
         }
         if (widget.text && !widget.text->key.empty() && !texts.Has(widget.text->key)) {
             errors.Add(address, widgetPath + ".text", "no text with the key \"" + widget.text->key + "\"");
@@ -308,6 +373,17 @@ void CheckUiLayoutNeeds(const UiLayout& layout, const std::string& address,
                            (widget ? "" : "; there is no widget there"));
         }
     }
+}
+
+UiPortraitPlacement LandscapePlacement(const UiWidgetLayout& widget) {
+    UiPortraitPlacement place;
+    place.anchorMin = widget.anchorMin;
+    place.anchorMax = widget.anchorMax;
+    place.pivot = widget.pivot;
+    place.position = widget.position;
+    place.size = widget.size;
+    place.sprite = widget.image ? widget.image->sprite : std::string();
+    return place;
 }
 
 const UiWidgetLayout* FindWidget(const UiLayout& layout, std::string_view path) {

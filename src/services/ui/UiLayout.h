@@ -34,6 +34,19 @@ struct UiTextLayout {
     bool bold = true;
 };
 
+// Where a widget stands on a portrait screen (taller than wide), when that differs from the landscape
+// layout: the rectangle, a scale about the pivot (so a corner panel keeps the size a player knows from the
+// phone held sideways) and, for a picture drawn for the other shape, its art.
+struct UiPortraitPlacement {
+    Engine::Vector2 anchorMin{0.5f, 0.5f};
+    Engine::Vector2 anchorMax{0.5f, 0.5f};
+    Engine::Vector2 pivot{0.5f, 0.5f};
+    Engine::Vector2 position;
+    Engine::Vector2 size;
+    float scale = 1.0f;
+    std::string sprite;  // empty: the landscape art
+};
+
 struct UiWidgetLayout {
     std::string name;
     Engine::Vector2 anchorMin{0.5f, 0.5f};
@@ -45,6 +58,8 @@ struct UiWidgetLayout {
     std::optional<UiTextLayout> text;
     bool button = false;
     bool active = true;
+    // Unset: the same place on every screen.
+    std::optional<UiPortraitPlacement> portrait;
     std::vector<UiWidgetLayout> children;
 };
 
@@ -58,6 +73,9 @@ struct UiWidgetNeed {
     std::string path;
     Part part = Part::Object;
 };
+
+// The widget's own (landscape) place as a placement: its rectangle, scale 1 and its art.
+UiPortraitPlacement LandscapePlacement(const UiWidgetLayout& widget);
 
 // Reads a layout file: unknown fields, unknown anchor names, bad sizes and colours, and sibling widgets with
 // the same name are reported with the file and the field. Nothing when any error was found.

@@ -1,6 +1,7 @@
 #include "services/ui/UiLayoutBuilder.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,13 +10,18 @@
 #include "engine/ui/Text.h"
 #include "services/localization/LocalizedTextMesh.h"
 #include "services/localization/TextTable.h"
+#include "services/ui/PortraitPlacements.h"
 
 namespace Zuzuvidi {
 namespace {
 
 void BuildWidget(Engine::Scene& scene, Engine::GameObject& parent, const UiWidgetLayout& widget,
-                 const std::string& parentPath, const TextTable& texts, UiWidgets& built) {
+                 const std::string& parentPath, const TextTable& texts, UiWidgets& built,
+                 std::vector<PortraitPlacements::Entry>& placements) {
     auto& object = scene.CreateObject(widget.name, &parent);
+    if (widget.portrait) {
+        placements.push_back({&object, LandscapePlacement(widget), *widget.portrait});
+    }
     auto& rect = object.AddComponent<Engine::RectTransform>();
     rect.SetAnchors(widget.anchorMin, widget.anchorMax);
     rect.SetPivot(widget.pivot);
@@ -48,7 +54,7 @@ void BuildWidget(Engine::Scene& scene, Engine::GameObject& parent, const UiWidge
     const std::string path = parentPath.empty() ? widget.name : parentPath + "/" + widget.name;
     built.Add(path, object);
     for (const auto& child : widget.children) {
-        BuildWidget(scene, object, child, path, texts, built);
+        BuildWidget(scene, object, child, path, texts, built, placements);
     }
     if (!widget.active) {
         object.SetActive(false);
@@ -94,8 +100,12 @@ void UiWidgets::Missing(const std::string& path, const char* what) {
 UiWidgets BuildUiLayout(Engine::Scene& scene, Engine::GameObject& parent, const UiLayout& layout,
                         const TextTable& texts) {
     UiWidgets built;
+    std::vector<PortraitPlacements::Entry> placements;
     for (const auto& widget : layout.widgets) {
-        BuildWidget(scene, parent, widget, "", texts, built);
+        BuildWidget(scene, parent, widget, "", texts, built, placements);
+    }
+    if (!placements.empty()) {
+        parent.AddComponent<PortraitPlacements>(std::move(placements));
     }
     return built;
 }

@@ -8,11 +8,13 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "meta/tutorial/MapTutorialController.h"
+#include "meta/tutorial/TutorialTextPanel.h"
 #include "meta/windows/BaseWindow.h"
 #include "meta/windows/WindowQueries.h"
 #include "progress/ProgressManager.h"
 #include "scenes/GameSession.h"
 #include "scenes/tutorial/TutorialWalk.h"
+#include "services/localization/LocalizationManager.h"
 #include "support/ErrorLines.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/display/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -77,28 +78,80 @@ TEST_P(BadUiLayout, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widgets, BadUiLayout,
-    ::testing::Values(BadLayout{R"({"name": "A", "size": [1, 1], "colour": "#FFFFFF"})",
-                                "[layouts/hud.json] widgets[0].colour: unknown field"},
-                      BadLayout{R"({"name": "A", "size": [1, 1], "anchor": "middle"})",
-                                "widgets[0].anchor: unknown point \"middle\""},
-                      BadLayout{R"({"name": "A", "size": [1, 1], "pivot": [0.5, 2]})",
-                                "widgets[0].pivot: x and y are fractions"},
-                      BadLayout{R"({"name": "A"})", "widgets[0].size: required field is missing"},
-                      BadLayout{R"({"name": "A", "size": [-1, 1]})",
-                                "widgets[0].size: width and height must not be negative"},
-                      BadLayout{R"({"name": "A", "stretch": true, "size": [1, 1]})",
-                                "widgets[0].size: a stretched widget fills its parent"},
-                      BadLayout{R"({"name": "A", "size": [1, 1], "image": "", "color": "red"})",
-                                "widgets[0].color: expected a colour"},
-                      BadLayout{R"({"name": "A", "size": [1, 1], "color": "#FFFFFF"})",
-                                "widgets[0].color: belongs to an image"},
-                      BadLayout{R"({"name": "A", "size": [1, 1], "text": "k"})",
-                                "widgets[0].fontSize: required field is missing"},
-                      BadLayout{R"({"name": "A/B", "size": [1, 1]})",
-                                "widgets[0].name: a widget name is not empty"},
-                      BadLayout{R"({"name": "P", "size": [1, 1], "children": [{"name": "A", "size": [1, 1]},
+    ::testing::Values(
+        BadLayout{R"({"name": "A", "size": [1, 1], "colour": "#FFFFFF"})",
+                  "[layouts/hud.json] widgets[0].colour: unknown field"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "anchor": "middle"})",
+                  "widgets[0].anchor: unknown point \"middle\""},
+        BadLayout{R"({"name": "A", "size": [1, 1], "pivot": [0.5, 2]})",
+                  "widgets[0].pivot: x and y are fractions"},
+        BadLayout{R"({"name": "A"})", "widgets[0].size: required field is missing"},
+        BadLayout{R"({"name": "A", "size": [-1, 1]})",
+                  "widgets[0].size: width and height must not be negative"},
+        BadLayout{R"({"name": "A", "stretch": true, "size": [1, 1]})",
+                  "widgets[0].size: a stretched widget fills its parent"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "image": "", "color": "red"})",
+                  "widgets[0].color: expected a colour"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "color": "#FFFFFF"})",
+                  "widgets[0].color: belongs to an image"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "text": "k"})",
+                  "widgets[0].fontSize: required field is missing"},
+        BadLayout{R"({"name": "A/B", "size": [1, 1]})", "widgets[0].name: a widget name is not empty"},
+        BadLayout{R"({"name": "P", "size": [1, 1], "children": [{"name": "A", "size": [1, 1]},
                                                              {"name": "A", "size": [1, 1]}]})",
-                                "widgets[0].children[1].name: two widgets here are named \"A\""}));
+                  "widgets[0].children[1].name: two widgets here are named \"A\""},
+        BadLayout{R"({"name": "A", "size": [1, 1], "portrait": {"sise": [1, 1]}})",
+                  "widgets[0].portrait.sise: unknown field"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "portrait": {"scale": 0}})",
+                  "widgets[0].portrait.scale: must be above 0"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "portrait": {"stretch": true, "anchor": "top"}})",
+                  "widgets[0].portrait.anchor: a stretched widget fills its parent"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "portrait": {"image": "ui/tall"}})",
+                  "widgets[0].portrait.image: belongs to an image"}));
+
+// A corner panel and a picture with places of their own on a screen taller than wide: the places follow the
+// screen's shape from the first frame and whenever it changes; the other fields keep the landscape values.
+TEST(UiLayoutBuilder, WidgetsTakeTheirPortraitPlacesOnATallScreenAndBackOnAWideOne) {
+    const UiLayout layout = Parse(R"({"widgets": [
+      {"name": "Panel", "anchor": "topLeft", "position": [20, -16], "size": [300, 104],
+       "portrait": {"scale": 1.8}},
+      {"name": "Picture", "size": [2640, 1080], "image": "map/wide",
+       "portrait": {"stretch": true, "image": "map/tall"}},
+      {"name": "Truck", "anchor": "center", "pivot": "bottom", "position": [-600, -200], "size": [480, 470],
+       "portrait": {"anchor": [0.28, 0.18], "position": [0, 0]}}]})");
+    TestWorld world;
+    auto& screen = world.World().ProjectContainer().BindNew<Engine::Screen>(1080, 2400);
+    auto& canvas = world.Create("Canvas");
+    canvas.AddComponent<Engine::Canvas>();
+    const auto widgets = BuildUiLayout(world.Scene(), canvas, layout, Texts("k;K"));
+    world.Advance(0.1);
+    const auto& panel = widgets.Object("Panel");
+    const auto* picture = widgets.Object("Picture").GetComponent<Engine::RectTransform>();
+    const auto* truck = widgets.Object("Truck").GetComponent<Engine::RectTransform>();
+    const auto expectPortrait = [&](bool portrait, const char* when) {
+        const float scale = portrait ? 1.8f : 1.0f;
+        EXPECT_EQ(panel.GetTransform().LocalScale(), (Engine::Vector2{scale, scale})) << when;
+        EXPECT_EQ(panel.GetComponent<Engine::RectTransform>()->AnchoredPosition(), (Engine::Vector2{20, -16}))
+            << when;
+        EXPECT_EQ(widgets.Image("Picture").Sprite(), portrait ? "map/tall" : "map/wide") << when;
+        EXPECT_EQ(picture->AnchorMax(), portrait ? (Engine::Vector2{1, 1}) : (Engine::Vector2{0.5f, 0.5f}))
+            << when;
+        EXPECT_EQ(picture->SizeDelta(), portrait ? (Engine::Vector2{}) : (Engine::Vector2{2640, 1080}))
+            << when;
+        EXPECT_EQ(truck->AnchorMin(),
+                  portrait ? (Engine::Vector2{0.28f, 0.18f}) : (Engine::Vector2{0.5f, 0.5f}))
+            << when;
+        EXPECT_EQ(truck->Pivot(), portrait ? (Engine::Vector2{0.28f, 0.18f}) : (Engine::Vector2{0.5f, 0}))
+            << when << ": the pivot follows a new anchor unless given";
+        EXPECT_EQ(truck->AnchoredPosition(), portrait ? (Engine::Vector2{}) : (Engine::Vector2{-600, -200}))
+            << when;
+    };
+    expectPortrait(true, "at the start on a tall screen");
+    screen.SetSize(2400, 1080);
+    expectPortrait(false, "turned sideways");
+    screen.SetSize(1080, 1920);
+    expectPortrait(true, "upright again");
+}
 
 TEST(UiLayout, CheckFindsMissingArtTextKeysAndTheWidgetsTheGameNeeds) {
     const UiLayout layout = Parse(PanelLayout);
@@ -117,6 +170,13 @@ TEST(UiLayout, CheckFindsMissingArtTextKeysAndTheWidgetsTheGameNeeds) {
     EXPECT_TRUE(
         errors.Contains("Panel/Gone: the game needs a widget at this path; there is no widget there"));
     EXPECT_EQ(errors.Size(), 4u) << errors.ToString() << "images without a sprite need no art";
+
+    Engine::ContentErrors portraitErrors;
+    CheckUiLayout(Parse(R"({"widgets": [{"name": "A", "size": [1, 1], "image": "",
+                                         "portrait": {"image": "map/tall"}}]})"),
+                  "layouts/test.json", Texts("k;K"), noArt, {}, portraitErrors);
+    EXPECT_TRUE(portraitErrors.Contains("widgets[0].portrait.image: no art named \"map/tall\""))
+        << portraitErrors.ToString();
 }
 
 TEST(UiLayoutBuilder, BuildsTheWidgetsWithTheirTextsAndReachesThemByPath) {
