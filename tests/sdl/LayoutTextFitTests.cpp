@@ -1,6 +1,7 @@
 // Every text a window layout names fits its box in every shipped language with the window's own font: a
 // label may shrink to fit (down to the smallest share the text drawing allows), but never spills out of
-// its box over the panel's edge, the title above it or the button beside it.
+// its box over the panel's edge, the title above it or the button beside it; on a pill-shaped button it
+// keeps a margin inside the rounded ends too.
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -81,26 +83,60 @@ private:
     std::unordered_map<TTF_Font*, std::unordered_map<std::string, int>> _widths;
 };
 
+// The buttons drawn as pills: a bar with half-circle ends as tall as the button.
+bool IsPillButton(const Zuzuvidi::UiWidgetLayout& widget) {
+    return widget.image && (widget.image->sprite == "ui/common/button_green" ||
+                            widget.image->sprite == "ui/common/button_orange");
+}
+
 struct LabelBox {
     std::string path;
     std::string key;
     Engine::Vector2 size;  // canvas units
     float fontSize = 0.0f;
     bool bold = true;
+    // On a pill button: the pill's size and the label's centre from the pill's centre.
+    std::optional<Engine::Vector2> pill;
+    Engine::Vector2 centreOnPill;
 };
 
 // The keyed texts of a widget tree with their box sizes; a stretched side takes its share of the parent.
 void CollectLabels(const Zuzuvidi::UiWidgetLayout& widget, const std::string& parentPath,
-                   Engine::Vector2 parentSize, std::vector<LabelBox>& labels) {
+                   Engine::Vector2 parentSize, bool parentIsPill, std::vector<LabelBox>& labels) {
     const Engine::Vector2 size{parentSize.x * (widget.anchorMax.x - widget.anchorMin.x) + widget.size.x,
                                parentSize.y * (widget.anchorMax.y - widget.anchorMin.y) + widget.size.y};
     const std::string path = parentPath.empty() ? widget.name : parentPath + "/" + widget.name;
     if (widget.text && !widget.text->key.empty()) {
-        labels.push_back({path, widget.text->key, size, widget.text->fontSize, widget.text->bold});
+        LabelBox label{path, widget.text->key, size, widget.text->fontSize, widget.text->bold, {}, {}};
+        if (parentIsPill) {
+            // The pivot sits at the anchors' point plus the position; the box's centre follows from it.
+            const auto along = [](float min, float max, float t) { return min + (max - min) * t; };
+            const Engine::Vector2 pivotPoint{
+                parentSize.x * along(widget.anchorMin.x, widget.anchorMax.x, widget.pivot.x) +
+                    widget.position.x,
+                parentSize.y * along(widget.anchorMin.y, widget.anchorMax.y, widget.pivot.y) +
+                    widget.position.y};
+            label.pill = parentSize;
+            label.centreOnPill = {pivotPoint.x + (0.5f - widget.pivot.x) * size.x - parentSize.x / 2,
+                                  pivotPoint.y + (0.5f - widget.pivot.y) * size.y - parentSize.y / 2};
+        }
+        labels.push_back(label);
     }
     for (const auto& child : widget.children) {
-        CollectLabels(child, path, size, labels);
+        CollectLabels(child, path, size, IsPillButton(widget), labels);
     }
+}
+
+// Whether a point (from the pill's centre) is inside a pill of this size shrunk by a margin all round.
+bool InsidePill(Engine::Vector2 point, Engine::Vector2 pill, float margin) {
+    const float radius = pill.y / 2 - margin;
+    const float straight = std::max(0.0f, pill.x / 2 - pill.y / 2);
+    const float x = std::fabs(point.x);
+    const float y = std::fabs(point.y);
+    if (y > radius) {
+        return false;
+    }
+    return x <= straight || (x - straight) * (x - straight) + y * y <= radius * radius;
 }
 
 // A placeholder takes a two-digit number, the width of a typical count or price.
@@ -133,7 +169,7 @@ TEST(LayoutTextFit, EveryLayoutTextFitsItsBoxInEveryLanguageOnA720pScreen) {
         const auto layout = Zuzuvidi::LoadUiLayout(*text, address, errors);
         ASSERT_TRUE(layout) << errors.ToString();
         for (const auto& widget : layout->widgets) {
-            CollectLabels(widget, address, {1920.0f, 1080.0f}, labels);
+            CollectLabels(widget, address, {1920.0f, 1080.0f}, false, labels);
         }
     }
     ASSERT_FALSE(labels.empty());
@@ -166,6 +202,24 @@ TEST(LayoutTextFit, EveryLayoutTextFitsItsBoxInEveryLanguageOnA720pScreen) {
                 << label.size.x << " x " << label.size.y << "): \"" << *value << "\" needs "
                 << std::lround(layout.size.x) << " x " << std::lround(height) << " px in a "
                 << std::lround(rect.width) << " x " << std::lround(rect.height) << " px box";
+            if (label.pill) {
+                // On a pill the text also keeps clear of the rounded ends: every corner of its block stays a
+                // tenth of the pill's height inside the outline.
+                const Engine::Vector2 pill{label.pill->x * Scale, label.pill->y * Scale};
+                const Engine::Vector2 centre{label.centreOnPill.x * Scale, label.centreOnPill.y * Scale};
+                bool inside = true;
+                for (const float sx : {-0.5f, 0.5f}) {
+                    for (const float sy : {-0.5f, 0.5f}) {
+                        inside = inside && InsidePill({centre.x + sx * layout.size.x, centre.y + sy * height},
+                                                      pill, pill.y / 10);
+                    }
+                }
+                EXPECT_TRUE(inside) << Engine::SystemLanguageName(language) << " " << label.path << " ("
+                                    << label.key << "): \"" << *value << "\" needs "
+                                    << std::lround(layout.size.x) << " x " << std::lround(height)
+                                    << " px and touches the rounded ends of a " << std::lround(pill.x)
+                                    << " x " << std::lround(pill.y) << " px button";
+            }
         }
     }
 }
