@@ -538,7 +538,6 @@ void BuildUi(Scene& scene, const GameContent& content, const RestaurantContent& 
     hud.comboText = &hudWidgets.Text("ComboPanel/Text");
     hud.comboFill = &hudWidgets.Image("ComboPanel/Timer");
     hud.combo = built.combo;
-    hud.cakeImage = &hudWidgets.Image("CakeButton");
     hud.cakeText = &hudWidgets.Text("CakeButton/Count");
     auto& cake = hudWidgets.Object("CakeButton").AddComponent<UI::CakeButton>();
     cake._btn = &hudWidgets.Button("CakeButton");

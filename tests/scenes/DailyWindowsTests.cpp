@@ -76,7 +76,7 @@ TEST_F(DailyWindows, TheQuestsWindowShowsTodaysTaskAndCollectsItOnceItsGoalIsRea
     const std::string today = "DailyUI/QuestsWindow/Panel/Today/";
     auto* collect = Bot::FindSceneObject(session->World(), today + "Collect")->GetComponent<Engine::Button>();
     EXPECT_FALSE(collect->Interactable()) << "nothing done yet";
-    EXPECT_NE(collect->GetGameObject().GetComponent<Engine::Image>()->GetColor().r, 1.0f) << "greyed";
+    EXPECT_TRUE(collect->ShowsDisabledLook()) << "greyed";
     const auto task =
         Bot::FindSceneObject(session->World(), today + "Task")->GetComponent<Engine::Text>()->GetText();
     EXPECT_NE(task.find("0/"), std::string::npos) << task;

@@ -37,15 +37,16 @@ std::string CheckedCards(const std::string& setsCards, const std::string& flight
          "buyer": {"type": "GameResourceBuyer", "sugarPrice": 1}, "processor": {"type": "ResourceProductProcessor"}},
         {"name": "sugar", "type": "ResourcesProduct", "resources": {"Sugar": 5},
          "buyer": {"type": "StoreBuyer", "priceKey": "price"}, "processor": {"type": "ResourceProductProcessor"}}]})";
-    const std::string layout = R"({"widgets": [{"name": "ShopWindow", "stretch": true, "children": [
+    const std::string layout =
+        R"({"disabledLook": {"saturation": 0}, "widgets": [{"name": "ShopWindow", "stretch": true, "children": [
         {"name": "Panel", "size": [10, 10], "children": [
           {"name": "Wallet", "size": [1, 1], "children": [{"name": "Glimbleberry", "size": [1, 1], "children": [
             {"name": "Icon", "size": [1, 1]}]}]},
           {"name": "Flights", "size": [1, 1], "children": [)" +
-                               flights + R"(]},
+        flights + R"(]},
           {"name": "Pages", "size": [10, 10], "children": [
           {"name": "Sets", "stretch": true, "children": [)" +
-                               setsCards + R"(]}]}]}]}]})";
+        setsCards + R"(]}]}]}]}]})";
     Engine::ContentErrors errors;
     const auto list = Shop::LoadProductList(products, "shop/products.json", errors);
     const auto parsed = LoadUiLayout(layout, "layouts/shop.json", errors);

@@ -79,6 +79,30 @@ TEST_F(SdlDrawerTest, ImageAlphaAndRotation) {
     EXPECT_TRUE(Near(frame.PixelAt(170, 80), Blue));
 }
 
+// A saturation below 1 draws the art's pixels in their greys (the same brightness), half of it halfway, and
+// full saturation draws them as they are; the tint still multiplies the grey.
+TEST_F(SdlDrawerTest, ImagesBelowFullSaturationDrawInGreys) {
+    ASSERT_TRUE(target.Ok()) << target.Error();
+    DrawList list = ListOf({200, 100});
+    const auto image = [&](float x, float saturation, Color tint) {
+        DrawImage drawn = Image("test/square_red", {x, 10, 40, 40}, tint);
+        drawn.saturation = saturation;
+        list.Add(drawn);
+    };
+    image(10, 1.0f, Color::White());
+    image(60, 0.0f, Color::White());
+    image(110, 0.5f, Color::White());
+    image(160, 0.0f, Color{0.5f, 0.5f, 0.5f, 1.0f});
+    const OffscreenFrame frame = target.Render(list);
+
+    const float redGrey = 0.299f;
+    EXPECT_TRUE(Near(frame.PixelAt(30, 30), Red));
+    EXPECT_TRUE(Near(frame.PixelAt(80, 30), Color{redGrey, redGrey, redGrey, 1}, 0.03f));
+    EXPECT_TRUE(
+        Near(frame.PixelAt(130, 30), Color{(1.0f + redGrey) / 2, redGrey / 2, redGrey / 2, 1}, 0.03f));
+    EXPECT_TRUE(Near(frame.PixelAt(180, 30), Color{redGrey / 2, redGrey / 2, redGrey / 2, 1}, 0.03f));
+}
+
 struct FillCase {
     const char* name;
     FillMethod method;

@@ -29,7 +29,8 @@ struct DrawImage {
     bool flipX = false;
     bool flipY = false;
     bool preserveAspect = false;  // fit the sprite's own aspect ratio inside the rectangle, centred
-    float flash = 0.0f;  // 0..1: the sprite drawn once more on top, added, this strong (a bright flash)
+    float flash = 0.0f;       // 0..1: the sprite drawn once more on top, added, this strong (a bright flash)
+    float saturation = 1.0f;  // 1: the art's own colours; 0: drawn in greys (a button that cannot act)
 
     bool operator==(const DrawImage&) const = default;
 };
@@ -65,6 +66,7 @@ struct DrawText {
     bool wrap = true;
     bool bold = false;
     Color outline = Color::Clear();  // alpha 0: no outline
+    float spriteSaturation = 1.0f;   // the inline sprites' saturation (see DrawImage::saturation)
 
     bool operator==(const DrawText&) const = default;
 };

@@ -51,7 +51,8 @@ void CollectDrawList(World& world, Vector2 screenSize, DrawList& list) {
                 if (graphic == nullptr || !graphic->IsActiveAndEnabled()) {
                     continue;
                 }
-                UIDrawContext context{list, *canvas, screenSize, {}, state.alpha, canvasScale, textScale};
+                UIDrawContext context{list,        *canvas,   screenSize,       {},        state.alpha,
+                                      canvasScale, textScale, state.saturation, state.tint};
                 if (const RectTransform* rect = graphic->GetRectTransform()) {
                     const RectTransform::Resolved resolved = rect->Resolve(screenSize, layout);
                     context.screenRect =

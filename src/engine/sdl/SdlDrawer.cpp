@@ -25,10 +25,24 @@ int PixelExtent(float size) {
     return std::max(1, static_cast<int>(std::ceil(std::fabs(size))));
 }
 
+// Draws a texture through `copy(texture, alpha)`: below full saturation its grey copy first (when there is
+// one), then its own colours over it as strongly as the saturation asks.
+template <typename Copy>
+void CopySaturated(const Copy& copy, SDL_Texture* texture, SDL_Texture* grey, float alpha, float saturation) {
+    if (grey == nullptr) {
+        copy(texture, ToByte(alpha));
+        return;
+    }
+    copy(grey, ToByte(alpha));
+    if (saturation > 0.0f) {
+        copy(texture, ToByte(alpha * saturation));
+    }
+}
+
 }  // namespace
 
 SdlDrawer::SdlDrawer(SDL_Renderer* renderer, DrawerOptions options)
-    : _renderer(renderer), _art(renderer, options.artRoot, options.artCacheFolder) {
+    : _renderer(renderer), _art(renderer, options.artRoot, options.artCacheFolder), _grey(renderer) {
     _art.SetPrefetch(std::move(options.artPrefetch));
     std::optional<FontFiles> fonts = FindFontFiles(options.fontsFolder);
     if (fonts) {
@@ -62,6 +76,7 @@ void SdlDrawer::Draw(const DrawList& list) {
         std::visit([this](const auto& drawable) { DrawOne(drawable); }, command);
     }
     _art.EndFrame();
+    _grey.EndFrame();
     if (_text) {
         _text->EndFrame();
     }
@@ -133,17 +148,24 @@ void SdlDrawer::DrawOne(const DrawImage& command) {
     const Uint8 b = placeholder ? 255 : ToByte(command.color.b);
     const Uint8 a = ToByte(command.color.a);
 
+    // Below full saturation the grey copy is drawn, and the art's own colours over it as strongly as the
+    // saturation asks.
+    SDL_Texture* grey =
+        command.saturation < 1.0f && !placeholder ? _grey.Of(texture, command.sprite) : nullptr;
     if (!filled) {
-        SDL_SetTextureColorMod(texture, r, g, b);
-        SDL_SetTextureAlphaMod(texture, a);
         const SDL_FRect dst = ToSdl(target);
-        if (command.rotationDegrees == 0.0f && !command.flipX) {
-            SDL_RenderCopyF(_renderer, texture, nullptr, &dst);
-        } else {
-            const SDL_FPoint centre{command.pivot.x * target.width, command.pivot.y * target.height};
-            SDL_RenderCopyExF(_renderer, texture, nullptr, &dst, command.rotationDegrees, &centre,
-                              command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-        }
+        const auto copy = [&](SDL_Texture* source, Uint8 alpha) {
+            SDL_SetTextureColorMod(source, r, g, b);
+            SDL_SetTextureAlphaMod(source, alpha);
+            if (command.rotationDegrees == 0.0f && !command.flipX) {
+                SDL_RenderCopyF(_renderer, source, nullptr, &dst);
+            } else {
+                const SDL_FPoint centre{command.pivot.x * target.width, command.pivot.y * target.height};
+                SDL_RenderCopyExF(_renderer, source, nullptr, &dst, command.rotationDegrees, &centre,
+                                  command.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+            }
+        };
+        CopySaturated(copy, texture, grey, command.color.a, command.saturation);
         if (command.flash > 0.0f && !placeholder) {
             // The same pixels once more, added: the sprite brightens towards white as the flash grows.
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
@@ -169,9 +191,11 @@ void SdlDrawer::DrawOne(const DrawImage& command) {
         vertices.push_back(SDL_Vertex{SDL_FPoint{vertex.position.x, vertex.position.y}, SDL_Color{r, g, b, a},
                                       SDL_FPoint{vertex.uv.x, vertex.uv.y}});
     }
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+    // A partly filled image (a bar, a ring) is drawn from one texture: the grey one below half saturation.
+    SDL_Texture* filledTexture = grey != nullptr && command.saturation < 0.5f ? grey : texture;
+    SDL_SetTextureColorMod(filledTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(filledTexture, 255);
+    SDL_RenderGeometry(_renderer, filledTexture, vertices.data(), static_cast<int>(vertices.size()),
                        geometry.indices.data(), static_cast<int>(geometry.indices.size()));
 }
 
@@ -199,10 +223,16 @@ void SdlDrawer::DrawOne(const DrawText& command) {
         if (piece.kind == TextRun::Kind::Sprite) {
             SDL_Texture* sprite =
                 _art.Get(piece.value, PixelExtent(piece.rect.width), PixelExtent(piece.rect.height));
-            SDL_SetTextureColorMod(sprite, 255, 255, 255);
-            SDL_SetTextureAlphaMod(sprite, alpha);
+            SDL_Texture* grey = text.spriteSaturation < 1.0f && sprite != _art.Placeholder()
+                                    ? _grey.Of(sprite, piece.value)
+                                    : nullptr;
             const SDL_FRect dst{x, y, piece.rect.width, piece.rect.height};
-            SDL_RenderCopyF(_renderer, sprite, nullptr, &dst);
+            const auto copy = [&](SDL_Texture* source, Uint8 spriteAlpha) {
+                SDL_SetTextureColorMod(source, 255, 255, 255);
+                SDL_SetTextureAlphaMod(source, spriteAlpha);
+                SDL_RenderCopyF(_renderer, source, nullptr, &dst);
+            };
+            CopySaturated(copy, sprite, grey, text.color.a, text.spriteSaturation);
             continue;
         }
         if (outlineFont != nullptr) {

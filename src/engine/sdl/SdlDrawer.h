@@ -9,6 +9,7 @@
 
 #include "engine/content/ContentLoader.h"
 #include "engine/display/DrawList.h"
+#include "engine/sdl/GreyTextures.h"
 #include "engine/sdl/SdlArt.h"
 #include "engine/sdl/SdlText.h"
 
@@ -53,6 +54,7 @@ private:
 
     SDL_Renderer* _renderer;
     ArtCache _art;
+    GreyTextures _grey;
     std::unique_ptr<TextCache> _text;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;

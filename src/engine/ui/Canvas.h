@@ -87,6 +87,9 @@ public:
         float alpha = 1.0f;
         bool interactable = true;
         bool blocksRaycasts = true;
+        // The disabled look of a selectable that cannot act, on this object or above it (drawing only).
+        float saturation = 1.0f;
+        Color tint = Color::White();
     };
     static State StateOf(const GameObject& object);
 

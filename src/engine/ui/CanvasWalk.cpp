@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "engine/ui/Selectable.h"
 
 namespace Engine {
 
@@ -35,6 +36,15 @@ CanvasGroup::State CombineGroups(const CanvasGroup::State& parent, const GameObj
         state.alpha *= group->Alpha();
         state.interactable = state.interactable && group->Interactable();
         state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+    }
+    for (const auto& component : object.Components()) {
+        const auto* selectable = ComponentCast<const Selectable>(component.get());
+        if (selectable != nullptr && selectable->Enabled() && selectable->ShowsDisabledLook()) {
+            const DisabledLook& look = *selectable->GetDisabledLook();
+            state.saturation = std::min(state.saturation, look.saturation);
+            state.tint = {state.tint.r * look.tint.r, state.tint.g * look.tint.g, state.tint.b * look.tint.b,
+                          state.tint.a * look.tint.a};
+        }
     }
     return state;
 }

@@ -20,7 +20,13 @@ struct UIDrawContext {
     float alpha = 1.0f;
     float scaleFactor = 1.0f;  // screen pixels per canvas unit, with the UI scales applied
     float textScale = 1.0f;    // the player's text size on top of it (texts only)
+    // The disabled look of a selectable above that cannot act: 1 and white draw as authored.
+    float saturation = 1.0f;
+    Color tint = Color::White();
 };
+
+// A colour drawn towards its grey (the same brightness) by 1 - saturation, then multiplied by a tint.
+Color ApplyLook(Color color, float saturation, Color tint);
 
 class Graphic : public Component {
 public:

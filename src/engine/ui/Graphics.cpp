@@ -14,6 +14,15 @@ Color WithAlpha(Color color, float alpha) {
 }
 }  // namespace
 
+Color ApplyLook(Color color, float saturation, Color tint) {
+    if (saturation >= 1.0f) {
+        return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};  // exact for white
+    }
+    const float grey = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    const auto toward = [&](float channel) { return grey + (channel - grey) * saturation; };
+    return {toward(color.r) * tint.r, toward(color.g) * tint.g, toward(color.b) * tint.b, color.a * tint.a};
+}
+
 RectTransform* Graphic::GetRectTransform() const {
     return GetGameObject().GetComponent<RectTransform>();
 }
@@ -28,7 +37,7 @@ bool Graphic::Catches(Vector2 screenPoint, Vector2 screenSize) const {
 }
 
 void Image::Draw(UIDrawContext& context) const {
-    const Color color = WithAlpha(_color, context.alpha);
+    const Color color = WithAlpha(ApplyLook(_color, context.saturation, context.tint), context.alpha);
     if (_sprite.empty()) {
         if (color.a > 0.0f) {
             context.list.Add(DrawRect{context.screenRect, color});
@@ -43,6 +52,7 @@ void Image::Draw(UIDrawContext& context) const {
     image.fillAmount = _fillMethod == FillMethod::None ? 1.0f : _fillAmount;
     image.fillClockwise = _fillClockwise;
     image.preserveAspect = _preserveAspect;
+    image.saturation = context.saturation;
     context.list.Add(std::move(image));
 }
 
@@ -62,12 +72,13 @@ void Text::Draw(UIDrawContext& context) const {
     text.runs = _runs;
     text.rect = context.screenRect;
     text.fontSize = _fontSize * context.scaleFactor * context.textScale;
-    text.color = WithAlpha(_color, context.alpha);
+    text.color = WithAlpha(ApplyLook(_color, context.saturation, context.tint), context.alpha);
     text.align = _align;
     text.verticalAlign = _verticalAlign;
     text.wrap = _wrap;
     text.bold = _bold;
-    text.outline = WithAlpha(_outline, context.alpha);
+    text.outline = WithAlpha(ApplyLook(_outline, context.saturation, context.tint), context.alpha);
+    text.spriteSaturation = context.saturation;
     context.list.Add(std::move(text));
 }
 

@@ -2,11 +2,24 @@
 // The base of UI elements that act on taps (Button, Toggle, Slider, TapReceiver). An element acts only when
 // it is interactable itself, active and enabled, and every CanvasGroup above it is interactable.
 
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/Math.h"
 #include "engine/display/Tap.h"
 
 namespace Engine {
+
+// How an element and everything drawn under it look while it cannot act, so a tap that would do nothing
+// is seen as such: colours drawn towards their grey (saturation 1 keeps them, 0 is grey), then multiplied
+// by a tint.
+struct DisabledLook {
+    float saturation = 1.0f;
+    Color tint = Color::White();
+
+    bool operator==(const DisabledLook&) const = default;
+};
 
 class Selectable : public Component {
 public:
@@ -14,6 +27,11 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
     bool IsInteractable() const;
+    // The look while the element's own flag says it cannot act (none: drawn as it is). A window fading
+    // out, which only makes its group not interactable, keeps its buttons' colours.
+    const std::optional<DisabledLook>& GetDisabledLook() const { return _disabledLook; }
+    void SetDisabledLook(std::optional<DisabledLook> look) { _disabledLook = look; }
+    bool ShowsDisabledLook() const { return _disabledLook.has_value() && !_interactable; }
 
     // Raised with every tap the element accepted (before its own reaction), with the tap's time.
     Event<const Tap&> Tapped;
@@ -30,6 +48,7 @@ protected:
 
 private:
     bool _interactable = true;
+    std::optional<DisabledLook> _disabledLook;
     Tap _lastTap;
 };
 

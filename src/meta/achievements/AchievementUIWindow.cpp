@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "meta/DailyWindowLook.h"
-#include "meta/windows/ButtonLook.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "services/localization/LocalizationManager.h"
@@ -118,10 +117,10 @@ void AchievementUIWindow::Draw() {
         pageText->SetText(std::to_string(_page + 1) + "/" + std::to_string(PageCount()));
     }
     if (previousPage != nullptr) {
-        UI::SetButtonActive(*previousPage, _page > 0);
+        previousPage->SetInteractable(_page > 0);
     }
     if (nextPage != nullptr) {
-        UI::SetButtonActive(*nextPage, _page + 1 < PageCount());
+        nextPage->SetInteractable(_page + 1 < PageCount());
     }
 }
 

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "meta/lives/LivesView.h"
-#include "meta/windows/ButtonLook.h"
 #include "meta/windows/NotEnoughPopup.h"
 #include "meta/windows/PriceFormatter.h"
 #include "meta/windows/RewardedAdErrorWindow.h"
@@ -90,7 +89,7 @@ void RefillLivesPopup::UpdateView() {
         _descriptionText->SetText(_texts->GetString(_full ? "ui_life_full" : "ui_life_txt"));
     }
     if (_buyForAdsBtn != nullptr) {
-        SetButtonActive(*_buyForAdsBtn, _ads->IsRewardedAdReady());
+        _buyForAdsBtn->SetInteractable(_ads->IsRewardedAdReady());
         _buyForAdsBtn->GetGameObject().SetActive(!_full);
     }
     if (_buyForSugarBtn != nullptr) {

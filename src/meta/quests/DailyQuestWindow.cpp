@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "meta/DailyEvents.h"
 #include "meta/DailyWindowLook.h"
-#include "meta/windows/ButtonLook.h"
 #include "progress/ProgressManager.h"
 #include "progress/resources/ResourceStorage.h"
 #include "services/localization/LocalizationManager.h"
@@ -168,7 +167,7 @@ void DailyQuestsController::Refresh() {
     questWindow->SetQuests(*_quests);
     questWindow->UpdateTimerText(_quests->RemainingTime());
     if (questWindow->collectButton != nullptr) {
-        UI::SetButtonActive(*questWindow->collectButton, _quests->CanCollect());
+        questWindow->collectButton->SetInteractable(_quests->CanCollect());
     }
     // After today's collection the stored progress counts towards tomorrow: the task shows it done. (A
     // chain drawn anew after a finished week starts at its first day, which shows its own progress.)

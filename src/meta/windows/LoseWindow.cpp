@@ -9,7 +9,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "level/Level.h"
-#include "meta/windows/ButtonLook.h"
 #include "meta/windows/LevelAnalyticsTexts.h"
 #include "meta/windows/PriceFormatter.h"
 #include "meta/windows/RewardedAdErrorWindow.h"
@@ -73,7 +72,7 @@ void LoseWindow::OnDestroy() {
 
 void LoseWindow::RefreshAdButton() {
     if (continueForAdButton != nullptr) {
-        SetButtonActive(*continueForAdButton, _ads->IsRewardedAdReady());
+        continueForAdButton->SetInteractable(_ads->IsRewardedAdReady());
     }
 }
 
@@ -105,7 +104,7 @@ void LoseWindow::SetUpView() {
     }
     const int price = ContinuePrice();
     if (continueButton != nullptr) {
-        SetButtonActive(*continueButton, _storage->HasResource(Resource::Sugar, price));
+        continueButton->SetInteractable(_storage->HasResource(Resource::Sugar, price));
     }
     if (_continuePriceText != nullptr) {
         _continuePriceText->SetText(PriceFormatter::GetPriceString(Resource::Sugar, price, *_texts));

@@ -8,7 +8,6 @@
 #include "engine/ui/Text.h"
 #include "level/Level.h"
 #include "level/boosters/AssistEffectHandler.h"
-#include "meta/windows/ButtonLook.h"
 #include "meta/windows/LevelAnalyticsTexts.h"
 #include "meta/windows/LevelWindowEvents.h"
 #include "meta/windows/RewardedAdErrorWindow.h"
@@ -74,7 +73,7 @@ void WinWindow::OnDestroy() {
 
 void WinWindow::RefreshBonusButton() {
     if (bonusButton != nullptr) {
-        SetButtonActive(*bonusButton, !_bonusTaken && _ads->IsRewardedAdReady());
+        bonusButton->SetInteractable(!_bonusTaken && _ads->IsRewardedAdReady());
     }
 }
 
@@ -159,7 +158,7 @@ void WinWindow::OnGameRewarded(bool rewarded) {
     _progress->Store().Save();
     _events->OnBerriesIncomeHandler.Invoke(glimbleberry);
     if (bonusButton != nullptr) {
-        SetButtonActive(*bonusButton, false);
+        bonusButton->SetInteractable(false);
     }
     _rewardedLoaded.Reset();
     if (_lvlMoneyCountText != nullptr) {

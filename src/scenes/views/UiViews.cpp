@@ -69,10 +69,7 @@ void HudView::LateUpdate() {
         }
     }
     if (cake && cakeText) {
-        Show(cakeText, cake->CountText());
-        if (cakeImage) {
-            cakeImage->SetColor(cake->Interactable() ? Color::White() : Color{0.55f, 0.55f, 0.55f, 1.0f});
-        }
+        Show(cakeText, cake->CountText());  // without cakes the button shows its layout's disabled look
     }
     if (bonusPanel && _shownBonus != config.LevelBonusGoal()) {
         _shownBonus = config.LevelBonusGoal();

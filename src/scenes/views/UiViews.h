@@ -65,7 +65,6 @@ public:
     Engine::Text* comboText = nullptr;
     Engine::Image* comboFill = nullptr;
     Engine::Text* cakeText = nullptr;
-    Engine::Image* cakeImage = nullptr;
     Engine::GameObject* bonusPanel = nullptr;
     Engine::Image* bonusIcon = nullptr;
 

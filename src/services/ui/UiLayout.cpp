@@ -111,6 +111,37 @@ bool Optional(const Json& object, const std::string& path, std::string_view key,
     return it == object.end() || read(*it, FieldPath(path, key), out);
 }
 
+// {"saturation": 0..1, "tint": "#RRGGBB[AA]"}; the tint may be left out (white).
+bool ReadDisabledLook(ConfigReader& reader, const Json& value, const std::string& path,
+                      Engine::DisabledLook& out) {
+    if (!reader.ExpectObject(value, path, {"saturation", "tint"})) {
+        return false;
+    }
+    bool ok = reader.RequiredField(value, path, "saturation", out.saturation);
+    if (ok && (out.saturation < 0 || out.saturation > 1)) {
+        reader.Error(FieldPath(path, "saturation"), "must be from 0 (grey) to 1 (the art's own colours)");
+        ok = false;
+    }
+    if (const auto it = value.find("tint"); it != value.end()) {
+        ok = ReadColor(reader, *it, FieldPath(path, "tint"), out.tint) && ok;
+    }
+    return ok;
+}
+
+// Every button of a layout without a look of its own needs the layout's.
+void CheckButtonsHaveALook(ConfigReader& reader, const std::vector<UiWidgetLayout>& widgets,
+                           const std::string& path, bool layoutHasLook) {
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const std::string widgetPath = IndexPath(path, i);
+        if (widgets[i].button && !widgets[i].disabledLook && !layoutHasLook) {
+            reader.Error(widgetPath + ".button",
+                         "a button needs a look for when it cannot act: give the layout (or the button) a "
+                         "\"disabledLook\"");
+        }
+        CheckButtonsHaveALook(reader, widgets[i].children, widgetPath + ".children", layoutHasLook);
+    }
+}
+
 bool ReadWidget(ConfigReader& reader, const Json& value, const std::string& path, UiWidgetLayout& out);
 
 bool ReadWidgets(ConfigReader& reader, const Json& value, const std::string& path,
@@ -196,9 +227,10 @@ bool ReadPortraitPlacement(ConfigReader& reader, const Json& value, const std::s
 
 bool ReadWidget(ConfigReader& reader, const Json& value, const std::string& path, UiWidgetLayout& out) {
     if (!reader.ExpectObject(
-            value, path, {"name",    "anchor", "pivot",      "position",  "size",     "stretch",  "image",
-                          "color",   "fill",   "fillAmount", "catchTaps", "text",     "fontSize", "textColor",
-                          "outline", "bold",   "button",     "active",    "portrait", "children"})) {
+            value, path,
+            {"name",    "anchor", "pivot",      "position",     "size",   "stretch",  "image",
+             "color",   "fill",   "fillAmount", "catchTaps",    "text",   "fontSize", "textColor",
+             "outline", "bold",   "button",     "disabledLook", "active", "portrait", "children"})) {
         return false;
     }
     const auto point = [&](const Json& v, const std::string& p, Vector2& o) {
@@ -281,6 +313,17 @@ bool ReadWidget(ConfigReader& reader, const Json& value, const std::string& path
         }
     }
     ok = reader.Field(value, path, "button", out.button) && ok;
+    if (const auto it = value.find("disabledLook"); it != value.end()) {
+        if (!out.button) {
+            reader.Error(FieldPath(path, "disabledLook"),
+                         "belongs to a button; the widget has no \"button\"");
+            ok = false;
+        } else {
+            Engine::DisabledLook look;
+            ok = ReadDisabledLook(reader, *it, FieldPath(path, "disabledLook"), look) && ok;
+            out.disabledLook = look;
+        }
+    }
     ok = reader.Field(value, path, "active", out.active) && ok;
     if (const auto it = value.find("portrait"); it != value.end()) {
         UiPortraitPlacement portrait;
@@ -338,12 +381,21 @@ std::optional<UiLayout> LoadUiLayout(std::string_view text, const std::string& a
                                      Engine::ContentErrors& errors) {
     ConfigReader reader(address, errors);
     const auto document = reader.Parse(text);
-    if (!document || !reader.ExpectObject(*document, "", {"widgets"})) {
+    if (!document || !reader.ExpectObject(*document, "", {"widgets", "disabledLook"})) {
         return std::nullopt;
     }
     UiLayout layout;
+    if (const auto it = document->find("disabledLook"); it != document->end()) {
+        Engine::DisabledLook look;
+        if (ReadDisabledLook(reader, *it, "disabledLook", look)) {
+            layout.disabledLook = look;
+        }
+    }
     if (const auto it = document->find("widgets"); it != document->end()) {
-        ReadWidgets(reader, *it, "widgets", layout.widgets);
+        if (ReadWidgets(reader, *it, "widgets", layout.widgets)) {
+            CheckButtonsHaveALook(reader, layout.widgets, "widgets",
+                                  layout.disabledLook.has_value() || document->contains("disabledLook"));
+        }
     } else {
         reader.Error("widgets", "required field is missing");
     }

@@ -13,6 +13,7 @@
 #include "engine/ContentErrors.h"
 #include "engine/Math.h"
 #include "engine/display/DrawList.h"
+#include "engine/ui/Selectable.h"
 
 namespace Zuzuvidi {
 
@@ -57,6 +58,8 @@ struct UiWidgetLayout {
     std::optional<UiImageLayout> image;
     std::optional<UiTextLayout> text;
     bool button = false;
+    // A button's look while it cannot act, when it differs from the layout's.
+    std::optional<Engine::DisabledLook> disabledLook;
     bool active = true;
     // Unset: the same place on every screen.
     std::optional<UiPortraitPlacement> portrait;
@@ -65,6 +68,9 @@ struct UiWidgetLayout {
 
 struct UiLayout {
     std::vector<UiWidgetLayout> widgets;
+    // How the layout's buttons look while they cannot act ("disabledLook": {"saturation": 0, "tint":
+    // "#C8C8C8"}): every layout with buttons states it, so no button that does nothing looks tappable.
+    std::optional<Engine::DisabledLook> disabledLook;
 };
 
 // What the game needs of a layout: a widget at a path, with the part the code drives.

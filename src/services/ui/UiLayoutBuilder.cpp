@@ -16,7 +16,8 @@ namespace Zuzuvidi {
 namespace {
 
 void BuildWidget(Engine::Scene& scene, Engine::GameObject& parent, const UiWidgetLayout& widget,
-                 const std::string& parentPath, const TextTable& texts, UiWidgets& built,
+                 const std::string& parentPath, const TextTable& texts,
+                 const std::optional<Engine::DisabledLook>& layoutLook, UiWidgets& built,
                  std::vector<PortraitPlacements::Entry>& placements) {
     auto& object = scene.CreateObject(widget.name, &parent);
     if (widget.portrait) {
@@ -49,12 +50,13 @@ void BuildWidget(Engine::Scene& scene, Engine::GameObject& parent, const UiWidge
         }
     }
     if (widget.button) {
-        object.AddComponent<Engine::Button>();
+        object.AddComponent<Engine::Button>().SetDisabledLook(widget.disabledLook ? widget.disabledLook
+                                                                                  : layoutLook);
     }
     const std::string path = parentPath.empty() ? widget.name : parentPath + "/" + widget.name;
     built.Add(path, object);
     for (const auto& child : widget.children) {
-        BuildWidget(scene, object, child, path, texts, built, placements);
+        BuildWidget(scene, object, child, path, texts, layoutLook, built, placements);
     }
     if (!widget.active) {
         object.SetActive(false);
@@ -102,7 +104,7 @@ UiWidgets BuildUiLayout(Engine::Scene& scene, Engine::GameObject& parent, const 
     UiWidgets built;
     std::vector<PortraitPlacements::Entry> placements;
     for (const auto& widget : layout.widgets) {
-        BuildWidget(scene, parent, widget, "", texts, built, placements);
+        BuildWidget(scene, parent, widget, "", texts, layout.disabledLook, built, placements);
     }
     if (!placements.empty()) {
         parent.AddComponent<PortraitPlacements>(std::move(placements));

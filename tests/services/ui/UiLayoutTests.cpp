@@ -18,13 +18,16 @@ namespace {
 using namespace Zuzuvidi;
 
 const char* const PanelLayout = R"({
+ "disabledLook": {"saturation": 0.2, "tint": "#C0C0C0"},
  "widgets": [
   {"name": "Panel", "anchor": "topRight", "position": [-20, -16], "size": [300, 104], "image": "ui/panel",
    "children": [
     {"name": "Label", "anchor": "left", "pivot": "center", "size": [180, 70], "text": "greeting", "fontSize": 44,
      "textColor": "#FFFFFF", "outline": "#3B2A2080"},
     {"name": "Go", "anchor": [0.25, 0], "size": [80, 40], "image": "", "color": "#00000080", "catchTaps": true,
-     "button": true, "active": false}
+     "button": true, "active": false},
+    {"name": "Own", "size": [80, 40], "image": "", "catchTaps": true, "button": true,
+     "disabledLook": {"saturation": 0.5}}
    ]},
   {"name": "Shade", "stretch": true, "image": "", "fill": "horizontal", "fillAmount": 0.5}
  ]
@@ -107,7 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadLayout{R"({"name": "A", "size": [1, 1], "portrait": {"stretch": true, "anchor": "top"}})",
                   "widgets[0].portrait.anchor: a stretched widget fills its parent"},
         BadLayout{R"({"name": "A", "size": [1, 1], "portrait": {"image": "ui/tall"}})",
-                  "widgets[0].portrait.image: belongs to an image"}));
+                  "widgets[0].portrait.image: belongs to an image"},
+        // Buttons state how they look when they cannot act.
+        BadLayout{R"({"name": "P", "size": [1, 1], "children": [{"name": "B", "size": [1, 1],
+                                                             "button": true}]})",
+                  "widgets[0].children[0].button: a button needs a look for when it cannot act"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "disabledLook": {"saturation": 0}})",
+                  "widgets[0].disabledLook: belongs to a button"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "button": true,
+                                    "disabledLook": {"saturation": 2}})",
+                  "widgets[0].disabledLook.saturation: must be from 0 (grey) to 1"},
+        BadLayout{R"({"name": "A", "size": [1, 1], "button": true,
+                                    "disabledLook": {"saturation": 0, "tint": "grey"}})",
+                  "widgets[0].disabledLook.tint: expected a colour"}));
 
 // A corner panel and a picture with places of their own on a screen taller than wide: the places follow the
 // screen's shape from the first frame and whenever it changes; the other fields keep the landscape values.
@@ -193,7 +208,11 @@ TEST(UiLayoutBuilder, BuildsTheWidgetsWithTheirTextsAndReachesThemByPath) {
     EXPECT_TRUE(widgets.Image("Panel/Go").RaycastTarget());
     EXPECT_FALSE(widgets.Image("Panel").RaycastTarget());
     EXPECT_FALSE(widgets.Object("Panel/Go").ActiveSelf());
-    widgets.Button("Panel/Go");
+    // The layout's disabled look, unless the button has its own.
+    EXPECT_EQ(widgets.Button("Panel/Go").GetDisabledLook(),
+              (Engine::DisabledLook{0.2f, Engine::Color::FromHex(0xC0C0C0)}));
+    EXPECT_EQ(widgets.Button("Panel/Own").GetDisabledLook(),
+              (Engine::DisabledLook{0.5f, Engine::Color::White()}));
     EXPECT_FLOAT_EQ(widgets.Image("Shade").FillAmount(), 0.5f);
     EXPECT_THROW(widgets.Object("Panel/Nothing"), std::logic_error);
     EXPECT_THROW(widgets.Text("Panel"), std::logic_error);
