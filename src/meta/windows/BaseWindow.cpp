@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "meta/windows/PortraitFit.h"
 #include "meta/windows/WindowEvents.h"
 #include "meta/windows/WindowStack.h"
 
@@ -48,6 +49,9 @@ void BaseWindow::OnDestroy() {
 }
 
 void BaseWindow::LateUpdate() {
+    if (_canvas->ScreenSize() != _fittedFor) {
+        FitToScreen();  // the window was resized or turned while this one was shown
+    }
     if (_isOpened && _input->GetKeyDown(Engine::Key::Escape) && _stack->IsTop(*this) &&
         _stack->ClaimBackKey(GetWorld().GetTime().FrameCount())) {
         OnBackButtonClick();
@@ -67,6 +71,7 @@ void BaseWindow::Show() {
     _stack->Push(*this);
     _canvas->SetSortingOrder(SortingBase + 2 * static_cast<int>(_stack->Count()));
     GetGameObject().SetActive(true);
+    FitToScreen();
     _group->SetInteractable(true);
     _group->SetBlocksRaycasts(true);
     if (!wasOpened) {
@@ -83,6 +88,12 @@ void BaseWindow::Hide() {
     _group->SetInteractable(false);
     FadeTo(0.0f, true);
     _events->HideHandler.Invoke(*this);
+}
+
+void BaseWindow::FitToScreen() {
+    _fittedFor = _canvas->ScreenSize();
+    const float scale = PortraitFitScale(GetGameObject(), *_canvas);
+    GetGameObject().GetTransform().SetLocalScale({scale, scale});
 }
 
 const std::string& BaseWindow::WindowName() const {

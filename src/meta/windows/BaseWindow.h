@@ -2,7 +2,8 @@
 // The base of every window: Show opens it (fading in over what is below, whose taps it stops), Hide closes it
 // (fading out, then inactive). A window's object holds its whole layout; the window exists from the scene's
 // start and Show and Hide only toggle it. The open windows of a scene form a stack: the topmost is drawn on
-// top and alone answers the back key (Escape), whose default is the hide button's action.
+// top and alone answers the back key (Escape), whose default is the hide button's action. On a portrait
+// screen a window is scaled up to fill the screen's width (PortraitFit.h).
 
 #include <string>
 
@@ -52,6 +53,8 @@ protected:
 private:
     void FadeTo(float alpha, bool deactivateAtEnd);
     void WireHideButtons();
+    // Scales the window up on a portrait screen (PortraitFit.h); 1 on a landscape one.
+    void FitToScreen();
 
     bool _isOpened = false;
     WindowStack* _stack = nullptr;
@@ -60,6 +63,7 @@ private:
     Engine::Canvas* _canvas = nullptr;
     Engine::CanvasGroup* _group = nullptr;
     Engine::TweenId _fade = 0;
+    Engine::Vector2 _fittedFor{-1.0f, -1.0f};  // the screen size the window was last fitted to
     Engine::Subscription _hideClick;
     Engine::Subscription _secondHideClick;
 };
