@@ -175,12 +175,32 @@ void TimeStep::Apply(TutorialController& controller) {
 
 void WaitClientStep::Apply(TutorialController& controller) {
     BaseTutorialStep::Apply(controller);
-    if (LevelEvents* events = GameEventsFor(controller, TypeName())) {
-        _arrivals = events->AddNewOrderHandler.Subscribe([this](Client& client) {
-            if (!_clientType.Enabled() || client.Type() == _clientType.Value()) {
-                Advance();
-            }
-        });
+    LevelEvents* events = GameEventsFor(controller, TypeName());
+    if (events == nullptr) {
+        return;
+    }
+    _clients = controller.GetScene().FindObjectOfType<ClientsGroup>(true);
+    _arrivals = events->AddNewOrderHandler.Subscribe([this](Client& client) {
+        if (!_clientType.Enabled() || client.Type() == _clientType.Value()) {
+            Advance();
+        } else {
+            MoveOnWhenNoneCanCome();
+        }
+    });
+    MoveOnWhenNoneCanCome();
+}
+
+void WaitClientStep::MoveOnWhenNoneCanCome() {
+    // Before the group has its level it has no count of clients to go by.
+    if (_clients == nullptr || _clients->Config() == nullptr || !_clients->NoClients()) {
+        return;
+    }
+    const auto& clients = _clients->Clients();
+    const bool walkingIn = std::any_of(clients.begin(), clients.end(), [](const Client* client) {
+        return client != nullptr && client->OrdersCount() > 0 && !client->IsWaiting();
+    });
+    if (!walkingIn) {
+        Advance();
     }
 }
 

@@ -97,7 +97,12 @@ public:
     void FinishStep(TutorialController& controller) override;
 
 private:
+    // Moves on when no client can still come: the level's last one has arrived and nobody walks in, so a
+    // client of another kind than the step waits for does not hold the tutorial.
+    void MoveOnWhenNoneCanCome();
+
     Optional<ClientType> _clientType;
+    const ClientsGroup* _clients = nullptr;
     Engine::Subscription _arrivals;
 };
 

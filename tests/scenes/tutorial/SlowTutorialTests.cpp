@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/World.h"
@@ -9,6 +10,8 @@
 #include "level/clients/ClientsGroup.h"
 #include "level/cooking/FoodSlot.h"
 #include "meta/tutorial/BaseTutorialStep.h"
+#include "meta/tutorial/TutorialController.h"
+#include "meta/tutorial/TutorialData.h"
 #include "scenes/GameContent.h"
 #include "scenes/bot/ScreenPoints.h"
 #include "scenes/bot/TutorialGuide.h"
@@ -127,6 +130,44 @@ TEST(SlowTutorial, AServeStepMovesOnWhenItsDishCanNoLongerBeServed) {
         }
         EXPECT_FALSE(tutorial.IsRunning());
     }
+}
+
+TEST(SlowTutorial, AClientStepMovesOnOnceNoClientOfItsKindCanStillCome) {
+    // The first level's three clients are all regular ones; the step waits for a kind that never comes.
+    auto session = TutorialWalk::NewSession(1);
+    session->Start();
+    session->Advance(0.2);
+    auto* tutorial = session->World().ActiveScene().FindObjectOfType<Tutorial::TutorialController>(true);
+    ASSERT_NE(tutorial, nullptr);
+    Tutorial::TutorialConfigData config;
+    config.name = "WaitsForATumblo";
+    config.steps.resize(2);
+    config.steps[0].type = "WaitClientStep";
+    config.steps[0].clientType = Optional<ClientType>(ClientType::Tumblo);
+    config.steps[1].type = "TextStep";
+    config.steps[1].key = "tutor_r1_l1_go";
+    config.steps[1].isPaused = true;
+    tutorial->_tutorialConfigs.clear();
+    tutorial->_tutorialConfigs.push_back(std::make_unique<Tutorial::TutorialConfig>(config));
+    session->Input().InjectTap({640, 360});  // the start screen
+    session->Advance(0.5);
+    ASSERT_TRUE(tutorial->IsRunning());
+    const auto* clients = session->World().ActiveScene().FindObjectOfType<ClientsGroup>(true);
+    ASSERT_NE(clients, nullptr);
+    const auto anyWaiting = [clients] {
+        return std::any_of(clients->Clients().begin(), clients->Clients().end(),
+                           [](const Client* client) { return client->IsWaiting(); });
+    };
+    for (int frame = 0; frame < 600 && !anyWaiting(); ++frame) {
+        session->Advance(0.05);
+    }
+    ASSERT_TRUE(anyWaiting());
+    EXPECT_EQ(tutorial->CurrentIndex(), 0) << "moved on while more clients were still to come";
+    for (int second = 0; second < 60 && tutorial->CurrentIndex() == 0; ++second) {
+        session->Advance(1.0);
+    }
+    EXPECT_EQ(tutorial->CurrentIndex(), 1) << "still waiting after the level's last client came";
+    EXPECT_TRUE(clients->NoClients());
 }
 
 }  // namespace
