@@ -3,7 +3,7 @@
 The characters share the walkers' bodies, faces and hats."""
 from lib import *
 from walkers import walker_items
-from ui import bolt, hourglass, berry, plus
+from ui import hourglass, berry, plus
 
 # name: body, belly, ears, hat, hat colour, face options, backdrop
 CHARACTERS = [
@@ -43,7 +43,9 @@ def run():
     for entry in CHARACTERS:
         portrait_doc(entry, entry[7]).save(f"ui/portraits/{entry[0]}")
     emblems = {
-        "SpeedUp": bolt(48, 48, 1.3),
+        # The emblem the level's assistant icon shows: the lightning bolt belongs to the instant-cooking booster.
+        "SpeedUp": outlined_stroke("M24,30 L42,48 L24,66", "#ff7a1a", 10, 4)
+        + outlined_stroke("M48,30 L66,48 L48,66", "#ffb347", 10, 4),
         "AddWaitingTime": hourglass(44, 50, 0.95) + plus(70, 28, 0.85),
         "BonusMoney": berry(44, 56, 22) + plus(70, 28, 0.85),
     }
