@@ -1,5 +1,4 @@
 from lib import *
-from food import burger, BASE, comp_patty
 
 GOLD, GOLD_D, GOLD_L = "#ffc83d", "#e39a12", "#fff0a0"
 BERRY, BERRY_D, BERRY_L = "#7b3fa0", "#5a2a78", "#c27be0"
@@ -155,8 +154,12 @@ def run():
         stack += [ell(36, y + 6, 26, 10, GOLD_D, 4), ell(36, y, 26, 10, GOLD, 4)]
     stack.append(hl(28, 36, 8, 3, 0.6))
     save_icon("ui/hud/goal_Money", stack + coin(64, 60, 24))
-    bi, _ = burger(1, 2, BASE, 6)
-    save_icon("ui/hud/goal_Dishes", [f'<g transform="translate(48 72) scale(0.6)">'] + bi + ["</g>"])
+    # A plate with a fork and a knife: the dishes goal of every truck, whatever its kitchen cooks.
+    save_icon("ui/hud/goal_Dishes",
+              [ell(48, 56, 34, 30, "#ffffff", 4), ell(48, 56, 22, 19, "#eef3f7", 3), hl(38, 42, 9, 4, 0.7, -25),
+               rect(6, 20, 6, 58, "#c9ced3", 3.5, rx=3), rect(2, 14, 14, 22, "#c9ced3", 3.5, rx=4),
+               line([(6, 14), (6, 30)], OL, 2.5), line([(12, 14), (12, 30)], OL, 2.5),
+               rect(84, 20, 6, 58, "#c9ced3", 3.5, rx=3), path("M84,16 Q96,26 90,46 L84,46 Z", "#c9ced3", 3.5)])
     save_icon("ui/hud/goal_Likes", heart(48, 48, 1.15))
     save_icon("ui/hud/bonus_NoBurntFood", [f'<g transform="translate(48 50) scale(0.9)">'] +
               [ell(0, 8, 38, 20, "#1f1816", 4.5), ell(0, 2, 38, 20, "#3a2e2a", 4.5), line([(-18, -4), (-6, 2), (-10, 12)], "#8a4a28", 3)]
