@@ -21,6 +21,8 @@
 #include "engine/platform/Environment.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/SdlScreenshot.h"
+#include "engine/store/SqlitePreferenceStore.h"
+#include "engine/time/WallClock.h"
 #include "engine/ui/Canvas.h"
 #include "level/Level.h"
 #include "level/MapHandOff.h"
@@ -88,6 +90,22 @@ public:
 private:
     float _percent;
 };
+
+// The entries of the save in `folder`, read without a lock and without writing anything; none for a folder
+// with no save yet. Nothing, with the reason, for a save that cannot be read.
+std::optional<std::vector<Engine::PreferenceEntry>> ReadSave(const std::filesystem::path& folder,
+                                                             std::string& error) {
+    const Engine::SystemWallClock clock;
+    const Engine::SqlitePreferenceStore store(folder, clock, Engine::SqlitePreferenceStore::Access::ReadOnly);
+    if (store.NoSaveYet()) {
+        return std::vector<Engine::PreferenceEntry>{};
+    }
+    if (!store.IsPersistent()) {
+        error = "cannot read the save in " + folder.string() + ": " + store.OpenError();
+        return std::nullopt;
+    }
+    return store.Entries();
+}
 
 bool KnownScene(const std::string& scene) {
     for (const char* known : {"level", "consent", "consent-settings", "splash", "map", "loading"}) {
@@ -226,7 +244,7 @@ int RunScreenshot(const ScreenshotOptions& options) {
         std::cerr << "screenshot: --ad takes rewarded or no-ad-window (got \"" << options.ad << "\")\n";
         return 2;
     }
-    if (options.level < 1) {
+    if (options.level < 0) {
         std::cerr << "screenshot: --level counts from 1 (got " << options.level << ")\n";
         return 2;
     }
@@ -240,7 +258,17 @@ int RunScreenshot(const ScreenshotOptions& options) {
     session.language = *language;
     session.screenWidth = width;
     session.screenHeight = height;
-    session.dataDir = options.dataDir;
+    if (!options.dataDir.empty()) {
+        // A picture of a player's game plays on a copy of their save in memory: setting the level it shows,
+        // a purchase it makes or the time it plays must never reach the player's file.
+        std::string readError;
+        auto saved = ReadSave(options.dataDir, readError);
+        if (!saved) {
+            std::cerr << "screenshot: " << readError << "; nothing was drawn\n";
+            return 1;
+        }
+        session.initialEntries = std::move(*saved);
+    }
     session.contentRoot = options.contentRoot;
     session.seed = options.seed;
     session.restaurant = options.restaurant;
@@ -253,11 +281,15 @@ int RunScreenshot(const ScreenshotOptions& options) {
     }
     // As in the window build: the lose window offers its moments again.
     ShowMe& showMe = InstallShowMe(*game);
-    if (options.restaurant == Level::AdventureRestaurant) {
+    // Without --level, a save shows its own progress and a fresh player meets level 1.
+    const int level = options.level > 0 ? options.level : (options.dataDir.empty() ? 1 : 0);
+    if (level == 0) {
+        // Keep the save's progress.
+    } else if (options.restaurant == Level::AdventureRestaurant) {
         // The adventure's level is the one its run has reached.
-        game->Progress().SetAdventure_0Level(options.level - 1);
+        game->Progress().SetAdventure_0Level(level - 1);
     } else {
-        game->Store().SetInt("LevelNum" + std::to_string(options.restaurant), options.level - 1);
+        game->Store().SetInt("LevelNum" + std::to_string(options.restaurant), level - 1);
     }
     HeldSceneSource held(static_cast<float>(options.progress));
     if (map || options.scene == "loading") {
@@ -375,12 +407,14 @@ void AddScreenshotCommand(CLI::App& app, int& exitCode) {
     AddNumberOption(*command, "--progress", options->progress, 0.0, 1.0,
                     "How far the load shown by --scene loading has come (0 to 1)");
     AddWholeNumberOption(*command, "--restaurant", options->restaurant, 1, 4, "Restaurant number");
-    AddWholeNumberOption(*command, "--level", options->level, 1, MaxLevelNumber, "Level number, from 1");
+    AddWholeNumberOption(*command, "--level", options->level, 1, MaxLevelNumber,
+                         "Level number, from 1 (default: the saved progress with --data-dir, else 1)");
     AddNumberOption(*command, "--at", options->at, 0.0, MaxScreenshotSeconds,
                     "Seconds of play after the start screen");
     command->add_option("--size", options->size, "WIDTHxHEIGHT in pixels");
     command->add_option("--out", options->out, "PNG file to write")->required();
-    command->add_option("--data-dir", options->dataDir, "Folder of the player's data");
+    command->add_option("--data-dir", options->dataDir,
+                        "Folder of the player's data (read only: the picture changes nothing in it)");
     command->add_option("--content", options->contentRoot, "Content folder (default: the shipped content)");
     AddWholeNumberOption(*command, "--seed", options->seed, 0, MaxSeed, "Seed of the run's random source");
     command->add_option("--bot", options->bot, "A bot plays during --at (perfect, good, casual)");

@@ -15,10 +15,12 @@ struct ScreenshotOptions {
     std::string scene = "level";  // level, consent, consent-settings, splash, map, loading
     double progress = 0.5;        // --progress: how far the load shown by --scene loading has come
     int restaurant = 1;
-    int level = 1;    // as the player sees it, from 1
+    // As the player sees it, from 1; 0: the save's own next level with --data-dir, else level 1.
+    int level = 0;
     double at = 0.0;  // seconds of play after the start screen; 0: the start screen itself
     std::string size = "1280x720";
     std::filesystem::path out;
+    // The player's data folder: its save is read, never written (the picture changes nothing in it).
     std::string dataDir;
     std::string contentRoot;  // empty: the default content folder
     std::uint64_t seed = 1;

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/ContentCopy.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempFolder.h"
+#include "engine/time/WallClock.h"
 
 namespace {
 
@@ -86,6 +91,60 @@ TEST(ScreenshotCommand, TakesItsContentFromTheContentOption) {
         std::string::npos)
         << run.err;
     EXPECT_TRUE(fs::is_empty(temp.Path()));
+}
+
+std::string Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A picture of a player's game reads their save and writes nothing back: not the level it is asked to show,
+// not what a bot earns while it plays, not a save it cannot read (which the game itself would move aside).
+TEST(ScreenshotCommand, APlayersSaveIsReadAndNeverWritten) {
+    TempFolder temp;
+    const fs::path save = temp / "save";
+    const fs::path file = save / Engine::SqlitePreferenceStore::FileName;
+    {
+        const Engine::FakeWallClock clock;
+        Engine::SqlitePreferenceStore store(save, clock);
+        store.SetInt("LevelNum1", 3);
+        store.SetInt("Glimbleberry", 500);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::string before = Bytes(file);
+    const std::vector<std::vector<std::string>> plays = {
+        {"--scene", "map"},
+        {"--scene", "map", "--level", "7", "--won"},
+        {"--scene", "level", "--level", "2", "--at", "3", "--bot", "good"},
+    };
+    for (const auto& play : plays) {
+        std::vector<std::string> arguments{"screenshot",
+                                           "--data-dir",
+                                           save.string(),
+                                           "--size",
+                                           "64x36",
+                                           "--out",
+                                           (temp / "shot.png").string()};
+        arguments.insert(arguments.end(), play.begin(), play.end());
+        const auto run = RunCommandLine(arguments);
+        SCOPED_TRACE(::testing::PrintToString(play));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(Bytes(file) == before) << "the save file changed";
+        const Engine::FakeWallClock clock;
+        const Engine::SqlitePreferenceStore after(save, clock,
+                                                  Engine::SqlitePreferenceStore::Access::ReadOnly);
+        EXPECT_EQ(after.GetInt("LevelNum1"), 3);
+        EXPECT_EQ(after.GetInt("Glimbleberry"), 500);
+    }
+
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a save";
+    const auto run = RunCommandLine({"screenshot", "--data-dir", save.string(), "--scene", "map", "--size",
+                                     "64x36", "--out", (temp / "unread.png").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("screenshot: cannot read the save in " + save.string()), std::string::npos)
+        << run.err;
+    EXPECT_EQ(Bytes(file), "not a save");
+    EXPECT_FALSE(fs::exists(temp / "unread.png"));
 }
 
 }  // namespace
