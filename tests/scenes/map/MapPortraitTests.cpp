@@ -98,9 +98,9 @@ TEST(MapOnAnUprightPhone, PanelsButtonsAndTrucksKeepTheirSizeFromTheSidewaysPhon
     }
 }
 
-// Every button the map shows lies on the screen, apart from the others, for a fresh player and for one
-// who has unlocked the map's buttons.
-TEST(MapOnEveryScreen, EveryButtonIsOnTheScreenAndApartFromTheOthers) {
+// Every button the map shows, and its hint, lies on the screen apart from the others, for a fresh player
+// and for one who has unlocked the map's buttons.
+TEST(MapOnEveryScreen, EveryButtonAndTheHintAreOnTheScreenAndApartFromTheOthers) {
     for (const int levelsWon : {0, 10}) {
         for (const ScreenShape& shape : Shapes) {
             auto session = OpenMapOn(shape, levelsWon);
@@ -122,6 +122,10 @@ TEST(MapOnEveryScreen, EveryButtonIsOnTheScreenAndApartFromTheOthers) {
                 }
             }
             ASSERT_GE(buttons.size(), 3u) << Describe(shape);
+            // The hint between the bottom corners' buttons stands clear of them as well.
+            const auto hint = ScreenRectOf(*session, "MapUI/Map/BottomPanel/Hint");
+            ASSERT_TRUE(hint) << Describe(shape);
+            buttons.push_back({"BottomPanel/Hint", *hint, nullptr, false});
             const auto [width, height] = shape;
             const std::string where = Describe(shape) + ", " + std::to_string(levelsWon) + " levels won: ";
             for (std::size_t i = 0; i < buttons.size(); ++i) {
