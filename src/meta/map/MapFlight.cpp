@@ -54,6 +54,8 @@ Engine::Routine Fly(Engine::Component& owner, MapFlight flight) {
     if (rect == nullptr) {
         co_return;
     }
+    // As large as the template is drawn now (a portrait screen scales the map's pictures up).
+    copy->GetTransform().SetLocalScale(flight.itemTemplate->GetTransform().LocalScale());
     rect->SetCanvasPosition(flight.start);
     co_await Engine::WaitSeconds(RestBeforeFlight);
 

@@ -24,7 +24,7 @@ class ObjectPooler;
 
 struct MapFlight {
     Pool::ObjectPooler* pool = nullptr;
-    const Engine::GameObject* itemTemplate = nullptr;  // its image's sprite and its size are copied
+    const Engine::GameObject* itemTemplate = nullptr;  // its image's sprite, size and scale are copied
     Engine::GameObject* parentCanvas = nullptr;
     Engine::Vector2 start;                          // canvas point
     const Engine::RectTransform* target = nullptr;  // followed while the object flies

@@ -13,7 +13,9 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "level/MapHandOff.h"
 #include "scenes/GameSession.h"
 #include "scenes/bot/Bot.h"
 #include "scenes/offers/OffersSeenToday.h"
@@ -95,6 +97,42 @@ TEST(MapOnAnUprightPhone, PanelsButtonsAndTrucksKeepTheirSizeFromTheSidewaysPhon
                 << part << " on " << Describe(upright) << " is " << ratio << " times its height on "
                 << Describe(sideways);
         }
+    }
+}
+
+// After a win the reward icons fly from the truck to the counters at the size the counters show them.
+TEST(MapOnAnUprightPhone, TheRewardIconsFlyAtTheirSidewaysSize) {
+    const auto flyingBerry = [](ScreenShape shape) -> std::optional<float> {
+        SessionOptions options;
+        options.screenWidth = shape.first;
+        options.screenHeight = shape.second;
+        Engine::ContentErrors errors;
+        auto session = GameSession::Create(options, errors);
+        if (!session) {
+            ADD_FAILURE() << errors.ToString();
+            return std::nullopt;
+        }
+        session->Store().SetInt("LevelNum1", 5);
+        OffersTest::OffersSeenToday(*session);
+        auto& handOff = session->World().ProjectContainer().Get<MapHandOff>();
+        handOff.LastRest = 1;
+        handOff.IsWin = true;
+        session->LoadMap();
+        session->Advance(1.0);  // the shower has started: the icons are in the air
+        for (auto* image : session->World().ActiveScene().FindObjectsOfType<Engine::Image>()) {
+            const auto& object = image->GetGameObject();
+            if (object.Name() == "Berry" && object.ActiveInHierarchy()) {
+                return object.GetComponent<Engine::RectTransform>()->ScreenRect().height;
+            }
+        }
+        return std::nullopt;
+    };
+    for (const ScreenShape& upright : {ScreenShape{1080, 2400}, ScreenShape{1080, 1920}}) {
+        const auto tall = flyingBerry(upright);
+        const auto wide = flyingBerry({upright.second, upright.first});
+        ASSERT_TRUE(tall && wide) << "no berry in the air on " << Describe(upright);
+        const float ratio = *tall / *wide;
+        EXPECT_TRUE(ratio > 0.8f && ratio < 1.25f) << Describe(upright) << ": " << ratio;
     }
 }
 
