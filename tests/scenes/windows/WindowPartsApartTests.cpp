@@ -1,8 +1,8 @@
 // In the shipped layouts, what a player must read keeps clear of what is drawn over it or beside it: a
 // collected day's tick leaves the day's name readable, a guide's text ends above its button, the adventure's
 // story keeps its truck and text off its progress bar, a truck's count keeps off its badge's stars, and the
-// lose window's moments and their buttons stay off its frame. A text is fitted into its box, so the box is
-// where its letters can reach.
+// windows' buttons and the lose window's moments stay off their frame. A text is fitted into its box, so the
+// box is where its letters can reach.
 
 #include <gtest/gtest.h>
 
@@ -134,6 +134,10 @@ constexpr InsideCase InsideCases[] = {
     {"lose", "LoseWindow/Panel/Debrief/ShowMe1", "LoseWindow/Panel"},
     {"lose", "LoseWindow/Panel/Debrief/Line3", "LoseWindow/Panel"},
     {"lose", "LoseWindow/Panel/Debrief/ShowMe3", "LoseWindow/Panel"},
+    {"win", "WinWindow/Panel/Bonus", "WinWindow/Panel"},
+    {"win", "WinWindow/Panel/Continue", "WinWindow/Panel"},
+    {"adventure", "AdventureMapPopup/Panel/Start", "AdventureMapPopup/Panel"},
+    {"loading", "LoadError/Panel/Ok", "LoadError/Panel"},
 };
 
 TEST(WindowPartsApart, WhatAPlayerReadsStaysOffItsWindowsFrame) {
