@@ -7,6 +7,7 @@
 #include <iostream>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLimits.h"
 #include "app/LanguageArgument.h"
@@ -26,6 +27,7 @@
 #include "engine/audio/AudioClipCatalogue.h"
 #include "engine/render/SceneDrawing.h"
 #include "engine/sdl/ArtPrefetch.h"
+#include "engine/sdl/FirstFrameRun.h"
 #include "engine/sdl/InputForwarder.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlMainLoop.h"
@@ -144,73 +146,149 @@ int RunPlay(const PlayOptions& options) {
     windowOptions.videoStarted = [&] {
         audio = std::make_unique<Engine::Sdl::SdlAudio>(contentRoot / "audio");
     };
+    // Opening the window's renderer takes most of the window's start and needs none of the game: the
+    // session starts on a thread of its own meanwhile, runs the frames up to the first one the window
+    // shows and makes that frame's art and text, so the renderer only has textures to make and a frame
+    // to draw once it is there.
+    struct OpenedWindow {
+        Engine::Vector2 screen;
+        Engine::Sdl::SdlDrawer* drawer = nullptr;
+    };
+    std::promise<std::optional<OpenedWindow>> windowOpened;
+    bool windowOpenedSet = false;
+    windowOptions.windowOpened = [&](Engine::Vector2 screen, Engine::Sdl::SdlDrawer& drawer) {
+        windowOpened.set_value(OpenedWindow{screen, &drawer});
+        windowOpenedSet = true;
+    };
+    Engine::AudioClipCatalogue clips;
+    // Once the loop exists, reaching the scene asked for makes the next frame shown the last.
+    struct QuitInScene {
+        Engine::Sdl::SdlMainLoop* loop = nullptr;
+        bool reached = false;
+    } quitInScene;
+    struct Started {
+        int status = 0;
+        std::string error;
+        std::unique_ptr<GameSession> session;
+        std::unique_ptr<SessionRecorder> recorder;
+        ShowMe* showMe = nullptr;
+        std::unique_ptr<Engine::Sdl::FirstFrameRun> firstFrames;
+        Engine::Subscription quitInScene;
+    };
+    auto start = std::async(std::launch::async, [&, windowReady = windowOpened.get_future()]() mutable {
+        Started started;
+        saveCreation.get();
+        LoadedContent loaded = contentLoad.get();
+        const std::optional<OpenedWindow> opened = windowReady.get();
+        if (!opened) {
+            return started;  // the window did not open; it says why
+        }
+        if (!loaded.content) {
+            started.status = 1;
+            started.error = "play: the game could not start:\n" + loaded.errors.ToString();
+            return started;
+        }
+        Engine::Sdl::SdlAudio::FillClipCatalogue(clips, contentRoot / "audio");
+        sessionOptions.audio = audio.get();
+        sessionOptions.clips = &clips;
+        sessionOptions.screenWidth = static_cast<int>(opened->screen.x);
+        sessionOptions.screenHeight = static_cast<int>(opened->screen.y);
+        sessionOptions.content = loaded.content;
+        Engine::ContentErrors errors;
+        started.session = GameSession::Create(sessionOptions, errors);
+        if (!started.session) {
+            started.status = 1;
+            started.error = "play: the game could not start:\n" + errors.ToString();
+            return started;
+        }
+        GameSession& session = *started.session;
+        if (audio) {
+            session.World().AddFrameSystem(*audio);  // starts what the first frames play once it can
+        }
+        if (tapeClocks) {
+            started.recorder = std::make_unique<SessionRecorder>(
+                session, options.recordFile, StartOf(session, 0, tapeClocks->wall, true), tapeClocks.get());
+            if (!started.recorder->Ok()) {
+                started.status = 1;
+                started.error = "play: --record: " + options.recordFile + " cannot be written\n";
+                return started;
+            }
+        }
+        if (!options.quitInScene.empty() && !session.World().HasScene(options.quitInScene)) {
+            started.status = 2;
+            started.error = "play: --quit-in-scene: the game has no scene \"" + options.quitInScene + "\"\n";
+            return started;
+        }
+        if (!options.quitInScene.empty()) {
+            started.quitInScene = session.World().SceneLoaded.Subscribe([&](Engine::Scene& scene) {
+                if (scene.Name() != options.quitInScene) {
+                    return;
+                }
+                if (quitInScene.loop != nullptr) {
+                    quitInScene.loop->SetQuitAfterFrames(
+                        static_cast<int>(quitInScene.loop->PresentedFrames()) + 1);
+                } else {
+                    quitInScene.reached = true;
+                }
+            });
+        }
+        // Every level is kept from its start, so the lose window can show its moments again; while it
+        // does, the window draws the replay in place of the game.
+        started.showMe = &InstallShowMe(session, started.recorder.get());
+        // The first scene: the consent step on the first start, then the splash and the map.
+        session.Launch();
+        ShowMe* showMe = started.showMe;
+        started.firstFrames = std::make_unique<Engine::Sdl::FirstFrameRun>(
+            session.World(),
+            [showMe](Engine::World&, Engine::Vector2 size, Engine::DrawList& list) {
+                Engine::CollectDrawList(showMe->WorldOnScreen(), size, list);
+            },
+            opened->screen);
+        started.firstFrames->Run();
+        if (started.firstFrames->Stopped()) {
+            opened->drawer->Stage(started.firstFrames->List(), opened->screen);
+        }
+        return started;
+    });
     Engine::Sdl::SdlWindow window(std::move(windowOptions));
+    if (!windowOpenedSet) {
+        windowOpened.set_value(std::nullopt);
+    }
+    Started started = start.get();
     if (!window.Ok()) {
         std::cerr << "play: the window could not open: " << window.Error() << "\n";
         return 1;
     }
-    Engine::AudioClipCatalogue clips;
-    Engine::Sdl::SdlAudio::FillClipCatalogue(clips, contentRoot / "audio");
-    sessionOptions.audio = audio.get();
-    sessionOptions.clips = &clips;
-    sessionOptions.screenWidth = static_cast<int>(window.ScreenSize().x);
-    sessionOptions.screenHeight = static_cast<int>(window.ScreenSize().y);
-    saveCreation.get();
-    LoadedContent loaded = contentLoad.get();
-    if (!loaded.content) {
-        std::cerr << "play: the game could not start:\n" << loaded.errors.ToString();
-        return 1;
+    if (started.status != 0) {
+        std::cerr << started.error;
+        return started.status;
     }
-    sessionOptions.content = loaded.content;
-    Engine::ContentErrors errors;
-    auto session = GameSession::Create(sessionOptions, errors);
-    if (!session) {
-        std::cerr << "play: the game could not start:\n" << errors.ToString();
-        return 1;
-    }
-    if (!session->StartupNotice().empty()) {
-        std::cerr << session->StartupNotice() << "\n";
+    GameSession& session = *started.session;
+    if (!session.StartupNotice().empty()) {
+        std::cerr << session.StartupNotice() << "\n";
     }
     std::cout << "Zuzuvidi: playing; your progress is saved in " << dataDir.string() << "\n";
-    std::unique_ptr<SessionRecorder> recorder;
-    if (tapeClocks) {
-        recorder = std::make_unique<SessionRecorder>(
-            *session, options.recordFile, StartOf(*session, 0, tapeClocks->wall, true), tapeClocks.get());
-        if (!recorder->Ok()) {
-            std::cerr << "play: --record: " << options.recordFile << " cannot be written\n";
-            return 1;
-        }
+    if (started.recorder) {
         std::cout << "Zuzuvidi: recording the run in " << options.recordFile << "\n";
     }
-    // Every level is kept from its start, so the lose window can show its moments again; while it does, the
-    // window draws the replay in place of the game.
-    ShowMe& showMe = InstallShowMe(*session, recorder.get());
-    // The first scene: the consent step on the first start, then the splash and the map.
-    session->Launch();
-    Engine::Sdl::InputForwarder forwarder(session->Input());
+    ShowMe& showMe = *started.showMe;
+    Engine::Sdl::InputForwarder forwarder(session.Input());
     Engine::Sdl::SdlMainLoop loop(
-        session->World(), window,
+        session.World(), window,
         [&showMe](Engine::World&, Engine::Vector2 size, Engine::DrawList& list) {
             Engine::CollectDrawList(showMe.WorldOnScreen(), size, list);
         },
         &forwarder);
     loop.SetQuitAfterFrames(options.quitAfterFrames);
-    // Once that scene is in place, the next frame shown is the last.
-    Engine::Subscription quitInScene;
-    if (!options.quitInScene.empty() && !session->World().HasScene(options.quitInScene)) {
-        std::cerr << "play: --quit-in-scene: the game has no scene \"" << options.quitInScene << "\"\n";
-        return 2;
+    quitInScene.loop = &loop;
+    if (quitInScene.reached) {
+        loop.SetQuitAfterFrames(1);
     }
-    if (!options.quitInScene.empty()) {
-        quitInScene = session->World().SceneLoaded.Subscribe([&](Engine::Scene& scene) {
-            if (scene.Name() == options.quitInScene) {
-                loop.SetQuitAfterFrames(static_cast<int>(loop.PresentedFrames()) + 1);
-            }
-        });
-    }
+    // The frame the start stopped at is shown first.
+    loop.ContinueFrom(*started.firstFrames);
     const int status = loop.Run();
     showMe.Tape().SetNext(nullptr);
-    recorder.reset();  // its end line, while the session is still there
+    started.recorder.reset();  // its end line, while the session is still there
     if (options.quitAfterFrames > 0 || !options.quitInScene.empty()) {
         // Said before the session closes, so a timed start can stop its clock here.
         std::cout << "Zuzuvidi: showed " << loop.PresentedFrames() << " frames" << std::endl;

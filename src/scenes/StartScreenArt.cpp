@@ -17,10 +17,11 @@ namespace Zuzuvidi {
 namespace {
 
 // The layouts of the first screen a returning player sees: the map and what sits over it from its first
-// frame (its daily buttons, the shop's and the adventure's buttons, the offers and the assistants). The
-// splash and the loading screen on the way are held back on a quick start, so their art is not needed first.
+// frame (its daily buttons, the shop's and the adventure's buttons, the offers and the assistants, and the
+// loading screen, which fades out over the map's first frames). The splash on the way is held back on a
+// quick start, so its art is not needed first.
 constexpr const char* StartLayouts[] = {"map",     "dailybuttons", "shopbutton", "adventure",
-                                        "assists", "glimbleicons", "burgers"};
+                                        "assists", "glimbleicons", "burgers",    "loading"};
 
 // Switches on the widgets below a layout's top level that are authored hidden (a locked truck, a button that
 // comes with progress): the game shows them by its state, which is not known here. Hidden top-level widgets

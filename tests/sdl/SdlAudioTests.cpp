@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "engine/sdl/SdlAudio.h"
 
 using namespace Engine;
@@ -60,6 +62,37 @@ TEST(SdlAudio, TheFirstCallWaitsForTheDeviceOpenedInTheBackground) {
     { SdlAudio unused(AudioRoot); }
     SdlAudio again(AudioRoot);
     EXPECT_TRUE(again.IsOpen());
+}
+
+// A start's first frames do not wait for the device: what they play is kept, with what they do to it
+// meanwhile, and starts once the device is open.
+TEST(SdlAudio, VoicesStartedWhileTheDeviceOpensStartOnceItIsOpen) {
+    std::promise<void> release;
+    std::shared_future<void> opening = release.get_future().share();
+    SdlAudio audio(AudioRoot, 8, [opening] { opening.wait(); });
+    const SdlAudio::VoiceId music = audio.Play("music_loop", 0.5f, true);
+    const SdlAudio::VoiceId sizzle = audio.Play("sizzle_loop", 1.0f, true);
+    const SdlAudio::VoiceId stopped = audio.Play("sizzle_loop", 1.0f, true);
+    EXPECT_EQ(audio.Play("no_such_sound", 1.0f, false), SdlAudio::NoVoice);
+    ASSERT_NE(music, SdlAudio::NoVoice);
+    ASSERT_NE(sizzle, SdlAudio::NoVoice);
+    audio.Pause(music);
+    audio.SetGain(sizzle, 0.25f);
+    audio.Stop(stopped);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_TRUE(audio.IsPaused(music));
+
+    release.set_value();
+    ASSERT_TRUE(audio.IsOpen());
+    World world;
+    audio.BeginFrame(world);
+    EXPECT_TRUE(audio.IsPlaying(music));
+    EXPECT_TRUE(audio.IsPaused(music));
+    EXPECT_TRUE(audio.IsPlaying(sizzle));
+    EXPECT_FALSE(audio.IsPaused(sizzle));
+    EXPECT_FALSE(audio.IsPlaying(stopped));
+    audio.Resume(music);
+    EXPECT_FALSE(audio.IsPaused(music));
 }
 
 TEST(SdlAudio, MissingOrBadClipsAreReportedOnceAndPlayNothing) {

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/ArtPrefetch.h"
 #include "engine/sdl/SdlScreenshot.h"
+#include "engine/sdl/SdlSystem.h"
 
 using namespace Engine;
 using namespace Engine::Sdl;
@@ -538,6 +539,57 @@ TEST_F(SdlArtDiskCacheTest, APrefetchedSizeIsTakenInsteadOfRasterisedAgain) {
         // What it made is on disk for the next start.
         EXPECT_TRUE(Is(DrawTile(), c.drawn, 0, 1));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A drawer made before its renderer (a window's opens slowly) makes a frame's art and text without one; once
+// given the renderer it draws that frame exactly as a drawer that had one from the start, making no art
+// again.
+TEST(SdlDrawerStaging, AFrameStagedBeforeTheRendererDrawsAsOneDrawnAtOnce) {
+    DrawList list = ListOf({200, 100}, Sky);
+    list.Add(Image("test/coin", {10, 10, 40, 40}));
+    list.Add(Image("test/halves_wide", {60, 10, 80, 40}));
+    DrawText text;
+    text.runs = {TextRun{TextRun::Kind::Text, "Hi ", 0},
+                 TextRun{TextRun::Kind::Sprite, "test/square_red", 0}};
+    text.rect = {0, 50, 200, 50};
+    text.fontSize = 30;
+    text.outline = Color{0, 0, 0, 1};
+    list.Add(text);
+
+    OffscreenTarget direct(200, 100, SdlTest::TestDrawerOptions());
+    const OffscreenFrame expected = direct.Render(list);
+
+    const SdlSubsystems sdl(0);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SdlDrawer staged(nullptr, SdlTest::TestDrawerOptions());
+        staged.Stage(list, {200, 100});
+        EXPECT_EQ(staged.Art().RasterisedCount(), 3);
+        staged.SetRenderer(renderer);
+        staged.Draw(list);
+        SDL_RenderFlush(renderer);
+        EXPECT_EQ(staged.Art().RasterisedCount(), 3);
+    }
+    int different = 0;
+    for (int y = 0; y < 100; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < 200; ++x) {
+            different += row[x] != expected.ArgbAt(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_NE(expected.ArgbAt(70, 75), expected.ArgbAt(199, 99))
+        << "the frame shows more than its background";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -305,3 +305,65 @@ TEST_F(SdlMainLoopTest, ASceneIsFirstShownOnceItHasStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+// Holds the world's frames for its first few updates (a splash passing on), then sets the bar it draws.
+struct HoldForUpdates : Component {
+    HoldForUpdates(World& world, int updates, float& width)
+        : _hold(world.HoldFrames()), _left(updates), _width(width) {}
+    void Update() override {
+        if (--_left == 0) {
+            _width = 40.0f;
+            _hold.Release();
+        }
+    }
+    FrameHold _hold;
+    int _left;
+    float& _width;
+};
+
+// A start runs its frames up to the first one shown before the loop exists (while the window's renderer
+// opens): the held frames tick unshown, the run stops at the first frame to show, and the loop made
+// afterwards presents that frame first and goes on from there.
+TEST_F(SdlMainLoopTest, AFirstFrameRunStopsAtTheFirstFrameShownAndTheLoopShowsItFirst) {
+    for (const bool sameScreen : {true, false}) {
+        float barWidth = 100.0f;
+        world.Create("Holder").AddComponent<HoldForUpdates>(world.World(), 5, barWidth);
+        const auto collect = [&barWidth](World&, Vector2, DrawList& list) {
+            list.Add(DrawRect{{0, 0, barWidth, 10}, Color{1, 0, 0, 1}});
+        };
+        const Vector2 screen = sameScreen ? window.ScreenSize() : Vector2(640, 360);
+        FirstFrameRun first(world.World(), collect, screen);
+        first.SetMaxFrameHold(std::chrono::hours(1));
+        const long long framesBefore = world.Time().FrameCount();
+        first.Run();
+        ASSERT_TRUE(first.Stopped());
+        EXPECT_GE(world.Time().FrameCount() - framesBefore, 5) << "the held frames ran";
+        ASSERT_EQ(first.List().Size(), 1u);
+        EXPECT_FLOAT_EQ(std::get<DrawRect>(first.List().Commands().at(0)).rect.width, 40.0f);
+        const DrawList firstList = first.List();
+
+        SdlMainLoop drawing = BarLoop(barWidth);
+        drawing.ContinueFrom(first);
+        // A frame collected for another screen than the window has is not shown; the next frame draws.
+        EXPECT_EQ(drawing.PresentedFrames(), sameScreen ? 1 : 0);
+        if (sameScreen) {
+            EXPECT_EQ(drawing.LastFrame(), firstList);
+        }
+        drawing.RunFrame(1.0 / 60.0);
+        EXPECT_EQ(drawing.PresentedFrames(), 1) << "a still screen is not drawn again";
+        barWidth = 30.0f;
+        drawing.RunFrame(1.0 / 60.0);
+        EXPECT_EQ(drawing.PresentedFrames(), 2);
+    }
+}
+
+TEST_F(SdlMainLoopTest, AFirstFrameRunEndsWhenTheWorldQuits) {
+    world.World().RequestQuit();
+    FirstFrameRun first(world.World(), nullptr, window.ScreenSize());
+    first.Run();
+    EXPECT_FALSE(first.Stopped());
+}
+
+}  // namespace

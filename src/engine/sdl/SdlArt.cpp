@@ -92,7 +92,17 @@ int ArtCache::BucketSize(int pixels) {
 }
 
 ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artRoot, std::filesystem::path cacheFolder)
-    : _renderer(renderer), _root(std::move(artRoot)), _disk(std::move(cacheFolder)) {
+    : _root(std::move(artRoot)), _disk(std::move(cacheFolder)) {
+    if (renderer != nullptr) {
+        SetRenderer(renderer);
+    }
+}
+
+void ArtCache::SetRenderer(SDL_Renderer* renderer) {
+    if (_renderer != nullptr || renderer == nullptr) {
+        return;
+    }
+    _renderer = renderer;
     const std::uint32_t magenta = 0xFFFF00FF;
     const std::uint32_t black = 0xFF000000;
     std::vector<std::uint32_t> checker(16);
@@ -108,14 +118,21 @@ ArtCache::ArtCache(SDL_Renderer* renderer, std::filesystem::path artRoot, std::f
 ArtCache::~ArtCache() {
     for (auto& [name, art] : _art) {
         for (Sized& sized : art.sizes) {
-            SDL_DestroyTexture(sized.texture);
+            if (sized.texture != nullptr) {
+                SDL_DestroyTexture(sized.texture);
+            }
         }
         if (art.png != nullptr) {
             SDL_DestroyTexture(art.png);
         }
+        if (art.pngSurface != nullptr) {
+            SDL_FreeSurface(art.pngSurface);
+        }
     }
-    SDL_DestroyTexture(_placeholder);
-    SDL_DestroyTexture(_white);
+    if (_renderer != nullptr) {
+        SDL_DestroyTexture(_placeholder);
+        SDL_DestroyTexture(_white);
+    }
 }
 
 ArtCache::Art ArtCache::Load(const std::string& sprite) {
@@ -152,13 +169,11 @@ ArtCache::Art ArtCache::Load(const std::string& sprite) {
         return art;
     }
     if (std::filesystem::is_regular_file(pngPath, error)) {
-        art.png = IMG_LoadTexture(_renderer, pngPath.string().c_str());
-        if (art.png != nullptr) {
-            int width = 0;
-            int height = 0;
-            SDL_QueryTexture(art.png, nullptr, nullptr, &width, &height);
-            SDL_SetTextureBlendMode(art.png, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(art.png, SDL_ScaleModeLinear);
+        // Its texture is made when first drawn (there may be no renderer yet).
+        art.pngSurface = IMG_Load(pngPath.string().c_str());
+        if (art.pngSurface != nullptr) {
+            const int width = art.pngSurface->w;
+            const int height = art.pngSurface->h;
             art.source = Art::Source::Png;
             art.aspect = height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
             return art;
@@ -189,7 +204,7 @@ ArtCache::Sized* ArtCache::FindSized(Art& art, int width, int height) {
     return nullptr;
 }
 
-SDL_Texture* ArtCache::FinishJob(Job& job) {
+void ArtCache::FinishJob(Job& job) {
     ArtRasterJob& made = job.raster;
     if (!made.cacheProblem.empty()) {
         Log::Info(Log::Cat("Art: cache file ",
@@ -201,18 +216,37 @@ SDL_Texture* ArtCache::FinishJob(Job& job) {
         Log::Warning(Log::Cat("Art: cannot keep rasterised art in ", _disk.Folder().string(), " (",
                               made.cacheWriteError, "); it is rasterised again at each start"));
     }
-    SDL_Texture* texture = made.ok ? MakeTexture(_renderer, made.image.width, made.image.height,
-                                                 made.image.pixels, SDL_ScaleModeLinear)
-                                   : nullptr;
-    if (texture == nullptr) {
+    if (!made.ok) {
         Log::Warning(Log::Cat("Art: cannot rasterise image \"", *job.sprite, "\" at ", made.width, "x",
-                              made.height, ": ", made.ok ? SDL_GetError() : made.error));
+                              made.height, ": ", made.error));
         job.art->source = Art::Source::Missing;
-        return _placeholder;
+        return;
     }
     ++(job.prefetched ? _prefetched : made.fromDisk ? _diskHits : _rasterised);
-    job.art->sizes.push_back({made.width, made.height, texture, _frame});
-    return texture;
+    Sized sized{made.width, made.height, nullptr, std::move(made.image), _frame};
+    if (_renderer != nullptr) {
+        sized.texture = TextureOf(*job.art, sized, *job.sprite);
+        if (sized.texture == _placeholder) {
+            return;
+        }
+    }
+    job.art->sizes.push_back(std::move(sized));
+}
+
+SDL_Texture* ArtCache::TextureOf(Art& art, Sized& sized, const std::string& sprite) {
+    if (sized.texture != nullptr) {
+        return sized.texture;
+    }
+    sized.texture = MakeTexture(_renderer, sized.pixels.width, sized.pixels.height, sized.pixels.pixels,
+                                SDL_ScaleModeLinear);
+    sized.pixels = {};
+    if (sized.texture == nullptr) {
+        Log::Warning(Log::Cat("Art: cannot rasterise image \"", sprite, "\" at ", sized.width, "x",
+                              sized.height, ": ", SDL_GetError()));
+        art.source = Art::Source::Missing;
+        return _placeholder;
+    }
+    return sized.texture;
 }
 
 void ArtCache::Prepare(std::span<const ArtRequest> requests) {
@@ -268,17 +302,33 @@ SDL_Texture* ArtCache::Get(const std::string& sprite, int width, int height) {
     Art& art = Find(sprite);
     switch (art.source) {
         case Art::Source::Png:
+            if (art.png == nullptr && art.pngSurface != nullptr) {
+                art.png = SDL_CreateTextureFromSurface(_renderer, art.pngSurface);
+                SDL_FreeSurface(art.pngSurface);
+                art.pngSurface = nullptr;
+                if (art.png == nullptr) {
+                    Log::Warning(Log::Cat("Art: cannot read image \"", sprite, "\": ", SDL_GetError()));
+                    art.source = Art::Source::Missing;
+                    return _placeholder;
+                }
+                SDL_SetTextureBlendMode(art.png, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(art.png, SDL_ScaleModeLinear);
+            }
             return art.png;
         case Art::Source::Svg: {
             const int bucketWidth = BucketSize(width);
             const int bucketHeight = BucketSize(height);
-            if (Sized* sized = FindSized(art, bucketWidth, bucketHeight)) {
-                return sized->texture;
+            Sized* sized = FindSized(art, bucketWidth, bucketHeight);
+            if (sized == nullptr) {
+                const ArtRequest request{&sprite, width, height};
+                Prepare(std::span<const ArtRequest>(&request, 1));
+                sized = FindSized(art, bucketWidth, bucketHeight);
             }
-            const ArtRequest request{&sprite, width, height};
-            Prepare(std::span<const ArtRequest>(&request, 1));
-            Sized* made = FindSized(art, bucketWidth, bucketHeight);
-            return made != nullptr ? made->texture : _placeholder;
+            SDL_Texture* texture = sized != nullptr ? TextureOf(art, *sized, sprite) : _placeholder;
+            if (texture == _placeholder) {
+                std::erase_if(art.sizes, [](const Sized& kept) { return kept.texture == nullptr; });
+            }
+            return texture;
         }
         case Art::Source::Missing:
             break;
@@ -306,7 +356,9 @@ void ArtCache::EndFrame(int keepFrames) {
         for (auto& [name, art] : _art) {
             std::erase_if(art.sizes, [&](const Sized& sized) {
                 if (_frame - sized.lastUsed > keep) {
-                    SDL_DestroyTexture(sized.texture);
+                    if (sized.texture != nullptr) {
+                        SDL_DestroyTexture(sized.texture);
+                    }
                     return true;
                 }
                 return false;

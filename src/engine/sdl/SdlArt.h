@@ -8,6 +8,9 @@
 // every image a frame is about to draw and rasterises the missing sizes on worker threads (textures are then
 // made on the calling thread, the renderer's); with a disk cache, sizes rasterised by an earlier run are read
 // back. Sizes a prefetch made while the window opened are taken from it.
+//
+// The cache may be made before its renderer exists (the window's opens slowly): Prepare then makes the
+// images and keeps their pixels, and their textures are made once SetRenderer has given it one.
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +24,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace Engine::Sdl {
 
@@ -35,14 +39,18 @@ struct ArtRequest {
 
 class ArtCache {
 public:
-    // An empty cache folder: rasterised sizes are kept in memory only.
+    // An empty cache folder: rasterised sizes are kept in memory only. A null renderer: none yet.
     ArtCache(SDL_Renderer* renderer, std::filesystem::path artRoot, std::filesystem::path cacheFolder = {});
     ArtCache(const ArtCache&) = delete;
     ArtCache& operator=(const ArtCache&) = delete;
     ~ArtCache();
 
+    // Once, when the cache was made without one.
+    void SetRenderer(SDL_Renderer* renderer);
+    bool HasRenderer() const { return _renderer != nullptr; }
+
     // The texture to draw the sprite into a rectangle of about width × height pixels. An empty name is a
-    // plain white texture (an image without a sprite is a tinted rectangle). Never null.
+    // plain white texture (an image without a sprite is a tinted rectangle). Never null (needs the renderer).
     SDL_Texture* Get(const std::string& sprite, int width, int height);
     // Makes the textures of all these requests at once, rasterising what is missing in parallel, so the Gets
     // of the frame that follows find them ready.
@@ -71,7 +79,8 @@ private:
     struct Sized {
         int width = 0;
         int height = 0;
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // null until there is a renderer
+        ArgbImage pixels;                // until then, what the texture is made of
         std::uint64_t lastUsed = 0;
     };
     struct Art {
@@ -80,6 +89,7 @@ private:
         std::string svg;  // the file's bytes, parsed again for each size
         std::uint64_t contentHash = 0;
         SDL_Texture* png = nullptr;
+        SDL_Surface* pngSurface = nullptr;  // until there is a renderer
         float aspect = 1.0f;
         std::vector<Sized> sizes;
     };
@@ -89,10 +99,12 @@ private:
     Art& Find(const std::string& sprite);
     Art Load(const std::string& sprite);
     Sized* FindSized(Art& art, int width, int height);
-    // On the renderer's thread: the texture of a finished job (the placeholder when it failed).
-    SDL_Texture* FinishJob(Job& job);
+    // Keeps the size a finished job made (its texture when there is a renderer; nothing when it failed).
+    void FinishJob(Job& job);
+    // The texture of a size made before there was a renderer (the placeholder when it cannot be made).
+    SDL_Texture* TextureOf(Art& art, Sized& sized, const std::string& sprite);
 
-    SDL_Renderer* _renderer;
+    SDL_Renderer* _renderer = nullptr;
     std::filesystem::path _root;
     ArtDiskCache _disk;
     std::shared_ptr<ArtPrefetch> _prefetch;

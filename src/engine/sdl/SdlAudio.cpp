@@ -33,14 +33,23 @@ bool OpenDevice(std::string& error) {
 }
 }  // namespace
 
-SdlAudio::SdlAudio(std::filesystem::path audioRoot, int channels)
+SdlAudio::SdlAudio(std::filesystem::path audioRoot, int channels, std::function<void()> beforeOpening)
     : _root(std::move(audioRoot)), _sdl(std::make_unique<SdlSubsystems>(0)), _channels(channels) {
 #ifdef __EMSCRIPTEN__
     // The browser build has one thread; its audio context starts suspended until the player's first tap.
+    if (beforeOpening) {
+        beforeOpening();
+    }
     _openedFirstTry = OpenDevice(_openError);
 #else
     PrepareSdlForThreads();
-    _opener = std::thread([this] { _openedFirstTry = OpenDevice(_openError); });
+    _opener = std::thread([this, beforeOpening = std::move(beforeOpening)] {
+        if (beforeOpening) {
+            beforeOpening();
+        }
+        _openedFirstTry = OpenDevice(_openError);
+        _openingDone.store(true, std::memory_order_release);
+    });
 #endif
 }
 
@@ -72,6 +81,48 @@ void SdlAudio::AwaitDevice() const {
     const int allocated = Mix_AllocateChannels(std::max(1, _channels));
     _channelVoice.assign(static_cast<std::size_t>(allocated), NoVoice);
     _channelPaused.assign(static_cast<std::size_t>(allocated), false);
+}
+
+bool SdlAudio::StillOpening() const {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    return _opener.joinable() && !_openingDone.load(std::memory_order_acquire);
+#endif
+}
+
+void SdlAudio::Settle() {
+    AwaitDevice();
+    if (_early.empty()) {
+        return;
+    }
+    std::vector<EarlyVoice> early = std::move(_early);
+    _early.clear();
+    for (const EarlyVoice& kept : early) {
+        const int channel = StartVoice(kept.voice, kept.clip, kept.gain, kept.loop);
+        if (channel >= 0 && kept.paused) {
+            Mix_Pause(channel);
+            _channelPaused[static_cast<std::size_t>(channel)] = true;
+        }
+    }
+}
+
+void SdlAudio::BeginFrame(World&) {
+    if (!_early.empty() && !StillOpening()) {
+        Settle();
+    }
+}
+
+SdlAudio::EarlyVoice* SdlAudio::FindEarly(VoiceId voice) {
+    auto found =
+        std::find_if(_early.begin(), _early.end(), [voice](const EarlyVoice& e) { return e.voice == voice; });
+    return found != _early.end() ? &*found : nullptr;
+}
+
+const SdlAudio::EarlyVoice* SdlAudio::FindEarly(VoiceId voice) const {
+    auto found =
+        std::find_if(_early.begin(), _early.end(), [voice](const EarlyVoice& e) { return e.voice == voice; });
+    return found != _early.end() ? &*found : nullptr;
 }
 
 bool SdlAudio::IsOpen() const {
@@ -107,12 +158,11 @@ int SdlAudio::ToMixerVolume(float gain) {
     return std::clamp(static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
 }
 
-Mix_Chunk* SdlAudio::Clip(const std::string& clip) {
+bool SdlAudio::ClipExists(const std::string& clip) {
     auto found = _clips.find(clip);
     if (found != _clips.end()) {
-        return found->second;
+        return found->second != nullptr;
     }
-    Mix_Chunk* chunk = nullptr;
     // Clip names follow the same rule as sprite names: a relative path inside the audio folder.
     if (!IsSafeSpriteName(clip)) {
         Log::Warning(Log::Cat("Audio: bad clip name \"", clip,
@@ -120,15 +170,28 @@ Mix_Chunk* SdlAudio::Clip(const std::string& clip) {
     } else {
         const std::filesystem::path path = _root / (clip + ".wav");
         std::error_code error;
-        if (!std::filesystem::is_regular_file(path, error)) {
-            Log::Warning(Log::Cat("Audio: missing sound \"", clip, "\" (no ", path.string(), ")"));
-        } else {
-            chunk = Mix_LoadWAV(path.string().c_str());
-            if (chunk == nullptr) {
-                Log::Warning(Log::Cat("Audio: cannot read sound \"", clip, "\" (", path.string(),
-                                      "): ", Mix_GetError()));
-            }
+        if (std::filesystem::is_regular_file(path, error)) {
+            return true;
         }
+        Log::Warning(Log::Cat("Audio: missing sound \"", clip, "\" (no ", path.string(), ")"));
+    }
+    _clips.emplace(clip, nullptr);
+    return false;
+}
+
+Mix_Chunk* SdlAudio::Clip(const std::string& clip) {
+    auto found = _clips.find(clip);
+    if (found != _clips.end()) {
+        return found->second;
+    }
+    if (!ClipExists(clip)) {
+        return nullptr;
+    }
+    const std::filesystem::path path = _root / (clip + ".wav");
+    Mix_Chunk* chunk = Mix_LoadWAV(path.string().c_str());
+    if (chunk == nullptr) {
+        Log::Warning(
+            Log::Cat("Audio: cannot read sound \"", clip, "\" (", path.string(), "): ", Mix_GetError()));
     }
     _clips.emplace(clip, chunk);
     return chunk;
@@ -173,7 +236,7 @@ void SdlAudio::FillClipCatalogue(AudioClipCatalogue& catalogue, const std::files
 }
 
 bool SdlAudio::Preload(const std::string& clip) {
-    AwaitDevice();
+    Settle();
     return _open && Clip(clip) != nullptr;
 }
 
@@ -191,27 +254,44 @@ int SdlAudio::ChannelOf(VoiceId voice) const {
 }
 
 SdlAudio::VoiceId SdlAudio::Play(const std::string& clip, float gain, bool loop) {
-    AwaitDevice();
+    if (StillOpening()) {
+        if (!ClipExists(clip)) {
+            return NoVoice;
+        }
+        const VoiceId voice = _nextVoice++;
+        _early.push_back({voice, clip, gain, loop, false});
+        return voice;
+    }
+    Settle();
+    const VoiceId voice = _nextVoice++;
+    return StartVoice(voice, clip, gain, loop) >= 0 ? voice : NoVoice;
+}
+
+int SdlAudio::StartVoice(VoiceId voice, const std::string& clip, float gain, bool loop) {
     if (!_open) {
-        return NoVoice;
+        return -1;
     }
     Mix_Chunk* chunk = Clip(clip);
     if (chunk == nullptr) {
-        return NoVoice;
+        return -1;
     }
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(_channelVoice.size())) {
         Log::Warning(Log::Cat("Audio: no free voice for \"", clip, "\": ", Mix_GetError()));
-        return NoVoice;
+        return -1;
     }
     Mix_Volume(channel, ToMixerVolume(gain));
-    const VoiceId voice = _nextVoice++;
     _channelVoice[static_cast<std::size_t>(channel)] = voice;
     _channelPaused[static_cast<std::size_t>(channel)] = false;
-    return voice;
+    return channel;
 }
 
 void SdlAudio::Stop(VoiceId voice) {
+    if (StillOpening()) {
+        std::erase_if(_early, [voice](const EarlyVoice& kept) { return kept.voice == voice; });
+        return;
+    }
+    Settle();
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
         Mix_HaltChannel(channel);
@@ -220,6 +300,13 @@ void SdlAudio::Stop(VoiceId voice) {
 }
 
 void SdlAudio::Pause(VoiceId voice) {
+    if (StillOpening()) {
+        if (EarlyVoice* kept = FindEarly(voice)) {
+            kept->paused = true;
+        }
+        return;
+    }
+    Settle();
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
         Mix_Pause(channel);
@@ -228,6 +315,13 @@ void SdlAudio::Pause(VoiceId voice) {
 }
 
 void SdlAudio::Resume(VoiceId voice) {
+    if (StillOpening()) {
+        if (EarlyVoice* kept = FindEarly(voice)) {
+            kept->paused = false;
+        }
+        return;
+    }
+    Settle();
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
         Mix_Resume(channel);
@@ -236,6 +330,13 @@ void SdlAudio::Resume(VoiceId voice) {
 }
 
 void SdlAudio::SetGain(VoiceId voice, float gain) {
+    if (StillOpening()) {
+        if (EarlyVoice* kept = FindEarly(voice)) {
+            kept->gain = gain;
+        }
+        return;
+    }
+    Settle();
     const int channel = ChannelOf(voice);
     if (channel >= 0) {
         Mix_Volume(channel, ToMixerVolume(gain));
@@ -243,16 +344,23 @@ void SdlAudio::SetGain(VoiceId voice, float gain) {
 }
 
 bool SdlAudio::IsPlaying(VoiceId voice) const {
+    if (FindEarly(voice) != nullptr) {
+        return true;  // it starts once the device is open
+    }
     const int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0;
 }
 
 bool SdlAudio::IsPaused(VoiceId voice) const {
+    if (const EarlyVoice* kept = FindEarly(voice)) {
+        return kept->paused;
+    }
     const int channel = ChannelOf(voice);
     return channel >= 0 && Mix_Playing(channel) != 0 && _channelPaused[static_cast<std::size_t>(channel)];
 }
 
 void SdlAudio::StopAll() {
+    _early.clear();
     AwaitDevice();
     if (_open) {
         Mix_HaltChannel(-1);
@@ -262,7 +370,7 @@ void SdlAudio::StopAll() {
 }
 
 void SdlAudio::PauseAll(bool paused) {
-    AwaitDevice();
+    Settle();
     if (!_open) {
         return;
     }

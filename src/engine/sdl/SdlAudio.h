@@ -2,17 +2,22 @@
 // Sound for the window build: SDL_mixer voices playing WAV clips from content/audio/ (clip "tap" is
 // content/audio/tap.wav, loaded once). When no sound device can be opened, SDL's dummy driver is used so the
 // game runs the same, silently; when even that fails every call is a no-op. Opening a device can take a tenth
-// of a second (drivers are probed in turn), so it is opened on a thread of its own while the game starts, and
-// the first call that needs the device waits for it.
+// of a second (drivers are probed in turn), so it is opened on a thread of its own while the game starts.
+// Voices started meanwhile are kept and start once the device is open (at the next call, or the next frame of
+// a world that has the audio as a frame system), so a start's first frames never wait for the driver; the
+// calls that need the device (Preload, StopAll, PauseAll, IsOpen, DriverName) wait for it.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClipCatalogue.h"
 #include "engine/content/ContentLoader.h"
@@ -23,12 +28,13 @@ namespace Engine::Sdl {
 
 class SdlSubsystems;
 
-class SdlAudio : public AudioBackend {
+class SdlAudio : public AudioBackend, public FrameSystem {
 public:
     // Voice ids are never reused, so a stale id cannot touch a newer sound on the same channel.
 
+    // beforeOpening runs on the opening thread before the device is opened (tests hold the opening back).
     explicit SdlAudio(std::filesystem::path audioRoot = ContentLoader::DefaultContentRoot() / "audio",
-                      int channels = 32);
+                      int channels = 32, std::function<void()> beforeOpening = {});
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
     ~SdlAudio() override;
@@ -52,6 +58,9 @@ public:
     // Pauses or resumes every voice (the app losing focus).
     void PauseAll(bool paused);
 
+    // Starts the voices kept while the device opened, once it is open.
+    void BeginFrame(World& world) override;
+
     static int ToMixerVolume(float gain);
 
     // Records the length of every WAV file under the audio folder (clip name: the path without ".wav"), so
@@ -64,7 +73,24 @@ private:
     // Waits for the opening thread, then falls back to the dummy driver when no device opened and sets up
     // the channels. The fallback runs here, on the caller's thread, because it changes the environment.
     void AwaitDevice() const;
+    // Waits for the device and starts the voices kept meanwhile.
+    void Settle();
+    // Whether the opening thread is still at work (voices are then kept, not started).
+    bool StillOpening() const;
+    struct EarlyVoice {
+        VoiceId voice = NoVoice;
+        std::string clip;
+        float gain = 1.0f;
+        bool loop = false;
+        bool paused = false;
+    };
+    EarlyVoice* FindEarly(VoiceId voice);
+    const EarlyVoice* FindEarly(VoiceId voice) const;
+    // False (reported once) when the clip's name is bad or it has no file.
+    bool ClipExists(const std::string& clip);
     Mix_Chunk* Clip(const std::string& clip);
+    // Plays the clip as this voice; its channel, or -1 when it cannot play.
+    int StartVoice(VoiceId voice, const std::string& clip, float gain, bool loop);
     // The channel of a live voice, or -1.
     int ChannelOf(VoiceId voice) const;
 
@@ -73,6 +99,8 @@ private:
     int _channels;
     // Written by the opening thread until it is joined; read only after AwaitDevice().
     mutable std::thread _opener;
+    std::atomic<bool> _openingDone{false};
+    std::vector<EarlyVoice> _early;
 #ifdef __EMSCRIPTEN__
     mutable bool _awaited = false;  // the device was opened in the constructor; set up once
 #endif

@@ -58,12 +58,55 @@ Rect SdlDrawer::ToTarget(const Rect& rect) const {
     return {rect.x * _scaleX, rect.y * _scaleY, rect.width * _scaleX, rect.height * _scaleY};
 }
 
+void SdlDrawer::SetRenderer(SDL_Renderer* renderer) {
+    if (_renderer != nullptr) {
+        return;
+    }
+    _renderer = renderer;
+    _art.SetRenderer(renderer);
+    if (_text) {
+        _text->SetRenderer(renderer);
+    }
+}
+
+void SdlDrawer::SetScale(const DrawList& list, float viewportWidth, float viewportHeight) {
+    const Vector2 screen = list.ScreenSize();
+    _scaleX = screen.x > 0.0f ? viewportWidth / screen.x : 1.0f;
+    _scaleY = screen.y > 0.0f ? viewportHeight / screen.y : 1.0f;
+}
+
+void SdlDrawer::Stage(const DrawList& list, Vector2 viewport) {
+    SetScale(list, viewport.x, viewport.y);
+    // The text first: the art may wait for a prefetch still at work.
+    if (_text) {
+        for (const DrawCommand& command : list.Commands()) {
+            const auto* text = std::get_if<DrawText>(&command);
+            if (text == nullptr || text->color.a <= 0.0f || text->runs.empty()) {
+                continue;
+            }
+            DrawText scaledCopy;
+            const TextFonts fonts = FontsOf(ScaledText(*text, scaledCopy));
+            if (fonts.font == nullptr) {
+                continue;
+            }
+            for (const TextPiece& piece : fonts.layout->pieces) {
+                if (piece.kind == TextRun::Kind::Sprite) {
+                    continue;
+                }
+                if (fonts.outlineFont != nullptr) {
+                    _text->Piece(fonts.outlineFont, piece.value);
+                }
+                _text->Piece(fonts.font, piece.value);
+            }
+        }
+    }
+    PrepareArt(list);
+}
+
 void SdlDrawer::Draw(const DrawList& list) {
     SDL_Rect viewport{};
     SDL_RenderGetViewport(_renderer, &viewport);
-    const Vector2 screen = list.ScreenSize();
-    _scaleX = screen.x > 0.0f ? static_cast<float>(viewport.w) / screen.x : 1.0f;
-    _scaleY = screen.y > 0.0f ? static_cast<float>(viewport.h) / screen.y : 1.0f;
+    SetScale(list, static_cast<float>(viewport.w), static_cast<float>(viewport.h));
 
     const Color background = list.Background();
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -199,6 +242,21 @@ void SdlDrawer::DrawOne(const DrawImage& command) {
                        geometry.indices.data(), static_cast<int>(geometry.indices.size()));
 }
 
+SdlDrawer::TextFonts SdlDrawer::FontsOf(const DrawText& text) {
+    TextFonts fonts;
+    fonts.layout = &_text->Layout(text, _art);
+    const int size = fonts.layout->pixelSize;
+    fonts.font = _text->Font(size, text.bold);
+    if (fonts.font == nullptr) {
+        return fonts;
+    }
+    if (text.outline.a > 0.0f) {
+        fonts.outlineWidth = TextCache::OutlineWidth(size);
+        fonts.outlineFont = _text->Font(size, text.bold, fonts.outlineWidth);
+    }
+    return fonts;
+}
+
 void SdlDrawer::DrawOne(const DrawText& command) {
     if (!_text || command.color.a <= 0.0f || command.runs.empty()) {
         return;
@@ -206,15 +264,14 @@ void SdlDrawer::DrawOne(const DrawText& command) {
     DrawText scaledCopy;
     const DrawText& text = ScaledText(command, scaledCopy);
 
-    const TextLayoutResult& layout = _text->Layout(text, _art);
-    const int size = layout.pixelSize;
-    TTF_Font* font = _text->Font(size, text.bold);
-    if (font == nullptr) {
+    const TextFonts fonts = FontsOf(text);
+    if (fonts.font == nullptr) {
         return;
     }
-    const bool outlined = text.outline.a > 0.0f;
-    const int outlineWidth = outlined ? TextCache::OutlineWidth(size) : 0;
-    TTF_Font* outlineFont = outlined ? _text->Font(size, text.bold, outlineWidth) : nullptr;
+    const TextLayoutResult& layout = *fonts.layout;
+    TTF_Font* font = fonts.font;
+    TTF_Font* outlineFont = fonts.outlineFont;
+    const int outlineWidth = fonts.outlineWidth;
 
     const Uint8 alpha = ToByte(text.color.a);
     for (const TextPiece& piece : layout.pieces) {

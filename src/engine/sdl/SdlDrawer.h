@@ -2,6 +2,10 @@
 // Draws a DrawList with an SDL renderer (a window's, or a software renderer on a surface for screenshots).
 // Draw list coordinates are screen pixels of the list's screen size; they are scaled onto the renderer's
 // current viewport, and art and fonts are rasterised at the scaled size so nothing is drawn blurred.
+//
+// A drawer may be made before its renderer (a window's opens slowly): Stage then makes a frame's art and
+// text without one, on any one thread, and Draw, once SetRenderer has given it the renderer, makes their
+// textures and draws.
 
 #include <filesystem>
 #include <memory>
@@ -15,6 +19,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
 
 namespace Engine::Sdl {
 
@@ -29,12 +34,19 @@ struct DrawerOptions {
 
 class SdlDrawer : public RenderBackend {
 public:
+    // A null renderer: none yet.
     SdlDrawer(SDL_Renderer* renderer, DrawerOptions options = {});
     SdlDrawer(const SdlDrawer&) = delete;
     SdlDrawer& operator=(const SdlDrawer&) = delete;
     ~SdlDrawer() override;
 
+    // Once, when the drawer was made without one.
+    void SetRenderer(SDL_Renderer* renderer);
+    // Makes the list's art and text as a draw onto a viewport of this size would, without drawing (and
+    // without a renderer), so the draw that follows finds them made.
+    void Stage(const DrawList& list, Vector2 viewport);
     // Fills the viewport with the list's background and draws every command in order. Does not present.
+    // Needs the renderer.
     void Draw(const DrawList& list) override;
 
     ArtCache& Art() { return _art; }
@@ -47,12 +59,21 @@ private:
     void DrawOne(const DrawRect& rect);
     void DrawOne(const DrawText& text);
     Rect ToTarget(const Rect& rect) const;
+    void SetScale(const DrawList& list, float viewportWidth, float viewportHeight);
     // The text as drawn on the target: the command itself, or scaledCopy filled with its scaled form.
     const DrawText& ScaledText(const DrawText& command, DrawText& scaledCopy) const;
+    // How a (scaled) text is drawn: its layout and fonts.
+    struct TextFonts {
+        const TextLayoutResult* layout = nullptr;
+        TTF_Font* font = nullptr;  // null: nothing to draw
+        TTF_Font* outlineFont = nullptr;
+        int outlineWidth = 0;
+    };
+    TextFonts FontsOf(const DrawText& text);
     // Hands the art cache every image of the list at the size it will be drawn, before any is drawn.
     void PrepareArt(const DrawList& list);
 
-    SDL_Renderer* _renderer;
+    SDL_Renderer* _renderer = nullptr;
     ArtCache _art;
     GreyTextures _grey;
     std::unique_ptr<TextCache> _text;

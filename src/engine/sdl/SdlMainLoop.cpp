@@ -28,7 +28,7 @@ SdlMainLoop::SdlMainLoop(World& world, SdlWindow& window, Input& input)
 
 void SdlMainLoop::Attach() {
     _world.SetRenderer(this);
-    _sceneLoaded = _world.SceneLoaded.Subscribe([this](Scene&) { _sceneNotStarted = true; });
+    _gate = std::make_unique<FrameGate>(_world);
     Resized();
 }
 
@@ -194,21 +194,8 @@ void SdlMainLoop::RunFrame(double realDelta) {
     _world.Tick(realDelta);
 }
 
-bool SdlMainLoop::HoldsFrame(const World& world) {
-    if (!world.FramesHeld()) {
-        _heldSince.reset();
-        return false;
-    }
-    const auto now = std::chrono::steady_clock::now();
-    if (!_heldSince) {
-        _heldSince = now;
-    }
-    return now - *_heldSince < _maxFrameHold;
-}
-
 void SdlMainLoop::Render(World& world) {
-    const bool held = HoldsFrame(world);
-    _heldLastFrame = held || std::exchange(_sceneNotStarted, false);
+    _heldLastFrame = !_gate->Shows();
     if (_minimised || _heldLastFrame) {
         return;  // nothing to show; the world keeps its frames so pause handling runs
     }
@@ -217,11 +204,24 @@ void SdlMainLoop::Render(World& world) {
     if (_collect) {
         _collect(world, _window.ScreenSize(), _list);
     }
+    PresentList();
+}
+
+void SdlMainLoop::PresentList() {
     if (!_redraw.ShouldDraw(_list)) {
         return;
     }
     _window.Present(_list);
     ++_presentedFrames;
+}
+
+void SdlMainLoop::ContinueFrom(FirstFrameRun& first) {
+    _gate = first.TakeGate();
+    _world.SetRenderer(this);
+    if (first.Stopped() && first.List().ScreenSize() == _window.ScreenSize()) {
+        _list = std::move(first.List());
+        PresentList();
+    }
 }
 
 int SdlMainLoop::Run() {
@@ -233,7 +233,7 @@ int SdlMainLoop::Run() {
     Clock::time_point last = Clock::now();
     Clock::time_point deadline = last;
     double delta = TargetFrameRate() > 0 ? 1.0 / TargetFrameRate() : 1.0 / 60.0;
-    while (!_world.QuitRequested()) {
+    while (!_world.QuitRequested() && (_quitAfterFrames <= 0 || _presentedFrames < _quitAfterFrames)) {
         RunFrame(delta);
         if (_world.QuitRequested() || (_quitAfterFrames > 0 && _presentedFrames >= _quitAfterFrames)) {
             break;

@@ -3,10 +3,9 @@
 // ticks with the real time the frame took (capped at the target frame rate, sleeping out the rest of each
 // frame), and the world's draw list is presented when it differs from the one on screen: a still screen
 // costs a tick and a comparison per frame, and the game keeps ticking whether or not a frame is drawn.
-// While the world holds its frames (World::HoldFrames: the splash on its way to the map) nothing is shown
-// and frames follow each other unpaced, for at most the longest hold (0.3 s); a hold that lasts longer shows
-// its frames. The frame a scene is loaded in is not shown either (its components start in the next one, so
-// it would show the scene as authored for a frame: a locked truck open), and the next follows at once.
+// Frames the window does not show (FrameGate: held frames, the frame a scene is loaded in) follow each other
+// unpaced. A start may run its first frames on another thread while the window's renderer opens
+// (FirstFrameRun); the loop then shows the frame that run stopped at before its own first.
 //
 // Platform notifications: losing focus or minimising pauses the app (World::RaiseApplicationPause(true)),
 // getting focus back and restoring resumes it (false), each raised once per change; closing the window quits
@@ -22,6 +21,8 @@
 #include "engine/display/DrawList.h"
 #include "engine/input/Input.h"
 #include "engine/render/RedrawDecision.h"
+#include "engine/sdl/FirstFrameRun.h"
+#include "engine/sdl/FrameGate.h"
 #include "engine/sdl/InputForwarder.h"
 #include "engine/sdl/SdlScreenshot.h"
 #include "engine/sdl/SdlWindow.h"
@@ -31,7 +32,7 @@ namespace Engine::Sdl {
 
 class SdlMainLoop : public Renderer {
 public:
-    static constexpr std::chrono::milliseconds DefaultMaxFrameHold{300};
+    static constexpr std::chrono::milliseconds DefaultMaxFrameHold = FrameGate::DefaultMaxHold;
 
     // The loop renders the world through collect (the scene walk) and feeds input to the sink (may be null).
     SdlMainLoop(World& world, SdlWindow& window, DrawListCollector collect, WindowInputSink* input);
@@ -49,7 +50,11 @@ public:
     // Run ends after this many presented frames (smoke runs and start-up timing); 0: until the world quits.
     void SetQuitAfterFrames(int frames) { _quitAfterFrames = frames; }
     // How long a hold of the world's frames may keep them from the window.
-    void SetMaxFrameHold(std::chrono::steady_clock::duration longest) { _maxFrameHold = longest; }
+    void SetMaxFrameHold(std::chrono::steady_clock::duration longest) { _gate->SetMaxHold(longest); }
+    // Goes on from the frames a FirstFrameRun ran (on any thread, before this loop was made): its gate
+    // decides what is shown from here, and the frame it stopped at is presented now, unless the window's
+    // screen turned out to have another size (the next frame draws at the right one).
+    void ContinueFrom(FirstFrameRun& first);
     long long PresentedFrames() const { return _presentedFrames; }
 
     // Handles pending window events, then ticks the world by realDelta seconds (which renders).
@@ -65,8 +70,7 @@ public:
     void Render(World& world) override;
 
 private:
-    // True when this frame is held back (the world holds its frames, not yet for the longest hold).
-    bool HoldsFrame(const World& world);
+    void PresentList();
     void Attach();
     void UpdatePaused();
     void Resized();
@@ -81,11 +85,8 @@ private:
     RedrawDecision _redraw;
     int _quitAfterFrames = 0;
     long long _presentedFrames = 0;
-    std::chrono::steady_clock::duration _maxFrameHold = DefaultMaxFrameHold;
-    std::optional<std::chrono::steady_clock::time_point> _heldSince;
+    std::unique_ptr<FrameGate> _gate;
     bool _heldLastFrame = false;
-    bool _sceneNotStarted = false;
-    Subscription _sceneLoaded;
     bool _focusLost = false;
     bool _minimised = false;
     bool _reportedPaused = false;

@@ -42,10 +42,25 @@ std::string FontSearchError(const std::filesystem::path& contentFonts) {
 TextCache::TextCache(SDL_Renderer* renderer, FontFiles fonts)
     : _renderer(renderer), _fonts(std::move(fonts)) {}
 
+void TextCache::SetRenderer(SDL_Renderer* renderer) {
+    if (_renderer == nullptr) {
+        _renderer = renderer;
+    }
+}
+
+void TextCache::Free(const CachedPiece& cached) {
+    if (cached.piece.texture != nullptr) {
+        SDL_DestroyTexture(cached.piece.texture);
+    }
+    if (cached.pixels != nullptr) {
+        SDL_FreeSurface(cached.pixels);
+    }
+}
+
 TextCache::~TextCache() {
     for (auto& [font, pieces] : _pieces) {
         for (auto& [text, cached] : pieces) {
-            SDL_DestroyTexture(cached.piece.texture);
+            Free(cached);
         }
     }
     for (auto& [key, font] : _fontCache) {
@@ -98,23 +113,26 @@ TextCache::PieceTexture TextCache::Piece(TTF_Font* font, const std::string& text
     }
     auto& pieces = _pieces[font];
     auto found = pieces.find(text);
-    if (found != pieces.end()) {
-        found->second.lastUsed = _frame;
-        return found->second.piece;
+    if (found == pieces.end()) {
+        CachedPiece cached;
+        cached.pixels = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (cached.pixels != nullptr) {
+            cached.piece.width = cached.pixels->w;
+            cached.piece.height = cached.pixels->h;
+        }
+        found = pieces.emplace(text, cached).first;
     }
-    PieceTexture piece;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (surface != nullptr) {
-        piece.texture = SDL_CreateTextureFromSurface(_renderer, surface);
-        piece.width = surface->w;
-        piece.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (piece.texture != nullptr) {
-            SDL_SetTextureBlendMode(piece.texture, SDL_BLENDMODE_BLEND);
+    CachedPiece& cached = found->second;
+    cached.lastUsed = _frame;
+    if (cached.pixels != nullptr && _renderer != nullptr) {
+        cached.piece.texture = SDL_CreateTextureFromSurface(_renderer, cached.pixels);
+        SDL_FreeSurface(cached.pixels);
+        cached.pixels = nullptr;
+        if (cached.piece.texture != nullptr) {
+            SDL_SetTextureBlendMode(cached.piece.texture, SDL_BLENDMODE_BLEND);
         }
     }
-    pieces.emplace(text, CachedPiece{piece, _frame});
-    return piece;
+    return cached.piece;
 }
 
 const TextLayoutResult& TextCache::Layout(const DrawText& text, ArtCache& art) {
@@ -176,7 +194,7 @@ void TextCache::EndFrame(int keepFrames) {
         for (auto& [font, pieces] : _pieces) {
             std::erase_if(pieces, [&](const auto& entry) {
                 if (_frame - entry.second.lastUsed > keep) {
-                    SDL_DestroyTexture(entry.second.piece.texture);
+                    Free(entry.second);
                     return true;
                 }
                 return false;

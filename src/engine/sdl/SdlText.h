@@ -1,7 +1,8 @@
 #pragma once
 // Text for the window backend: TrueType fonts opened once per pixel size (regular, bold, outlined), text
 // pieces rendered once to white textures (tinted when drawn) and laid-out texts remembered, so a label that
-// does not change costs a lookup per frame.
+// does not change costs a lookup per frame. The cache may be made before its renderer exists: pieces are then
+// rendered and kept as pixels, and become textures when first asked for once there is a renderer.
 //
 // Fonts come from content/fonts/ (Regular.ttf, Bold.ttf) when shipped there, else from Debian's
 // fonts-dejavu-core.
@@ -19,6 +20,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace Engine::Sdl {
@@ -37,6 +39,7 @@ class ArtCache;
 
 class TextCache {
 public:
+    // A null renderer: none yet (SetRenderer gives it, once).
     TextCache(SDL_Renderer* renderer, FontFiles fonts);
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -51,7 +54,9 @@ public:
         int width = 0;
         int height = 0;
     };
-    // White text in one line, to be tinted by the drawer.
+    void SetRenderer(SDL_Renderer* renderer);
+
+    // White text in one line, to be tinted by the drawer (without a renderer yet: rendered, with no texture).
     PieceTexture Piece(TTF_Font* font, const std::string& text);
 
     // The layout of a text command relative to its rectangle's top-left corner, shrunk to fit it (its
@@ -73,14 +78,16 @@ private:
     };
     struct CachedPiece {
         PieceTexture piece;
+        SDL_Surface* pixels = nullptr;  // until there is a renderer
         std::uint64_t lastUsed = 0;
     };
+    static void Free(const CachedPiece& cached);
     struct CachedLayout {
         TextLayoutResult layout;
         std::uint64_t lastUsed = 0;
     };
 
-    SDL_Renderer* _renderer;
+    SDL_Renderer* _renderer = nullptr;
     FontFiles _fonts;
     std::map<FontKey, TTF_Font*> _fontCache;
     std::unordered_map<TTF_Font*, std::unordered_map<std::string, CachedPiece>> _pieces;

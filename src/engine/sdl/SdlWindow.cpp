@@ -33,6 +33,11 @@ SdlWindow::SdlWindow(WindowOptions options)
     // A web page's canvas has the size of the page's view, however small a phone makes it.
     SDL_SetWindowMinimumSize(_window, 480, 360);
 #endif
+    _drawer = std::make_unique<SdlDrawer>(nullptr, std::move(options.drawer));
+    UpdateSize();
+    if (options.windowOpened) {
+        options.windowOpened(ScreenSize(), *_drawer);
+    }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (_renderer == nullptr) {
@@ -43,7 +48,6 @@ SdlWindow::SdlWindow(WindowOptions options)
         _error = Log::Cat("cannot create a renderer: ", SDL_GetError());
         return;
     }
-    _drawer = std::make_unique<SdlDrawer>(_renderer, std::move(options.drawer));
     UpdateSize();
 }
 
@@ -97,6 +101,10 @@ void SdlWindow::Present(const DrawList& list) {
     SDL_RenderClear(_renderer);
     const SDL_Rect viewport{_viewport.x, _viewport.y, _viewport.width, _viewport.height};
     SDL_RenderSetViewport(_renderer, &viewport);
+    if (!_drawerHasRenderer) {
+        _drawer->SetRenderer(_renderer);
+        _drawerHasRenderer = true;
+    }
     _drawer->Draw(list);
     SDL_RenderPresent(_renderer);
     // SDL's renderer rescales finger positions into its current viewport as the events arrive; with the

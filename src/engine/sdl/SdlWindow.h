@@ -29,6 +29,10 @@ struct WindowOptions {
     // Called once SDL's video has started, before the window and its renderer open (they take most of the
     // window's start): what else needs SDL, such as the sound device, can begin then on threads of its own.
     std::function<void()> videoStarted;
+    // Called once the window is open, before its renderer is made (which takes most of the rest): with the
+    // screen the window is expected to have (its renderer may find another) and the drawer, which one
+    // other thread may stage a frame in (SdlDrawer::Stage) until the window's first Present.
+    std::function<void(Vector2 expectedScreen, SdlDrawer& drawer)> windowOpened;
 };
 
 class SdlWindow {
@@ -38,7 +42,7 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
     ~SdlWindow();
 
-    bool Ok() const { return _drawer != nullptr; }
+    bool Ok() const { return _renderer != nullptr && _drawer != nullptr; }
     const std::string& Error() const { return _error; }
 
     // Reads the window and drawable sizes again (after a resize or a display change).
@@ -60,7 +64,8 @@ public:
     Vector2 WindowPointToScreen(float x, float y) const;
     Vector2 TouchToScreen(float normalisedX, float normalisedY) const;
 
-    // Clears to black (the bars), draws the list into the viewport and shows the frame.
+    // Clears to black (the bars), draws the list into the viewport and shows the frame. The first one gives
+    // the drawer its renderer.
     void Present(const DrawList& list);
 
     SDL_Window* Handle() const { return _window; }
@@ -71,6 +76,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlDrawer> _drawer;
+    bool _drawerHasRenderer = false;
     std::string _error;
     int _windowWidth = 0;
     int _windowHeight = 0;
