@@ -118,19 +118,29 @@ int RunPlay(const PlayOptions& options) {
     // The screen as the window opens at its usual size (another size only makes the prefetch miss).
     const Engine::Sdl::Viewport expectedScreen =
         Engine::Sdl::FitViewport(windowOptions.width, windowOptions.height);
-    auto contentLoad = std::async(std::launch::async, [contentRoot, prefetch, expectedScreen] {
+    // The session can start as soon as the content is read; working out the first screen's art goes on
+    // beside it (the content is read-only once loaded).
+    std::promise<LoadedContent> contentRead;
+    std::future<LoadedContent> contentLoad = contentRead.get_future();
+    auto artListing = std::async(std::launch::async, [contentRoot, prefetch, expectedScreen, &contentRead] {
         LoadedContent loaded;
-        loaded.content = GameContent::LoadShared(contentRoot, loaded.errors);
-        if (loaded.content) {
+        try {
+            loaded.content = GameContent::LoadShared(contentRoot, loaded.errors);
+        } catch (...) {
+            contentRead.set_exception(std::current_exception());
+            return;
+        }
+        const std::shared_ptr<const GameContent> content = loaded.content;
+        contentRead.set_value(std::move(loaded));
+        if (content) {
             std::vector<Engine::Sdl::ArtPrefetch::Request> requests;
             const Engine::Vector2 screen{static_cast<float>(expectedScreen.width),
                                          static_cast<float>(expectedScreen.height)};
-            for (StartScreenImage& image : StartScreenArt(*loaded.content, screen)) {
+            for (StartScreenImage& image : StartScreenArt(*content, screen)) {
                 requests.push_back({std::move(image.sprite), image.width, image.height});
             }
             prefetch->Start(std::move(requests));
         }
-        return loaded;
     });
     // So does creating the save file on a first start, which waits for the disk several times. An existing
     // file is left to the session, which opens it as always (and reports one it had to move aside).
