@@ -101,6 +101,7 @@ constexpr ApartCase Cases[] = {
     {"adventure", "TheStoryPopup/Panel/Truck", "TheStoryPopup/Panel/Progress"},
     {"adventure", "TheStoryPopup/Panel/Locked/UnlockText", "TheStoryPopup/Panel/Progress"},
     {"adventure", "TheStoryPopup/Panel/Locked/UnlockText", "TheStoryPopup/Panel/Locked/Unlock"},
+    {"burgers", "RavavudOzivizWindow/Panel/NextLevel", "RavavudOzivizWindow/Panel/Upgrade"},
     {"map", "Map/Trucks/Truck1/Lock/Text", "Map/Trucks/Truck1/Lock/Stars/Star3"},
     {"map", "Map/Trucks/Truck3/Lock/Text", "Map/Trucks/Truck3/Lock/Stars/Star3"},
 };
@@ -138,6 +139,7 @@ constexpr InsideCase InsideCases[] = {
     {"win", "WinWindow/Panel/Continue", "WinWindow/Panel"},
     {"adventure", "AdventureMapPopup/Panel/Start", "AdventureMapPopup/Panel"},
     {"loading", "LoadError/Panel/Ok", "LoadError/Panel"},
+    {"burgers", "RavavudOzivizWindow/Panel/Upgrade", "RavavudOzivizWindow/Panel"},
 };
 
 TEST(WindowPartsApart, WhatAPlayerReadsStaysOffItsWindowsFrame) {
