@@ -30,7 +30,7 @@ void BoosterProductView::Start() {
         _priceText->SetText(_booster->GetBuyer().GetPriceString());
     }
     if (_countText != nullptr) {
-        _countText->SetText(std::to_string(_booster->Count));
+        _countText->SetText("+" + std::to_string(_booster->Count));
     }
     if (_freeLabel != nullptr) {
         _freeLabel->SetActive(_booster->GetBuyer().IsFree());

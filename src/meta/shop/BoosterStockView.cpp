@@ -18,7 +18,7 @@ void BoosterStockView::OnEnable() {
 
 void BoosterStockView::Refresh() {
     if (_countText != nullptr) {
-        _countText->SetText("x" + std::to_string(_progressManager->GetBoosterCount(_booster)));
+        _countText->SetText(std::to_string(_progressManager->GetBoosterCount(_booster)));
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// How many of one booster the player holds, on a shop card ("x7"): read each time the shop shows it and
-// again after a purchase, which the card's flight brings its icons to.
+// How many of one booster the player holds: the badge over a shop card's booster, as the briefing shows it.
+// Read each time the shop shows it and again after a purchase, which the card's flight brings its icons to.
 
 #include "common/Enums.h"
 #include "engine/Component.h"

@@ -83,7 +83,7 @@ TEST(ShopScene, ABoosterPackIsBoughtWithSugarAndWithoutEnoughTheNotEnoughWindowL
     f.OpenFromMap();
     f.Press("ShopWindow", "Panel/Tabs/Boosters");
     EXPECT_FALSE(f.Object("ShopWindow/" + BoosterCard + "Lock").ActiveSelf());
-    EXPECT_EQ(f.Object("ShopWindow/" + BoosterCard + "Count").GetComponent<Engine::Text>()->GetText(), "3");
+    EXPECT_EQ(f.Object("ShopWindow/" + BoosterCard + "Count").GetComponent<Engine::Text>()->GetText(), "+3");
 
     f.Press("ShopWindow", BoosterCard + "Buy");
     EXPECT_EQ(f.session->Progress().GetBoosterCount(Boosters::InstantCooking), before + 3);
@@ -263,9 +263,9 @@ TEST(ShopScene, AGrantedProductFliesItsIconsFromItsCardToTheCounterItFills) {
         int icons;
     };
     const Case cases[] = {
-        {"Boosters", "booster_instantcooking_3", "Panel/Pages/Boosters/booster_instantcooking_3/Stock", "x8",
+        {"Boosters", "booster_instantcooking_3", "Panel/Pages/Boosters/booster_instantcooking_3/Stock", "8",
          3},
-        {"Boosters", "booster_cake_1", "Panel/Pages/Boosters/booster_cake_1/Stock", "x1", 1},
+        {"Boosters", "booster_cake_1", "Panel/Pages/Boosters/booster_cake_1/Stock", "1", 1},
         {"Currency", "berries_small", "Panel/Wallet/Glimbleberry", "500", 5},
     };
     for (const Case& c : cases) {
@@ -313,7 +313,7 @@ TEST(ShopScene, NothingFliesWhenAPurchaseFails) {
     f.Press("ShopWindow", "Panel/Pages/Boosters/booster_autodelivery_3/Buy");
     f.session->Advance(0.5);
     EXPECT_EQ(cake.Shown() + locked.Shown(), 0);
-    EXPECT_EQ(f.TextOf("ShopWindow/Panel/Pages/Boosters/booster_cake_1/Stock/Text"), "x0");
+    EXPECT_EQ(f.TextOf("ShopWindow/Panel/Pages/Boosters/booster_cake_1/Stock/Text"), "0");
     EXPECT_EQ(f.Wallet().GetResource(Resource::Sugar), 110);
     EXPECT_FALSE(
         f.session->World().ActiveScene().FindObject("MapUI/ShopWindow/Panel/Flights/megapack_starter"))
@@ -365,6 +365,43 @@ TEST(ShopScene, EveryButtonOfTheShopIsOnScreenFromNarrowToWideWindows) {
                             rect.y + rect.height <= static_cast<float>(height))
                     << page << ": " << button->Name();
             }
+        }
+    }
+}
+
+// A booster card shows two numbers: the pack it sells ("+3" by the price) and the player's stock (the badge
+// over the booster, where a purchase's icons land). Each stays whole inside its card and clear of the other,
+// of the card's title and of its buy button, from narrow to wide windows.
+TEST(ShopScene, ABoosterCardKeepsItsPackAndItsStockApartAndInsideTheCard) {
+    const auto inside = [](const Engine::Rect& inner, const Engine::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+               inner.y + inner.height <= outer.y + outer.height;
+    };
+    const auto apart = [](const Engine::Rect& a, const Engine::Rect& b) {
+        return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+    };
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        ShopSceneFixture f;
+        f.session->Screen().SetSize(width, height);
+        f.OpenFromMap();
+        f.Press("ShopWindow", "Panel/Tabs/Boosters");
+        for (const auto& card : f.Object("ShopWindow/Panel/Pages/Boosters").Children()) {
+            SCOPED_TRACE(card->Name());
+            const std::string path = "ShopWindow/Panel/Pages/Boosters/" + card->Name() + "/";
+            const auto rect = [&](const std::string& part) {
+                return f.Object(path + part).GetComponent<Engine::RectTransform>()->ScreenRect();
+            };
+            const Engine::Rect whole = card->GetComponent<Engine::RectTransform>()->ScreenRect();
+            EXPECT_EQ(f.TextOf(path + "Count").front(), '+') << "the pack reads as what a purchase adds";
+            for (const char* part : {"Pack", "Count", "Stock", "Stock/Text"}) {
+                EXPECT_TRUE(inside(rect(part), whole)) << part;
+            }
+            EXPECT_TRUE(inside(rect("Count"), rect("Pack")));
+            for (const char* other : {"Pack", "Title", "Buy"}) {
+                EXPECT_TRUE(apart(rect("Stock"), rect(other))) << other;
+            }
+            EXPECT_TRUE(apart(rect("Pack"), rect("Buy")));
         }
     }
 }
