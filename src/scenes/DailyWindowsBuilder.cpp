@@ -36,6 +36,7 @@ DailyQuestWindow& BuildQuestWindow(Engine::Scene& scene, Engine::GameObject& can
     window.currentTaskText = &w.Text(today + "Task");
     window.timer = &w.Text(today + "Timer");
     window.collectButton = &w.Button(today + "Collect");
+    window.comeBackText = &w.Object("QuestsWindow/Panel/ComeBack");
     window.currentRewardImage = &w.Image(today + "RewardImage");
     window.currentRewardText = &w.Text(today + "RewardAmount");
     for (int day = 1; w.Has("QuestsWindow/Panel/Days/Day" + std::to_string(day)); ++day) {

@@ -74,9 +74,11 @@ TEST_F(DailyWindows, TheQuestsWindowShowsTodaysTaskAndCollectsItOnceItsGoalIsRea
     Tap(DailyWindowButton("quests"));
     ASSERT_EQ(Top(), "QuestsWindow");
     const std::string today = "DailyUI/QuestsWindow/Panel/Today/";
+    const std::string comeBack = "DailyUI/QuestsWindow/Panel/ComeBack";
     auto* collect = Bot::FindSceneObject(session->World(), today + "Collect")->GetComponent<Engine::Button>();
     EXPECT_FALSE(collect->Interactable()) << "nothing done yet";
     EXPECT_TRUE(collect->ShowsDisabledLook()) << "greyed";
+    EXPECT_FALSE(Shown(comeBack)) << "today's quest is still to do";
     const auto task =
         Bot::FindSceneObject(session->World(), today + "Task")->GetComponent<Engine::Text>()->GetText();
     EXPECT_NE(task.find("0/"), std::string::npos) << task;
@@ -96,10 +98,23 @@ TEST_F(DailyWindows, TheQuestsWindowShowsTodaysTaskAndCollectsItOnceItsGoalIsRea
                   session->Progress().GetBoosterCount(Boosters::BonusMoney),
               before);
     EXPECT_TRUE(Shown("DailyUI/QuestsWindow/Panel/Days/Day1/Check"));
+    // Collected, as the gifts window says it: no button left to press, a word on when the next quest comes.
+    EXPECT_FALSE(Shown(today + "Collect"));
+    EXPECT_TRUE(Shown(comeBack));
+    EXPECT_TRUE(Shown(today + "Timer"));
     // The map was built again: its own collect button.
     collect = Bot::FindSceneObject(session->World(), today + "Collect")->GetComponent<Engine::Button>();
     EXPECT_FALSE(collect->Interactable());
     EXPECT_EQ(session->Store().GetInt(QuestKeys::CompleteInARow), 1);
+
+    // Past midnight with the map still open, the next quest comes with its button back.
+    Tap("DailyUI/QuestsWindow/Panel/HideButton");
+    clock.Advance(Engine::TimeSpan(1, 0, 0, 0));
+    session->Advance(0.5);
+    Tap(DailyWindowButton("quests"));
+    ASSERT_EQ(Top(), "QuestsWindow");
+    EXPECT_TRUE(Shown(today + "Collect"));
+    EXPECT_FALSE(Shown(comeBack));
 }
 
 TEST_F(DailyWindows, AnUpgradeBoughtInTheShopCountsForAnUpgradeQuest) {

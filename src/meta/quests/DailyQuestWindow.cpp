@@ -168,7 +168,10 @@ void DailyQuestsController::Refresh() {
     questWindow->UpdateTimerText(_quests->RemainingTime());
     if (questWindow->collectButton != nullptr) {
         questWindow->collectButton->SetInteractable(_quests->CanCollect());
+        // Once collected the button stays off and out of sight: the window says when the next quest comes.
+        DailyLook::Show(&questWindow->collectButton->GetGameObject(), !_quests->IsRewarded());
     }
+    DailyLook::Show(questWindow->comeBackText, _quests->IsRewarded());
     // After today's collection the stored progress counts towards tomorrow: the task shows it done. (A
     // chain drawn anew after a finished week starts at its first day, which shows its own progress.)
     if (_quests->IsRewarded() && _quests->DaysPassed() > 0) {

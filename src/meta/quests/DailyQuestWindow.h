@@ -47,6 +47,8 @@ public:
     Engine::Text* currentTaskText = nullptr;
     Engine::Text* timer = nullptr;
     Engine::Button* collectButton = nullptr;
+    // Takes the collect button's place once today's reward is collected.
+    Engine::GameObject* comeBackText = nullptr;
     Engine::Image* currentRewardImage = nullptr;
     Engine::Text* currentRewardText = nullptr;
     std::vector<DailyQuestUI> quests;

@@ -89,6 +89,8 @@ struct ApartCase {
 constexpr ApartCase Cases[] = {
     {"quests", "QuestsWindow/Panel/Days/Day1/DayText", "QuestsWindow/Panel/Days/Day1/Check"},
     {"quests", "QuestsWindow/Panel/Days/Day1/Amount", "QuestsWindow/Panel/Days/Day1/Check"},
+    {"quests", "QuestsWindow/Panel/ComeBack", "QuestsWindow/Panel/Today"},
+    {"quests", "QuestsWindow/Panel/ComeBack", "QuestsWindow/Panel/Days"},
     {"rewards", "RewardsWindow/Panel/Strip/Day1/DayText", "RewardsWindow/Panel/Strip/Day1/Check"},
     {"rewards", "RewardsWindow/Panel/Strip/Day1/RewardText", "RewardsWindow/Panel/Strip/Day1/Check"},
     {"adventure", "AdventureMapPopup/Panel/Guide/Step1/Text", "AdventureMapPopup/Panel/Guide/Step1/Next"},
