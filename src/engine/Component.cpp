@@ -40,6 +40,14 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetHookResting(Hook hook, bool resting) {
+    if (((_resting & hook) != 0) == resting) {
+        return;
+    }
+    _resting = static_cast<unsigned char>(resting ? _resting | hook : _resting & ~hook);
+    _gameObject->GetScene().HookRestingChanged(*this, hook);
+}
+
 void Component::SetActiveAndEnabled(bool value) {
     _activeAndEnabled = value;
     _gameObject->GetScene().RefreshLive(*this);

@@ -88,6 +88,12 @@ public:
 protected:
     // Called by the constructor of a type of that kind.
     void MarkKind(ComponentKind kind) { _kinds |= static_cast<unsigned char>(kind); }
+    // A per-frame hook with nothing to do until something changes (an empty cooking slot, an effect that has
+    // played) rests: its pass skips the component until the component wakes it. Only for a hook that would
+    // do nothing at all while resting, so who runs what is the same as calling it every frame; waking puts
+    // it back in its place of the pass, which reaches it in the same frame if it has not passed it yet.
+    void SetHookResting(Hook hook, bool resting);
+    bool HookResting(Hook hook) const { return (_resting & hook) != 0; }
 
 private:
     friend class GameObject;
@@ -109,10 +115,13 @@ private:
     bool _constructed = false;
     bool _live = false;  // in its scene's per-hook lists: active and enabled, started, registered
     unsigned char _hooks = kFixedUpdate | kUpdate | kLateUpdate;
+    unsigned char _resting = 0;  // hooks resting now: out of their passes while live
     unsigned char _kinds = 0;
 };
 
-// dynamic_cast<T*>(component), quick for the kinds above: a component not of the kind is told by a bit.
+// dynamic_cast<T*>(component), quick for the kinds above: a component not of the kind is told by a bit. A
+// kind whose types are told apart by their bits (`Cast`) needs no dynamic_cast at all: a cross-cast to a
+// mix-in walks the whole class tree.
 template <typename T, typename From>
 requires std::is_base_of_v<Component, std::remove_const_t<From>> T* ComponentCast(From* component) {
     using Kind = ComponentKindOf<std::remove_const_t<T>>;
@@ -122,6 +131,8 @@ requires std::is_base_of_v<Component, std::remove_const_t<From>> T* ComponentCas
         }
         if constexpr (Kind::exact) {
             return static_cast<T*>(component);
+        } else if constexpr (requires(Component * c) { Kind::Cast(c); }) {
+            return Kind::Cast(const_cast<Component*>(static_cast<const Component*>(component)));
         }
     }
     return dynamic_cast<T*>(component);

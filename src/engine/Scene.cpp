@@ -72,13 +72,37 @@ void Scene::SetLive(Component& component, bool live) {
     for (auto [hook, list] :
          {std::pair{Component::kFixedUpdate, &_fixedList}, std::pair{Component::kUpdate, &_updateList},
           std::pair{Component::kLateUpdate, &_lateList}}) {
-        if (component._hooks & hook) {
+        if ((component._hooks & ~component._resting) & hook) {
             if (live) {
                 list->Insert(component);
             } else {
                 list->Erase(component);
             }
         }
+    }
+}
+
+Scene::LiveList* Scene::ListOf(unsigned char hook) {
+    switch (hook) {
+        case Component::kFixedUpdate:
+            return &_fixedList;
+        case Component::kUpdate:
+            return &_updateList;
+        case Component::kLateUpdate:
+            return &_lateList;
+    }
+    return nullptr;
+}
+
+void Scene::HookRestingChanged(Component& component, unsigned char hook) {
+    LiveList* list = ListOf(hook);
+    if (!component._live || _destroyingAll || list == nullptr || (component._hooks & hook) == 0) {
+        return;  // the lists take it as it is when it next goes live
+    }
+    if (component._resting & hook) {
+        list->Erase(component);
+    } else {
+        list->Insert(component);
     }
 }
 

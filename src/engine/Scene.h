@@ -124,6 +124,9 @@ private:
     // Puts a component in or out of the per-hook lists after its activity, start or registration changed.
     void RefreshLive(Component& component);
     void SetLive(Component& component, bool live);
+    // A live component's hook started or stopped resting: it leaves or joins that hook's list.
+    void HookRestingChanged(Component& component, unsigned char hook);
+    LiveList* ListOf(unsigned char hook);
     template <typename Call>
     void RunPass(LiveList& list, Call call);
     ComponentList _registry;

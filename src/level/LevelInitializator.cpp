@@ -11,6 +11,7 @@ void LevelInitializator::Construct(Engine::Container& container) {
 
 void LevelInitializator::Update() {
     if (_initialized) {
+        SetHookResting(kUpdate, true);  // once per level
         return;
     }
     _initialized = true;

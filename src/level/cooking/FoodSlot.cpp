@@ -105,6 +105,7 @@ bool FoodSlot::Add(FoodComponentEnum code, bool isFlyable) {
             _dishView->ShowRaw(_dish);
         }
         _isCooking = true;
+        SetHookResting(kUpdate, false);
         StartCookingHandler.Invoke();
         return true;
     }
@@ -144,6 +145,9 @@ void FoodSlot::Update() {
         if (_timer > _burnTime) {
             Burnt();
         }
+    } else {
+        // Nothing cooks or burns: the slot's clock waits for the next dish.
+        SetHookResting(kUpdate, true);
     }
 }
 
@@ -156,6 +160,7 @@ void FoodSlot::Cooked() {
     if (burnable) {
         _isBurning = true;
         _timer = 0.0f;
+        SetHookResting(kUpdate, false);
     }
     StartSteam();
     CookCompleteHandler.Invoke(burnable);

@@ -27,6 +27,7 @@ void ComboHandler::SetComboCount(int count) {
 
 void ComboHandler::IncreaseCombo() {
     _isActive = true;
+    SetHookResting(kUpdate, false);
     SetComboCount(_comboCount + 1);
     _timer = _comboTime;
 }
@@ -38,6 +39,7 @@ void ComboHandler::ResetCombo() {
 
 void ComboHandler::Update() {
     if (!_isActive) {
+        SetHookResting(kUpdate, true);  // until the next order taken
         return;
     }
     _timer -= GetTime().DeltaTime();

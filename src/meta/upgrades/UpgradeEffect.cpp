@@ -55,6 +55,7 @@ void UpgradeEffect::Start() {
 
 void UpgradeEffect::Update() {
     if (!_isUpgraded) {
+        SetHookResting(kUpdate, true);  // the flash has played or was never due
         return;
     }
     _timer += GetTime().DeltaTime();

@@ -31,7 +31,11 @@ void CloudServicesInitialization::Start() {
 }
 
 void CloudServicesInitialization::Update() {
-    if (!_waiting || GetWorld().GetTime().FrameCount() < _answerFrame) {
+    if (!_waiting) {
+        SetHookResting(kUpdate, true);  // answered: nothing more to take
+        return;
+    }
+    if (GetWorld().GetTime().FrameCount() < _answerFrame) {
         return;
     }
     _waiting = false;

@@ -205,6 +205,61 @@ TEST(Lifecycle, AnUpdateThatChangesWhoRunsTakesEffectWhereThePassHasNotBeen) {
                         "C.LateUpdate", "E.LateUpdate", "F.LateUpdate"}));
 }
 
+// A hook that rests is left out of its pass (the component's other hooks still run). Woken during a pass, it
+// runs in that frame only where the pass has not been yet, as an idle update called every frame would have;
+// woken while its object is inactive, it runs once the object is active again.
+TEST(Lifecycle, ARestingHookIsSkippedUntilWokenAndRejoinsInItsPlace) {
+    Log log;  // outlives the world, whose teardown still records hooks
+    TestWorld world;
+    struct Sleeper : Engine::Component {
+        Sleeper(Log& log, std::string label) : log(log), label(std::move(label)) {}
+        void Update() override {
+            log.push_back(label + ".Update");
+            SetHookResting(kUpdate, true);
+        }
+        void LateUpdate() override { log.push_back(label + ".LateUpdate"); }
+        void Wake() { SetHookResting(kUpdate, false); }
+        Log& log;
+        std::string label;
+    };
+    struct Waker : Engine::Component {
+        std::function<void()> action;
+        void Update() override {
+            if (action) {
+                std::exchange(action, nullptr)();
+            }
+        }
+    };
+    auto& a = world.Create("A").AddComponent<Sleeper>(log, "A");
+    auto& waker = world.Create("W").AddComponent<Waker>();
+    auto& c = world.Create("C").AddComponent<Sleeper>(log, "C");
+    world.Frames(1);  // each one updates once and rests
+    log.clear();
+    world.Frames(2);
+    EXPECT_EQ(log, (Log{"A.LateUpdate", "C.LateUpdate", "A.LateUpdate", "C.LateUpdate"}));
+
+    log.clear();
+    waker.action = [&] {
+        a.Wake();
+        c.Wake();
+    };
+    world.Frames(1);
+    EXPECT_EQ(log, (Log{"C.Update", "A.LateUpdate", "C.LateUpdate"}));
+    log.clear();
+    world.Frames(1);
+    EXPECT_EQ(log, (Log{"A.Update", "A.LateUpdate", "C.LateUpdate"}));
+
+    log.clear();
+    a.GetGameObject().SetActive(false);
+    a.Wake();
+    world.Frames(1);
+    EXPECT_EQ(log, (Log{"C.LateUpdate"}));
+    a.GetGameObject().SetActive(true);
+    log.clear();
+    world.Frames(1);
+    EXPECT_EQ(log, (Log{"A.Update", "A.LateUpdate", "C.LateUpdate"}));
+}
+
 TEST(Lifecycle, FixedUpdateFollowsGameTime) {
     Log log;
     TestWorld world(1, 0.01);  // 100 frames a second
