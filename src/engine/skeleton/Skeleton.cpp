@@ -1,6 +1,7 @@
 #include "engine/skeleton/Skeleton.h"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "engine/Log.h"
@@ -165,6 +166,7 @@ bool Skeleton::SetAnimation(int track, const std::string& name, bool loop) {
     }
     _loop = loop;
     _trackTime = 0.0f;
+    _loopBound = -std::numeric_limits<double>::infinity();
     _completed = false;
     return true;
 }
@@ -173,6 +175,7 @@ void Skeleton::ClearTrack() {
     ApplyPending();
     _animation = nullptr;
     _trackTime = 0.0f;
+    _loopBound = -std::numeric_limits<double>::infinity();
     _completed = false;
 }
 
@@ -186,8 +189,17 @@ void Skeleton::Update(float delta) {
     const float duration = playing->duration;
     RequestApply();
     if (_loop) {
+        // Below the bound no loop can have ended since the count was taken: the track time only grows.
+        if (_trackTime < _loopBound) {
+            return;
+        }
         const int loopsBefore = duration > 0 ? static_cast<int>(std::floor(before / duration)) : 0;
         const int loopsNow = duration > 0 ? static_cast<int>(std::floor(_trackTime / duration)) : 0;
+        if (duration > 0 && loopsNow < std::numeric_limits<int>::max()) {
+            // A little short of the next loop's end, so rounding in the division above cannot put the count
+            // past this bound while the time stays below it.
+            _loopBound = static_cast<double>(loopsNow + 1) * static_cast<double>(duration) * (1.0 - 1e-5);
+        }
         for (int i = loopsBefore; i < loopsNow && _animation == playing; ++i) {
             Complete.Invoke(playing->name);
         }

@@ -13,6 +13,7 @@
 // applying every frame would have left. A skin or animation that does not exist is reported as a warning
 // naming it and skipped: the skeleton keeps what it had.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,6 +135,8 @@ private:
     float _attachmentsFrom = 0.0f;
     bool _loop = false;
     float _trackTime = 0.0f;
+    // A looping track's time below which the count of finished loops is the one taken last (no loop ends).
+    double _loopBound = -std::numeric_limits<double>::infinity();
     bool _completed = false;
     float _timeScale = 1.0f;
 };

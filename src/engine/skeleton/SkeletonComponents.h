@@ -5,6 +5,7 @@
 // (or the unscaled one with SetUseUnscaledTime), unless automatic updates are off and something else calls
 // Advance (a UI skeleton that must move while the game is paused advances with real time).
 
+#include <cassert>
 #include <memory>
 #include <string>
 
@@ -73,11 +74,43 @@ public:
     void Draw(UIDrawContext& context) const override;
 };
 
-// A mix-in beside the component's own base: found by a cast once the kind is known.
+// Only these two components (and types derived from them) mark themselves as skeleton holders, and of the
+// two only the UI one is a graphic: the bits tell which one a holder is, so no cast walks the class tree.
+template <>
+struct ComponentKindOf<SkeletonAnimation> {
+    static constexpr ComponentKind value = ComponentKind::SkeletonHolder;
+    static constexpr bool exact = false;
+    static SkeletonAnimation* Cast(Component* component) {
+        if (component->HasKind(ComponentKind::Graphic)) {
+            return nullptr;
+        }
+        assert(dynamic_cast<SkeletonAnimation*>(component) != nullptr);
+        return static_cast<SkeletonAnimation*>(component);
+    }
+};
+template <>
+struct ComponentKindOf<SkeletonGraphic> {
+    static constexpr ComponentKind value = ComponentKind::SkeletonHolder;
+    static constexpr bool exact = false;
+    static SkeletonGraphic* Cast(Component* component) {
+        if (!component->HasKind(ComponentKind::Graphic)) {
+            return nullptr;
+        }
+        assert(dynamic_cast<SkeletonGraphic*>(component) != nullptr);
+        return static_cast<SkeletonGraphic*>(component);
+    }
+};
+// A mix-in beside the component's own base.
 template <>
 struct ComponentKindOf<SkeletonHolder> {
     static constexpr ComponentKind value = ComponentKind::SkeletonHolder;
     static constexpr bool exact = false;
+    static SkeletonHolder* Cast(Component* component) {
+        if (auto* world = ComponentKindOf<SkeletonAnimation>::Cast(component)) {
+            return world;
+        }
+        return ComponentKindOf<SkeletonGraphic>::Cast(component);
+    }
 };
 
 }  // namespace Engine

@@ -119,6 +119,24 @@ TEST(Skeleton, AOnceAnimationCompletesOncePerPlayAndHoldsItsLastPose) {
     EXPECT_EQ(Sprites(skeleton), (std::vector<std::string>{"dish/plate"}));
 }
 
+// Frame by frame, a loop completes on the very frame its time reaches each loop's end, and a loop set again
+// in the middle counts its loops from there.
+TEST(Skeleton, ALoopCompletesOnTheFrameEachLoopEnds) {
+    Skeleton skeleton(Dish());
+    std::vector<int> completedAt;
+    int frame = 0;
+    auto subscription =
+        skeleton.Complete.Subscribe([&](const std::string&) { completedAt.push_back(frame); });
+    skeleton.SetAnimation(0, "raw", true);  // half a second a loop
+    for (frame = 1; frame <= 130; ++frame) {
+        skeleton.Update(1.0f / 64.0f);  // exact in binary: a loop ends on every 32nd frame
+        if (frame == 80) {
+            skeleton.SetAnimation(0, "raw", true);
+        }
+    }
+    EXPECT_EQ(completedAt, (std::vector<int>{32, 64, 112}));
+}
+
 TEST(Skeleton, AHandlerMayStartTheNextAnimationFromTheCompletion) {
     Skeleton skeleton(Dish());
     int completions = 0;
