@@ -51,6 +51,17 @@ float Canvas::ScaleFactorFor(Vector2 screenSize) const {
         screenSize.y <= 0) {
         return 1.0f;
     }
+    ScaleMemo& memo = _scaleMemo;
+    if (memo.screen.x == screenSize.x && memo.screen.y == screenSize.y &&
+        memo.reference.x == _referenceResolution.x && memo.reference.y == _referenceResolution.y &&
+        memo.match == _match) {
+        return memo.scale;
+    }
+    memo = {screenSize, _referenceResolution, _match, ScaleWithScreen(screenSize)};
+    return memo.scale;
+}
+
+float Canvas::ScaleWithScreen(Vector2 screenSize) const {
     const float logWidth = std::log2(screenSize.x / _referenceResolution.x);
     const float logHeight = std::log2(screenSize.y / _referenceResolution.y);
     // A layout drawn for a landscape reference keeps its whole width on a portrait screen; blending in the

@@ -61,6 +61,8 @@ public:
     const Canvas& Root() const;
 
 private:
+    float ScaleWithScreen(Vector2 screenSize) const;
+
     const Screen* _screen = nullptr;
     int _sortingOrder = 0;
     ScaleMode _scaleMode = ScaleMode::ScaleWithScreenSize;
@@ -68,6 +70,15 @@ private:
     float _match = 0.5f;
     float _constantScale = 1.0f;
     bool _overrideSorting = false;
+    // The scale last worked out and what it was worked out from: layouts ask for it many times a frame on a
+    // screen whose size rarely changes, and a logarithm and a power each time showed in every profile.
+    struct ScaleMemo {
+        Vector2 screen{-1.0f, -1.0f};
+        Vector2 reference;
+        float match = 0.0f;
+        float scale = 1.0f;
+    };
+    mutable ScaleMemo _scaleMemo;
 };
 
 class CanvasGroup : public Component {

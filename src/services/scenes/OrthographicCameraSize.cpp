@@ -70,6 +70,10 @@ void OrthographicCameraSize::Update() {
         return;
     }
     const Engine::Vector2 screen = _camera->ScreenSize();
+    if (screen.x == _seenScreen.x && screen.y == _seenScreen.y) {
+        return;  // the same aspect as last frame, already applied or refused
+    }
+    _seenScreen = screen;
     const float aspect = AspectOf(screen.x, screen.y);
     if (AppliesAfterStart(aspect, _currentAspect)) {
         Apply(aspect);

@@ -12,6 +12,7 @@
 // The size rules are pure functions, and the component reads the screen through its camera.
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace Engine {
 class Camera;
@@ -46,6 +47,8 @@ private:
 
     Engine::Camera* _camera = nullptr;
     float _currentAspect = 0.0f;
+    // The screen size last looked at: the aspect is worked out again only when it changes.
+    Engine::Vector2 _seenScreen{-1.0f, -1.0f};
 };
 
 }  // namespace Zuzuvidi

@@ -91,6 +91,14 @@ TEST(Canvas, TheScaleFactorBlendsWidthAndHeight) {
     EXPECT_NEAR(canvas.ScaleFactor(), 1.0f, 1e-5);
     canvas.SetMatchWidthOrHeight(0.5f);
     EXPECT_NEAR(canvas.ScaleFactor(), std::sqrt(1.25f), 1e-5);
+    // The scale follows a resized screen and a new reference, asked for again and again.
+    ui.screen.SetSize(1920, 1080);
+    EXPECT_NEAR(canvas.ScaleFactor(), 1.0f, 1e-5);
+    canvas.SetReferenceResolution({960, 540});
+    EXPECT_NEAR(canvas.ScaleFactor(), 2.0f, 1e-5);
+    EXPECT_NEAR(canvas.ScaleFactor(), 2.0f, 1e-5);
+    canvas.SetReferenceResolution({1920, 1080});
+    ui.screen.SetSize(2400, 1080);
     canvas.SetScaleMode(Canvas::ScaleMode::ConstantPixelSize);
     canvas.SetConstantScaleFactor(2.0f);
     EXPECT_FLOAT_EQ(canvas.ScaleFactor(), 2.0f);
