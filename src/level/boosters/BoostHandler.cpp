@@ -40,10 +40,6 @@ void BoostHandler::Switch(bool isActive, Boosters booster) {
     }
 }
 
-bool BoostHandler::Contains(Boosters booster) const {
-    return std::find(_activeBoosters.begin(), _activeBoosters.end(), booster) != _activeBoosters.end();
-}
-
 void BoostHandler::OnLevelInitialize(Level& level) {
     // A copy: a listener of BoosterUsedHandler must not be able to change what is being charged.
     const std::vector<Boosters> boosters = _activeBoosters;

@@ -4,6 +4,7 @@
 // (charging the player's stock once per entry), the rules read the four properties during play, and a restart
 // or an exit empties it, so a booster lasts exactly one level attempt.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,10 @@ public:
 private:
     friend class BaseBooster;
     void Switch(bool isActive, Boosters booster);
-    bool Contains(Boosters booster) const;
+    // Asked every frame by the kitchen (instant cooking, auto delivery): kept inline.
+    bool Contains(Boosters booster) const {
+        return std::find(_activeBoosters.begin(), _activeBoosters.end(), booster) != _activeBoosters.end();
+    }
     void OnLevelInitialize(Level& level);
     void Clear();
 

@@ -80,6 +80,8 @@ public:
     void SetCookTime(int seconds) { _cookTime = static_cast<float>(seconds); }
 
     bool isEmpty() const { return _currentConponents.empty(); }
+    // Counts the dishes the slot has held: the dish (and so its sprites) changes only with it.
+    unsigned DishGeneration() const { return _generation; }
     bool IsFree() const;
     bool IsCooking() const { return _isCooking; }
     bool IsBurning() const { return _isBurning; }

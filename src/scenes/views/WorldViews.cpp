@@ -78,20 +78,29 @@ Color Mix(Color a, Color b, float t) {
 }  // namespace
 
 void SlotView::LateUpdate() {
-    _dishSprite.clear();
+    _dishSprite = nullptr;
     if (!slot || slot->isEmpty()) {
         return;
     }
     const Dish& dish = slot->GetDish();
     _burnClock = slot->IsBurning() ? _burnClock + GetTime().DeltaTime() : 0.0f;
     if (slot->IsBurnt()) {
-        _dishSprite = dish.BurntSprite();
+        _dishSprite = &dish.BurntSprite();
     } else if (slot->IsCooking()) {
-        _dishSprite = dish.RawSprite();
+        _dishSprite = &dish.RawSprite();
     } else {
-        _dishSprite = dish.CookedSprite();
+        _dishSprite = &dish.CookedSprite();
     }
-    _lastDishSprite = _dishSprite;
+    if (_dishSprite != _lastSource || slot->DishGeneration() != _lastGeneration) {
+        _lastSource = _dishSprite;
+        _lastGeneration = slot->DishGeneration();
+        _lastDishSprite = *_dishSprite;
+    }
+}
+
+const std::string& SlotView::DishSprite() const {
+    static const std::string none;
+    return _dishSprite != nullptr ? *_dishSprite : none;
 }
 
 void SlotView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::DrawList& list) const {
@@ -104,7 +113,7 @@ void SlotView::Draw(const Engine::Camera& camera, Vector2 screenSize, Engine::Dr
         DrawBurning(camera, screenSize, list, at);
         return;
     }
-    DrawSprite(camera, screenSize, list, _dishSprite, at + Vector3{0.0f, 0.08f, 0.0f}, dishSize);
+    DrawSprite(camera, screenSize, list, DishSprite(), at + Vector3{0.0f, 0.08f, 0.0f}, dishSize);
     if (timer && timer->IsShown()) {
         const Vector3 ring = at + Vector3{plateSize.x * 0.42f, plateSize.y * 0.45f, 0.0f};
         const Color back{0.15f, 0.1f, 0.08f, 0.55f * timer->Alpha()};
@@ -124,7 +133,7 @@ void SlotView::DrawBurning(const Engine::Camera& camera, Vector2 screenSize, Eng
                            Vector3 at) const {
     const float burnt = std::clamp(slot->Progress(), 0.0f, 1.0f);
     const Color char_{0.45f, 0.33f, 0.27f, 1.0f};
-    DrawSprite(camera, screenSize, list, _dishSprite, at + Vector3{0.0f, 0.08f, 0.0f}, dishSize,
+    DrawSprite(camera, screenSize, list, DishSprite(), at + Vector3{0.0f, 0.08f, 0.0f}, dishSize,
                Mix(Color{1, 1, 1, 1}, char_, burnt));
     // Two wisps that rise and fade in turn, offset by half a cycle.
     for (int wisp = 0; wisp < 2; ++wisp) {

@@ -36,15 +36,21 @@ public:
     void LateUpdate() override;
     void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
               Engine::DrawList& list) const override;
-    const std::string& DishSprite() const { return _dishSprite; }
+    const std::string& DishSprite() const;
     const std::string& LastDishSprite() const { return _lastDishSprite; }
 
 private:
     void DrawBurning(const Engine::Camera& camera, Engine::Vector2 screenSize, Engine::DrawList& list,
                      Engine::Vector3 at) const;
 
-    std::string _dishSprite;
+    // The look of the slot's dish this frame: one of the sprites of the dish the slot holds (null while
+    // empty), so a frame copies no text.
+    const std::string* _dishSprite = nullptr;
     std::string _lastDishSprite;
+    // Which sprite of which of the slot's dishes _lastDishSprite was copied from: copied again only when
+    // either changes.
+    const std::string* _lastSource = nullptr;
+    unsigned _lastGeneration = 0;
     float _burnClock = 0.0f;  // game seconds this dish has been burning: drives the smoke and the flashing
 };
 
