@@ -27,9 +27,23 @@ using Engine::Color;
 
 namespace {
 
+// Whether two short texts are the same, compared in place: the HUD's counters are a few characters and are
+// compared every frame.
+bool SameText(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Sets a label's text when it differs from what it shows (setting a text lays it out again).
 void Show(Engine::Text* label, const std::string& text) {
-    if (label && label->GetText() != text) {
+    if (label && !SameText(label->GetText(), text)) {
         label->SetText(text);
     }
 }
