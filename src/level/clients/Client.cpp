@@ -28,6 +28,7 @@ void Client::Start() {
 void Client::Update() {
     // Patience runs while the client stands at the counter with its order shown, not while it walks in.
     if (_order.empty() || !_isWaiting) {
+        SetHookResting(kUpdate, true);  // until an order is shown at the counter
         return;
     }
     _timer -= GetTime().DeltaTime();
@@ -70,10 +71,12 @@ void Client::AddOrder(DishEnum dish) {
     _timer = _waitingTime;
     _order.push_back(dish);
     ++_ordersCount;
+    SetHookResting(kUpdate, false);
 }
 
 void Client::ShowOrders() {
     _isWaiting = true;
+    SetHookResting(kUpdate, false);
     _events->AddNewOrderHandler(*this);
 }
 

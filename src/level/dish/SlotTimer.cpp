@@ -22,12 +22,16 @@ void SlotTimer::Start() {
         Engine::Log::Error(Engine::Log::Cat("SlotTimer: [", Name(), "] has no slot"));
         return;
     }
-    _subscriptions += _slot->StartCookingHandler.Subscribe([this] { SetAlpha(1.0f); });
+    _subscriptions += _slot->StartCookingHandler.Subscribe([this] {
+        SetHookResting(kUpdate, false);
+        SetAlpha(1.0f);
+    });
     _subscriptions += _slot->CookCompleteHandler.Subscribe([this](bool canBurn) {
         if (!canBurn) {
             SetAlpha(0.0f);
             return;
         }
+        SetHookResting(kUpdate, false);
         _fillSprite = _redSprite;
         _backSprite = burningSprite;
         Apply();
@@ -67,6 +71,10 @@ void SlotTimer::Update() {
         _fill = _slot->Progress();
         if (_timerImage != nullptr) {
             _timerImage->SetFillAmount(_fill);
+        }
+        if (!_slot->IsCooking() && !_slot->IsBurning()) {
+            // An idle slot's progress stays 0 until it cooks or burns again, which wakes the ring.
+            SetHookResting(kUpdate, true);
         }
     }
 }

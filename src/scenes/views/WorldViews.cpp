@@ -77,9 +77,19 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
+void SlotView::Start() {
+    if (slot != nullptr) {
+        _slotFilled += slot->StartCookingHandler.Subscribe([this] { SetHookResting(kLateUpdate, false); });
+        _slotFilled +=
+            slot->CookCompleteHandler.Subscribe([this](bool) { SetHookResting(kLateUpdate, false); });
+    }
+}
+
 void SlotView::LateUpdate() {
     _dishSprite = nullptr;
     if (!slot || slot->isEmpty()) {
+        // Nothing to show until a dish comes into the slot.
+        SetHookResting(kLateUpdate, slot != nullptr);
         return;
     }
     const Dish& dish = slot->GetDish();

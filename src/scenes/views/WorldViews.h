@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Enums.h"
+#include "engine/Event.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Zuzuvidi {
@@ -33,6 +34,7 @@ public:
     FoodSlot* slot = nullptr;
     SlotTimer* timer = nullptr;
 
+    void Start() override;
     void LateUpdate() override;
     void Draw(const Engine::Camera& camera, Engine::Vector2 screenSize,
               Engine::DrawList& list) const override;
@@ -51,6 +53,8 @@ private:
     // either changes.
     const std::string* _lastSource = nullptr;
     unsigned _lastGeneration = 0;
+    // A dish coming into the empty slot (cooking, or ready at once) wakes the view.
+    Engine::Subscriptions _slotFilled;
     float _burnClock = 0.0f;  // game seconds this dish has been burning: drives the smoke and the flashing
 };
 
