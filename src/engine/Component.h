@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 #include "engine/Routine.h"
 
@@ -134,6 +135,14 @@ requires std::is_base_of_v<Component, std::remove_const_t<From>> T* ComponentCas
         } else if constexpr (requires(Component * c) { Kind::Cast(c); }) {
             return Kind::Cast(const_cast<Component*>(static_cast<const Component*>(component)));
         }
+    }
+    if constexpr (std::is_final_v<std::remove_const_t<T>>) {
+        // Nothing derives from a final type: its own type's identity answers, no walk up the class tree (the
+        // bot and the level look their kitchen's stations and sources up among every component of a scene).
+        if (component == nullptr || typeid(*component) != typeid(std::remove_const_t<T>)) {
+            return nullptr;
+        }
+        return static_cast<T*>(component);
     }
     return dynamic_cast<T*>(component);
 }

@@ -69,7 +69,8 @@ std::size_t TweenRunner::Count() const {
 void TweenRunner::Tick(const Time& time) {
     const std::size_t count = _tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
-        auto tween = _tweens[i];  // a callback may add tweens and reallocate the list
+        // A callback may add tweens and reallocate the list; the list keeps this one alive until the end.
+        State* tween = _tweens[i].get();
         if (tween->killed) {
             continue;
         }

@@ -19,7 +19,7 @@ struct LevelEvents;
 class FoodSlot;
 class SlotsGroup;
 
-class ComponentSource : public Engine::Component {
+class ComponentSource final : public Engine::Component {
 public:
     // Authored settings: a target station, or a single target slot.
     FoodSlot* _foodSlot = nullptr;

@@ -19,7 +19,7 @@ class Level;
 class ProgressManager;
 class UpgradeShopItem;
 
-class SlotsGroup : public Engine::Component {
+class SlotsGroup final : public Engine::Component {
 public:
     // Authored settings.
     // The station's catalogue entry; without one every slot is usable and keeps its own cook time.
