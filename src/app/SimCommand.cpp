@@ -348,7 +348,8 @@ bool ParseLevels(const std::string& text, int& first, int& last) {
 }
 
 std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::shared_ptr<const GameContent> content,
-                                        std::uint64_t seed, const Engine::WallClock* clock, std::ostream& err,
+                                        const Engine::Settings* settings, std::uint64_t seed,
+                                        const Engine::WallClock* clock, std::ostream& err,
                                         bool* unknownRestaurant = nullptr) {
     SessionOptions session;
     session.restaurant = options.restaurant;
@@ -356,6 +357,9 @@ std::unique_ptr<GameSession> NewSession(const SimOptions& options, std::shared_p
     session.dataDir = options.dataDir;
     session.contentRoot = options.contentRoot;
     session.content = std::move(content);
+    if (settings != nullptr) {
+        session.settings = *settings;
+    }
     session.clock = clock;
     // The players meet the tutorials they have not completed, as in the game.
     session.tutorials = true;
@@ -572,13 +576,16 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         return 2;
     }
     if (!saved) {
+        // The settings are read once, by the first session; every level's session plays with them.
+        std::optional<Engine::Settings> settings;
         {
             // Checks the restaurant once, before the runs.
             bool unknownRestaurant = false;
-            auto probe = NewSession(options, content, 1, &fixedClock, err, &unknownRestaurant);
+            auto probe = NewSession(options, content, nullptr, 1, &fixedClock, err, &unknownRestaurant);
             if (!probe) {
                 return unknownRestaurant ? 2 : 1;
             }
+            settings = probe->GetSettings();
         }
         // Every bot meets the same games: the seeds depend on the run and the level only. A career of
         // purchases runs through the levels of one run, so it is one unit of work; without one every level is
@@ -605,8 +612,8 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 // One try of the level with the given seed; the career, if any, takes its earnings.
                 int attempt = 0;
                 auto play = [&](std::uint64_t seed, UpgradeStep* step) -> std::optional<Bot::RunResult> {
-                    auto game =
-                        NewSession(options, content, seed, career ? &career->Clock() : &fixedClock, o.err);
+                    auto game = NewSession(options, content, &*settings, seed,
+                                           career ? &career->Clock() : &fixedClock, o.err);
                     if (!game) {
                         return std::nullopt;
                     }
@@ -722,7 +729,7 @@ int RunSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         Engine::SystemWallClock machineClock;
         SimulatedClock playerClock(options.clock != nullptr ? *options.clock : machineClock);
         bool unknownRestaurant = false;
-        auto game = NewSession(options, content, GameSeed(options.seed, options.restaurant, 0, 0),
+        auto game = NewSession(options, content, nullptr, GameSeed(options.seed, options.restaurant, 0, 0),
                                &playerClock, err, &unknownRestaurant);
         if (!game) {
             return unknownRestaurant ? 2 : 1;

@@ -248,6 +248,10 @@ Engine::EnvironmentLookup GameSession::Environment() const {
 }
 
 void GameSession::LoadSettings(const std::filesystem::path& contentRoot) {
+    if (_options.settings) {
+        _settings = *_options.settings;
+        return;
+    }
     Engine::SettingsSources sources = Engine::DefaultSettingsSources(contentRoot, _options.dataDir);
     sources.environment = Environment();
     Engine::ContentErrors errors;

@@ -67,6 +67,9 @@ struct SessionOptions {
     // Content already loaded and checked, shared read-only with other sessions (a simulator plays many
     // levels); null: loaded from contentRoot.
     std::shared_ptr<const GameContent> content;
+    // Settings already read from this content and data folder and environment (a simulator starts a session
+    // for every level it plays, all in a moment); empty: read when the session starts.
+    std::optional<Engine::Settings> settings;
     std::uint64_t seed = 1;
     int screenWidth = 1280;
     int screenHeight = 720;
