@@ -10,7 +10,7 @@ ZUZUVIDI := $(BUILD_DIR)/src/app/zuzuvidi
 DEB_PACKAGES := build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
 	libsqlite3-dev nlohmann-json3-dev libcli11-dev \
 	libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev librsvg2-common fonts-dejavu-core clang-format \
-	lld
+	lld libgoogle-perftools-dev
 # Only the benchmarks need these: the window benchmarks run under a virtual display when there is no real one.
 BENCH_DEB_PACKAGES := xvfb xauth
 # Only the fuzz programs need these: clang with its libFuzzer and sanitizer runtimes.
