@@ -71,18 +71,17 @@ TEST(OrthographicCameraSize, StartAppliesAnyAspectAndLaterFramesOnlyTheSupported
     EXPECT_NEAR(camera.OrthographicSize(), 5.3142f, 1e-4f);
 }
 
-TEST(OrthographicCameraSize, APortraitScreenShowsTheWidthOfTheNarrowestLandscapeOne) {
+TEST(OrthographicCameraSize, APortraitScreenShowsExactlyTheKitchensWidth) {
     FittedCamera fitted(1920, 1080);
     auto& camera = *fitted.camera;
-    const float narrowest = 2.0f * 1.34f * OrthographicCameraSize::SizeFor(1.34f);
+    const float kitchen = 18.4f;
     // Turned upright, then resized while upright, then back to landscape.
     struct Step {
         int width;
         int height;
         float shownWidth;
     };
-    for (const Step& step :
-         {Step{1080, 2400, narrowest}, Step{720, 1280, narrowest}, Step{1920, 1080, 0.0f}}) {
+    for (const Step& step : {Step{1080, 2400, kitchen}, Step{720, 1280, kitchen}, Step{1920, 1080, 0.0f}}) {
         fitted.screen.SetSize(step.width, step.height);
         fitted.world.Frames(1);
         const float aspect = static_cast<float>(step.width) / static_cast<float>(step.height);

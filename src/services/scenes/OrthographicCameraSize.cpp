@@ -34,8 +34,7 @@ float OrthographicCameraSize::SizeFor(float aspect) {
 }
 
 float OrthographicCameraSize::PortraitSizeFor(float aspect) {
-    const float width = 2.0f * MinAppliedAspect * SizeFor(MinAppliedAspect);
-    return aspect > 0.0f ? width / (2.0f * aspect) : SizeFor(MinAppliedAspect);
+    return aspect > 0.0f ? PortraitShownWidth / (2.0f * aspect) : SizeFor(MinAppliedAspect);
 }
 
 float OrthographicCameraSize::AppliedSizeFor(float aspect) {

@@ -6,8 +6,9 @@
 // range the size last applied stays.
 //
 // A portrait screen (aspect below 1) is not one of those phones held sideways: there the size is chosen so
-// the camera shows as much width as the narrowest supported landscape screen, so no station or client is cut
-// off, and it is re-applied whenever a portrait aspect changes.
+// the camera shows exactly the kitchen's width (PortraitShownWidth), so the kitchen is drawn as large as the
+// screen's width allows and no station or client is cut off, and it is re-applied whenever a portrait
+// aspect changes.
 //
 // The size rules are pure functions, and the component reads the screen through its camera.
 
@@ -24,13 +25,15 @@ class OrthographicCameraSize : public Engine::Component {
 public:
     static constexpr float MinAppliedAspect = 1.34f;
     static constexpr float MaxAppliedAspect = 2.5f;
+    // The world width a portrait screen shows: the level layout's x from -9.2 to 9.2.
+    static constexpr float PortraitShownWidth = 18.4f;
 
     // width / height to two decimals, halves rounded to the even neighbour (1800 × 1600 → 1.12); 0 for an
     // empty screen.
     static float AspectOf(float width, float height);
     // The orthographic size for an aspect: 9.51 − 1.89 × aspect.
     static float SizeFor(float aspect);
-    // The size on a portrait screen: the width the narrowest supported landscape aspect shows.
+    // The size on a portrait screen: the one that shows PortraitShownWidth.
     static float PortraitSizeFor(float aspect);
     // The size applied for an aspect: the portrait fit below 1, else the linear fit.
     static float AppliedSizeFor(float aspect);
