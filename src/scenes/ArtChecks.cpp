@@ -79,6 +79,12 @@ void CheckLayoutArt(const std::filesystem::path& contentRoot, const LevelSceneLa
                     const std::string& address, Engine::ContentErrors& errors) {
     CheckArtFile(contentRoot, layout.background, address, "background", errors);
     CheckArtFile(contentRoot, layout.counterSprite, address, "counterSprite", errors);
+    for (auto [key, art] :
+         {std::pair{"art.roof", &layout.art.roof}, std::pair{"art.body", &layout.art.body}}) {
+        if (!art->empty()) {
+            CheckArtFile(contentRoot, *art, address, key, errors);
+        }
+    }
     for (std::size_t i = 0; i < layout.stations.size(); ++i) {
         const std::string path = "stations[" + std::to_string(i) + "]";
         CheckArtFile(contentRoot, layout.stations[i].sprite, address, path + ".sprite", errors);

@@ -257,6 +257,34 @@ void BuildCamera(Scene& scene) {
     object.AddComponent<OrthographicCameraSize>();
 }
 
+// The kitchen's picture (26 x 14.6 units around the origin, all a landscape screen shows) and, for a screen
+// taller than that, the truck's roof above it and its body and the ground below it.
+void BuildTruck(Scene& scene, const LevelSceneArt& art, const std::string& kitchen) {
+    constexpr float width = 26.0f;
+    constexpr float kitchenTop = 7.3f;
+    AddSprite(scene.CreateObject("Background"), kitchen, {width, 2.0f * kitchenTop}, Background);
+    if (!art.roof.empty()) {
+        constexpr float roofHeight = 7.6f;
+        auto& roof = scene.CreateObject("TruckRoof");
+        roof.GetTransform().SetPosition({0.0f, kitchenTop + roofHeight / 2.0f, 0.0f});
+        AddSprite(roof, art.roof, {width, roofHeight}, Background);
+    }
+    float groundTop = -kitchenTop;
+    if (!art.body.empty()) {
+        constexpr float bodyHeight = 9.0f;
+        auto& body = scene.CreateObject("TruckBody");
+        body.GetTransform().SetPosition({0.0f, groundTop - bodyHeight / 2.0f, 0.0f});
+        AddSprite(body, art.body, {width, bodyHeight}, Background);
+        groundTop -= bodyHeight;
+    }
+    // The pavement below the truck, so a tall screen that shows more than the truck's height shows ground
+    // rather than sky.
+    constexpr float groundHeight = 30.0f;
+    auto& ground = scene.CreateObject("Ground");
+    ground.GetTransform().SetPosition({0.0f, groundTop - groundHeight / 2.0f, 0.0f});
+    AddSprite(ground, art.ground, {width, groundHeight}, Background);
+}
+
 void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelSceneOptions& options,
                   Built& built) {
     // Walker templates: eight regular looks and one per special client type, pooled at scene start.
@@ -607,13 +635,7 @@ void BuildLevelScene(Scene& scene, const GameContent& content, const RestaurantC
     if (options.sounds) {
         scene.CreateObject("LevelSounds").AddComponent<Views::LevelSounds>().musicClip = layout.music;
     }
-    auto& background = scene.CreateObject("Background");
-    AddSprite(background, layout.background, {26.0f, 14.6f}, Background);
-    // The pavement below the truck, so a tall screen that shows more than the kitchen's height shows ground
-    // under the floor rather than sky.
-    auto& ground = scene.CreateObject("Ground");
-    ground.GetTransform().SetPosition({0.0f, -7.3f - 15.0f, 0.0f});
-    AddSprite(ground, layout.art.ground, {26.0f, 30.0f}, Background);
+    BuildTruck(scene, layout.art, layout.background);
     auto& counter = scene.CreateObject("Counter");
     counter.GetTransform().SetPosition(layout.counter.ToVector());
     AddSprite(counter, layout.counterSprite, {26.0f, 2.4f}, Counter);

@@ -169,8 +169,9 @@ bool ReadBehaviour(ConfigReader& reader, const Json& value, const std::string& p
 }
 
 bool ReadArt(ConfigReader& reader, const Json& value, const std::string& path, LevelSceneArt& out) {
-    if (!reader.ExpectObject(value, path,
-                             {"walkers", "orders", "components", "sourceTray", "trash", "smoke", "ground"})) {
+    if (!reader.ExpectObject(
+            value, path,
+            {"walkers", "orders", "components", "sourceTray", "trash", "smoke", "ground", "roof", "body"})) {
         return false;
     }
     bool ok = true;
@@ -181,6 +182,16 @@ bool ReadArt(ConfigReader& reader, const Json& value, const std::string& path, L
         if (!reader.RequiredField(value, path, key, *field)) {
             ok = false;
         } else if (field->empty() || field->back() == '/') {
+            reader.Error(path + "." + key,
+                         "expected an art name without a trailing \"/\", got \"" + *field + "\"");
+            ok = false;
+        }
+    }
+    // The truck's roof and body, seen only on screens taller than the kitchen; a truck may go without them.
+    for (auto [key, field] : {std::pair{"roof", &out.roof}, std::pair{"body", &out.body}}) {
+        if (!reader.Field(value, path, key, *field)) {
+            ok = false;
+        } else if (!field->empty() && field->back() == '/') {
             reader.Error(path + "." + key,
                          "expected an art name without a trailing \"/\", got \"" + *field + "\"");
             ok = false;

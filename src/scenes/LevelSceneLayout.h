@@ -75,6 +75,10 @@ struct LevelSceneArt {
     std::string trash;
     std::string smoke;   // over a burning dish
     std::string ground;  // under the truck, seen on tall screens
+    // Seen only on screens taller than the kitchen (an upright phone); empty: not drawn. The roof stands on
+    // the kitchen's top edge, the body hangs below its bottom edge with the ground below it.
+    std::string roof;
+    std::string body;
 
     std::string Walker(const std::string& look) const { return walkers + "/" + look; }
     std::string OrderFolder() const { return orders + "/"; }

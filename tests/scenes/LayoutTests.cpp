@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/TouchArea.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "scenes/GameSession.h"
@@ -130,6 +131,87 @@ TEST(LevelLayout, TheReplayMarkCoversNoTouchAreaAndNoHudPanel) {
                 }
                 const auto panel = object->GetComponent<Engine::RectTransform>()->ScreenRect();
                 EXPECT_FALSE(Overlap(rect, panel)) << "the mark covers " << hud;
+            }
+        }
+    }
+}
+
+// A world sprite's screen rectangle.
+Engine::Rect SpriteRect(GameSession& session, const Engine::SpriteRenderer& sprite) {
+    auto* camera = Engine::Camera::Main(session.World());
+    const Engine::Vector2 screen{static_cast<float>(session.Screen().Width()),
+                                 static_cast<float>(session.Screen().Height())};
+    const auto center = camera->WorldToScreenPoint(sprite.GetTransform().Position(), screen);
+    const auto size = sprite.Size() * camera->PixelsPerUnit(screen);
+    return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+}
+
+// On an upright phone the truck's roof fills the band above the kitchen and its body the band below, and
+// neither reaches anything the player taps or reads: every station, slot, source, client order and HUD panel
+// stays on screen and clear of both.
+TEST(LevelLayout, OnAnUprightPhoneTheTrucksRoofAndBodyFillTheBandsAndCoverNothing) {
+    for (int restaurant : Restaurants) {
+        for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{1080, 1920}}) {
+            SCOPED_TRACE(std::to_string(restaurant) + " at " + std::to_string(width) + "x" +
+                         std::to_string(height));
+            auto session = LevelAt(width, height, restaurant);
+            auto& scene = session->World().ActiveScene();
+            const Engine::Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+            std::vector<ScreenArea> art;
+            for (const char* name : {"TruckRoof", "TruckBody"}) {
+                auto* object = scene.FindObject(name);
+                ASSERT_NE(object, nullptr) << name;
+                const auto rect = SpriteRect(*session, *object->GetComponent<Engine::SpriteRenderer>());
+                EXPECT_TRUE(Overlap(rect, screen)) << name << " is not on screen";
+                art.push_back({name, rect});
+            }
+            // The roof stands on the kitchen and the body hangs under it: together they leave no band of
+            // plain sky above the awning and no plain ground right under the counter.
+            const auto& roof = art[0].rect;
+            const auto& body = art[1].rect;
+            EXPECT_GT(roof.height, screen.height * 0.15f);
+            EXPECT_GT(body.height, screen.height * 0.15f);
+            EXPECT_LT(roof.y + roof.height, body.y);
+
+            // What the player taps in the world (stations' slots, sources, the trash can) and the clients'
+            // orders: on screen, clear of the new art and of every HUD panel. The HUD itself is drawn over
+            // the world, so the art cannot hide it; it only has to be on screen.
+            std::vector<ScreenArea> world = TouchAreas(*session);
+            ASSERT_GT(world.size(), 10u);
+            auto* camera = Engine::Camera::Main(session->World());
+            const float ppu = camera->PixelsPerUnit({screen.width, screen.height});
+            const auto& clientPoints = session->Content().Restaurant(restaurant)->layout.clientPoints;
+            for (std::size_t i = 0; i < clientPoints.size(); ++i) {
+                const std::string name = "Client" + std::to_string(i + 1) + "/Order";
+                auto* order = scene.FindObject(name);
+                ASSERT_NE(order, nullptr) << name;
+                const auto center = camera->WorldToScreenPoint(order->GetTransform().Position(),
+                                                               {screen.width, screen.height});
+                const float side = 0.6f * ppu;
+                world.push_back({name, {center.x - side / 2, center.y - side / 2, side, side}});
+            }
+            std::vector<ScreenArea> hud;
+            for (const char* name : {"GoalPanel", "TimePanel", "MoneyPanel", "CakeButton", "PauseButton"}) {
+                auto* object = scene.FindObject(name);
+                if (object != nullptr && object->ActiveInHierarchy()) {
+                    hud.push_back({name, object->GetComponent<Engine::RectTransform>()->ScreenRect()});
+                }
+            }
+            ASSERT_FALSE(hud.empty());
+            const auto onScreen = [&](const Engine::Rect& r) {
+                return r.x >= 0 && r.y >= 0 && r.x + r.width <= screen.width &&
+                       r.y + r.height <= screen.height;
+            };
+            for (const auto& panel : hud) {
+                EXPECT_TRUE(onScreen(panel.rect)) << panel.name << " leaves the screen";
+            }
+            for (const auto& item : world) {
+                EXPECT_TRUE(onScreen(item.rect)) << item.name << " leaves the screen";
+                for (const auto& covers : {art, hud}) {
+                    for (const auto& piece : covers) {
+                        EXPECT_FALSE(Overlap(item.rect, piece.rect)) << piece.name << " covers " << item.name;
+                    }
+                }
             }
         }
     }
