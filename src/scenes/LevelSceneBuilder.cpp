@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/TouchArea.h"
+#include "engine/render/DrawnWhenInView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonComponents.h"
@@ -258,7 +259,8 @@ void BuildCamera(Scene& scene) {
 }
 
 // The kitchen's picture (26 x 14.6 units around the origin, all a landscape screen shows) and, for a screen
-// taller than that, the truck's roof above it and its body and the ground below it.
+// taller than that, the truck's roof above it and its body and the ground below it, each drawn only while
+// the screen shows some of it.
 void BuildTruck(Scene& scene, const LevelSceneArt& art, const std::string& kitchen) {
     constexpr float width = 26.0f;
     constexpr float kitchenTop = 7.3f;
@@ -268,6 +270,7 @@ void BuildTruck(Scene& scene, const LevelSceneArt& art, const std::string& kitch
         auto& roof = scene.CreateObject("TruckRoof");
         roof.GetTransform().SetPosition({0.0f, kitchenTop + roofHeight / 2.0f, 0.0f});
         AddSprite(roof, art.roof, {width, roofHeight}, Background);
+        roof.AddComponent<Engine::DrawnWhenInView>();
     }
     float groundTop = -kitchenTop;
     if (!art.body.empty()) {
@@ -275,6 +278,7 @@ void BuildTruck(Scene& scene, const LevelSceneArt& art, const std::string& kitch
         auto& body = scene.CreateObject("TruckBody");
         body.GetTransform().SetPosition({0.0f, groundTop - bodyHeight / 2.0f, 0.0f});
         AddSprite(body, art.body, {width, bodyHeight}, Background);
+        body.AddComponent<Engine::DrawnWhenInView>();
         groundTop -= bodyHeight;
     }
     // The pavement below the truck, so a tall screen that shows more than the truck's height shows ground
@@ -283,6 +287,7 @@ void BuildTruck(Scene& scene, const LevelSceneArt& art, const std::string& kitch
     auto& ground = scene.CreateObject("Ground");
     ground.GetTransform().SetPosition({0.0f, groundTop - groundHeight / 2.0f, 0.0f});
     AddSprite(ground, art.ground, {width, groundHeight}, Background);
+    ground.AddComponent<Engine::DrawnWhenInView>();
 }
 
 void BuildClients(Scene& scene, const LevelSceneLayout& layout, const LevelSceneOptions& options,

@@ -161,8 +161,10 @@ TEST(LevelLayout, OnAnUprightPhoneTheTrucksRoofAndBodyFillTheBandsAndCoverNothin
             for (const char* name : {"TruckRoof", "TruckBody"}) {
                 auto* object = scene.FindObject(name);
                 ASSERT_NE(object, nullptr) << name;
-                const auto rect = SpriteRect(*session, *object->GetComponent<Engine::SpriteRenderer>());
+                const auto* sprite = object->GetComponent<Engine::SpriteRenderer>();
+                const auto rect = SpriteRect(*session, *sprite);
                 EXPECT_TRUE(Overlap(rect, screen)) << name << " is not on screen";
+                EXPECT_TRUE(sprite->IsActiveAndEnabled()) << name << " is not drawn";
                 art.push_back({name, rect});
             }
             // The roof stands on the kitchen and the body hangs under it: together they leave no band of
@@ -213,6 +215,19 @@ TEST(LevelLayout, OnAnUprightPhoneTheTrucksRoofAndBodyFillTheBandsAndCoverNothin
                     }
                 }
             }
+        }
+    }
+}
+
+// A landscape screen shows the kitchen only: the truck's outside and the ground are left out of the drawing.
+TEST(LevelLayout, OnALandscapeScreenTheTrucksOutsideIsNotDrawn) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{2400, 1080}, std::pair{1024, 768}}) {
+        auto session = LevelAt(width, height, 1);
+        for (const char* name : {"TruckRoof", "TruckBody", "Ground"}) {
+            auto* object = session->World().ActiveScene().FindObject(name);
+            ASSERT_NE(object, nullptr) << name;
+            EXPECT_FALSE(object->GetComponent<Engine::SpriteRenderer>()->IsActiveAndEnabled())
+                << name << " at " << width << "x" << height;
         }
     }
 }
