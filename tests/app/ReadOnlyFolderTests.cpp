@@ -19,16 +19,12 @@
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/time/WallClock.h"
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Zuzuvidi::App;
-
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -63,7 +59,7 @@ int ReadOnlyBeforeTheStart() {
         return 2;
     }
     const fs::path file = save / Engine::SqlitePreferenceStore::FileName;
-    const std::string before = Bytes(file);
+    const std::string before = ::Testing::FileBytes(file);
     chmod(file.c_str(), 0400);
     chmod(save.c_str(), 0500);
     int failed = 0;
@@ -83,7 +79,7 @@ int ReadOnlyBeforeTheStart() {
         (SaveImport(saveOptions, root / "export.json") != 1 || !Contains(err.str(), "nothing was changed"))) {
         failed = 5;
     }
-    if (failed == 0 && Bytes(file) != before) {
+    if (failed == 0 && ::Testing::FileBytes(file) != before) {
         failed = 6;
     }
     chmod(save.c_str(), 0700);

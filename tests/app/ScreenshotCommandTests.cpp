@@ -10,6 +10,7 @@
 #include "engine/store/SqlitePreferenceStore.h"
 #include "engine/store/TempFolder.h"
 #include "engine/time/WallClock.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -93,11 +94,6 @@ TEST(ScreenshotCommand, TakesItsContentFromTheContentOption) {
     EXPECT_TRUE(fs::is_empty(temp.Path()));
 }
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // A picture of a player's game reads their save and writes nothing back: not the level it is asked to show,
 // not what a bot earns while it plays, not a save it cannot read (which the game itself would move aside).
 TEST(ScreenshotCommand, APlayersSaveIsReadAndNeverWritten) {
@@ -111,7 +107,7 @@ TEST(ScreenshotCommand, APlayersSaveIsReadAndNeverWritten) {
         store.SetInt("Glimbleberry", 500);
         ASSERT_TRUE(store.Save());
     }
-    const std::string before = Bytes(file);
+    const std::string before = ::Testing::FileBytes(file);
     const std::vector<std::vector<std::string>> plays = {
         {"--scene", "map"},
         {"--scene", "map", "--level", "7", "--won"},
@@ -129,7 +125,7 @@ TEST(ScreenshotCommand, APlayersSaveIsReadAndNeverWritten) {
         const auto run = RunCommandLine(arguments);
         SCOPED_TRACE(::testing::PrintToString(play));
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_TRUE(Bytes(file) == before) << "the save file changed";
+        EXPECT_TRUE(::Testing::FileBytes(file) == before) << "the save file changed";
         const Engine::FakeWallClock clock;
         const Engine::SqlitePreferenceStore after(save, clock,
                                                   Engine::SqlitePreferenceStore::Access::ReadOnly);
@@ -143,7 +139,7 @@ TEST(ScreenshotCommand, APlayersSaveIsReadAndNeverWritten) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("screenshot: cannot read the save in " + save.string()), std::string::npos)
         << run.err;
-    EXPECT_EQ(Bytes(file), "not a save");
+    EXPECT_EQ(::Testing::FileBytes(file), "not a save");
     EXPECT_FALSE(fs::exists(temp / "unread.png"));
 }
 

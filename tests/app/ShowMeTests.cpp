@@ -257,9 +257,10 @@ TEST_F(ShowMeReplay, ALevelThatWasNotKeptOffersNoReplay) {
 // and the taps on them land as they did.
 TEST_F(ShowMeReplay, ARecordedRunThatUsedShowMeReplaysTheSame) {
     const fs::path file = dir.parent_path() / ("zz-showme-run-" + std::to_string(::getpid()) + ".zzr");
+    // Outlives the session, which reads its clock until it is gone (the save it writes as it closes).
+    App::TapeClocks clocks(Engine::DateTime(2024, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc),
+                           Engine::TimeSpan(), true);
     {
-        App::TapeClocks clocks(Engine::DateTime(2024, 1, 1, 12, 0, 0, Engine::DateTimeKind::Utc),
-                               Engine::TimeSpan(), true);
         SessionOptions options;
         options.seed = 3;
         options.clock = &clocks.wall;

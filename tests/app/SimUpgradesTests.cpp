@@ -90,7 +90,9 @@ TEST(SimUpgrades, ALostLevelIsPlayedAgainButOnlyItsFirstTryIsCounted) {
     options.bot = "good";
     std::ostringstream won;
     ASSERT_EQ(RunSim(options, won, err), 0) << err.str();
-    for (const auto& step : nlohmann::json::parse(won.str())["upgrades"]) {
+    // Kept in a variable: a loop over a part of a temporary would read it after it is gone.
+    const nlohmann::json wonDocument = nlohmann::json::parse(won.str());
+    for (const auto& step : wonDocument["upgrades"]) {
         EXPECT_EQ(step["tries"].get<int>(), 1) << "a won level is played once";
     }
 }
