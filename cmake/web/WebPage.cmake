@@ -1,6 +1,11 @@
 # The game's web page: build/web/index.html with index.js, index.wasm and index.data (the content and the
 # font, preloaded into the page's file system at /content and where the native build finds the font).
 file(GLOB zz_web_sources CONFIGURE_DEPENDS "${ZZ_SOURCE_DIR}/src/app/web/*.cpp")
+# The lose window's "show me" (the level's tape and the replay of its moments) from the command-line
+# program's library, which the page has no other use for.
+foreach(source LevelTape MomentReplayer ShowMe SimBoosters TapeFeed)
+    list(APPEND zz_web_sources "${ZZ_SOURCE_DIR}/src/app/${source}.cpp")
+endforeach()
 add_executable(zuzuvidi_web ${zz_web_sources})
 target_include_directories(zuzuvidi_web PRIVATE "${ZZ_SOURCE_DIR}/src")
 target_link_libraries(zuzuvidi_web PRIVATE zz_scenes zz_engine_sdl)

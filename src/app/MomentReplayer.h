@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "app/LevelTape.h"
-#include "app/RecordedRun.h"
+#include "app/TapeFeed.h"
 #include "meta/debrief/MomentReplay.h"
 
 namespace Engine {

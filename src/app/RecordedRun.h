@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/Recording.h"
+#include "app/TapeFeed.h"
 #include "engine/Event.h"
-#include "engine/time/MonotonicClock.h"
 #include "engine/time/WallClock.h"
 
 namespace Zuzuvidi {
@@ -23,21 +23,6 @@ class Level;
 }  // namespace Zuzuvidi
 
 namespace Zuzuvidi::App {
-
-// The clocks of a recorded or replayed run.
-class TapeClocks {
-public:
-    TapeClocks(Engine::DateTime utcStart, Engine::TimeSpan utcOffset, bool wallClockMoves)
-        : wall(utcStart, utcOffset), _wallClockMoves(wallClockMoves) {}
-    // A frame of `delta` real seconds begins.
-    void Frame(double delta);
-
-    Engine::FakeWallClock wall;
-    Engine::FakeMonotonicClock realTime;
-
-private:
-    bool _wallClockMoves;
-};
 
 // Collects what every level of a session ends with, as the judge decides it.
 class ResultCollector {
@@ -76,10 +61,6 @@ private:
     TapeClocks* _clocks;
     std::optional<ResultCollector> _results;
 };
-
-// Hands one tape entry other than a frame to the session, as it first reached it (tap, key, resize, pause,
-// quit).
-void FeedEntry(GameSession& session, const Engine::TapeEntry& entry);
 
 // A replay: a new session on the recording's start, ready to be fed its tape.
 class ShowMe;

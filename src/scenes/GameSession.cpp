@@ -269,8 +269,8 @@ void GameSession::RegisterScenes() {
     _world->RegisterScene(SplashScene, [this](Engine::Scene& scene) { BuildSplashScene(scene, *_content); });
     _sceneSource->SetFiles(ConsentScene, {"layouts/consent.json"});
     _sceneSource->SetFiles(SplashScene, {"layouts/splash.json"});
-    _mapBuilder =
-        MakeMapSceneBuilder(*_content, MapSceneOptions{_options.audio != nullptr, _options.tutorials});
+    _mapBuilder = MakeMapSceneBuilder(
+        *_content, MapSceneOptions{_options.audio != nullptr, _options.tutorials, _options.canQuit});
     _world->RegisterScene(SceneLoader::MapScene, [this](Engine::Scene& scene) { _mapBuilder->Build(scene); });
     _sceneSource->SetFiles(SceneLoader::MapScene, {"layouts/map.json"});
     for (const auto& [restNum, restaurant] : _content->Restaurants()) {

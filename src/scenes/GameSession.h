@@ -99,6 +99,8 @@ struct SessionOptions {
     Engine::EnvironmentLookup environment;
     // Opens web pages (the window build's desktop browser); null: pages are only recorded.
     Engine::BrowserOpener* browser = nullptr;
+    // The game may end itself (a window closes; a web page cannot): the map's back key offers to quit.
+    bool canQuit = true;
 };
 
 class GameSession {

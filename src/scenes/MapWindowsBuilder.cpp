@@ -147,7 +147,7 @@ void BuildPrivacyWindow(Engine::Scene& scene, Engine::GameObject& canvasObject, 
 }  // namespace
 
 MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
-                           bool sounds) {
+                           bool sounds, bool quitPrompt) {
     auto& container = scene.GetContainer();
     const TextTable& texts = content.Texts();
     MapWindows built;
@@ -209,6 +209,9 @@ MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObjec
         scene, canvasObject, RequiredWindowLayout(content, "aderror"), texts, "RewardedAdErrorWindow", w);
     container.Bind(adError);
 
+    if (!quitPrompt) {
+        return built;
+    }
     // The quit prompt is a plain object over everything, not a window: the back key's answer on the map.
     const auto quit = BuildUiLayout(scene, canvasObject, RequiredWindowLayout(content, "quit"), texts);
     quit.Object("QuitPrompt").AddComponent<Engine::Canvas>().SetOverrideSorting(true);

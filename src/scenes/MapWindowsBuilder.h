@@ -32,9 +32,10 @@ struct MapWindows {
     UI::SettingsPopup* settings = nullptr;
 };
 
-// With `sounds` (a sound device), the windows' effects are heard.
+// With `sounds` (a sound device), the windows' effects are heard; with `quitPrompt`, the back key with no
+// window open asks whether to quit the game.
 MapWindows BuildMapWindows(Engine::Scene& scene, Engine::GameObject& canvasObject, const GameContent& content,
-                           bool sounds = false);
+                           bool sounds = false, bool quitPrompt = true);
 // The lives view on a widget (with "Heart/Count" and "Timer"; a tap opens the refill popup), bound in the
 // scene's container; it initialises itself unless the map's list does.
 UI::LivesView& AttachLivesView(const UiWidgets& widgets, const std::string& path,

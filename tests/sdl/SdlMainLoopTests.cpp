@@ -188,6 +188,20 @@ TEST_F(SdlMainLoopTest, FocusAndMinimisingPauseOnceAndClosingQuits) {
     EXPECT_EQ(recorder->calls.back(), "quit");
 }
 
+TEST_F(SdlMainLoopTest, AMinimisingToldByThePlatformPausesAtOnceAndAgreesWithTheFocus) {
+    loop.SetMinimised(true);
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"paused"}));  // before any frame
+    loop.SetMinimised(true);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    loop.RunFrame(1.0 / 60.0);
+    loop.SetMinimised(false);  // focus is still away
+    EXPECT_TRUE(loop.Paused());
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    loop.RunFrame(1.0 / 60.0);
+    EXPECT_FALSE(loop.Paused());
+    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"paused", "resumed"}));
+}
+
 TEST_F(SdlMainLoopTest, EachFrameTicksTheWorldAndPresentsTheCollectedList) {
     int collected = 0;
     SdlMainLoop drawing(

@@ -88,6 +88,20 @@ export class GamePage {
     }, query, args);
   }
 
+  // Waits for that many animation frames.
+  frames(count) {
+    return this.page.evaluate((n) => new Promise((resolve) => {
+      const step = (left) => (left > 0 ? requestAnimationFrame(() => step(left - 1)) : resolve());
+      step(n);
+    }), count);
+  }
+
+  // Presses the page near its top, clear of any window's buttons.
+  touchNearTop(press) {
+    const { width, height } = this.page.viewport();
+    return press(width / 2, height / 8);
+  }
+
   scene() { return this.ask('zz_web_scene'); }
   window() { return this.ask('zz_web_window'); }
   mapNext() { return this.ask('zz_web_map_next'); }
@@ -113,9 +127,47 @@ export class GamePage {
     throw new Error(`no way to press by ${kind}`);
   }
 
+  // From a first start to level 1 running: the consent step, the map's first truck, the briefing's Play
+  // and the start screen, every press made by press.
+  async startFirstLevel(press) {
+    await this.until('the consent step', 'zz_web_scene', [], (scene) => scene === 'Consent');
+    await this.touchObject('Accept', press);
+    await this.until('the map', 'zz_web_scene', [], (scene) => scene === 'MapScene');
+    const next = await this.mapNext();
+    if (next !== '1') throw new Error(`a first start's map offers level "${next}", not 1`);
+    await this.touchObject('MapUI/Map/Trucks/Truck1/Play', press);
+    await this.touchButton('BriefingWindow', 'Play', press);
+    await this.touchObject('StartScreen', press);
+  }
+
+  // Plays the level on screen as a player who serves one client, tutorial included, and then stops; the
+  // level goes on (to be lost).
+  async serveOneThenStop(press) {
+    const servedOne = async () =>
+      (await this.ask('zz_web_goal')) === '1' && (await this.ask('zz_web_tutorial')) === 'none';
+    const played = await this.playLevel(press, { stopWhen: servedOne });
+    if (played.window) throw new Error(`the level ended with ${played.window} before the player stopped`);
+  }
+
+  untilLost() {
+    return this.until('the lose window', 'zz_web_window', [], (window) => window === 'LoseWindow', 120);
+  }
+
+  // Hides the page (hidden true: another tab, the phone's home screen) or shows it again, as the browser
+  // tells a page.
+  setHidden(hidden) {
+    return this.page.evaluate((value) => {
+      Object.defineProperty(document, 'hidden', { value, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: value ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  }
+
   // Plays the level on screen to its end: the game's player bot says where it would tap, and press taps
-  // there through the browser's input. Returns the window the level ended with and the taps made.
-  async playLevel(press, seconds = 240) {
+  // there through the browser's input. Returns the window the level ended with and the taps made. With
+  // stopWhen (an async check made every frame), the player stops tapping once it holds (window is then
+  // null) and the level goes on by itself.
+  async playLevel(press, { seconds = 240, stopWhen = null } = {}) {
     await this.page.waitForFunction(() => Module.ccall('zz_web_start_bot', 'number', ['number', 'string'],
                                                        [Module.zzGamePointer, 'perfect']) === 1,
                                     { polling: 'raf', timeout: 60000 });
@@ -133,9 +185,10 @@ export class GamePage {
         Module._free(out);
         resolve({ at });
       })));
-      if (next.window) {
+      const stopped = !next.window && stopWhen !== null && await stopWhen();
+      if (next.window || stopped) {
         await this.page.evaluate(() => Module.ccall('zz_web_stop_bot', null, ['number'], [Module.zzGamePointer]));
-        return { window: next.window, taps };
+        return { window: next.window || null, taps };
       }
       if (next.at) {
         await press(next.at.x, next.at.y);

@@ -1,7 +1,8 @@
 // Screenshots and figures of the web build (not a test), in one run:
 //   xvfb-run -a node tests/web/figures.mjs OUT_FOLDER [--native build/release/src/app/zuzuvidi] [--starts 5]
-// - At 1280 x 720 (the mouse) and at 412 x 915 (a phone, touch emulated, every press a touch): the map, a
-//   running level and the win window as web-<size>-<moment>.png in OUT_FOLDER, and the frame times over
+// - At 1280 x 720 (the mouse) and at 412 x 915 (a phone, touch emulated, every press a touch): the consent
+//   step, the map, a running level and the win window, and a lost level 1's lose window and its first
+//   moment replayed ("show me"), as web-<size>-<moment>.png in OUT_FOLDER, and the frame times over
 //   level 1 (from one animation frame to the next, and the game's own work in each).
 // - Start-up of a returning player (the consent given), to the first frame shown with the map in place: in
 //   Chromium with the browser's cache emptied and after a page reload (cache and IndexedDB warm), against
@@ -47,10 +48,6 @@ const median = (values) => {
   const middle = Math.floor(sorted.length / 2);
   return Math.round(sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2);
 };
-const frames = (page, count) => page.evaluate((n) => new Promise((resolve) => {
-  const step = (left) => (left > 0 ? requestAnimationFrame(() => step(left - 1)) : resolve());
-  step(n);
-}), count);
 
 // Records the time between animation frames in the page until stop() is called.
 async function recordFrameGaps(page) {
@@ -83,9 +80,10 @@ async function playAndShoot(browser, url, size) {
   const press = game.presser(size.kind);
   const shot = (moment) => game.page.screenshot({ path: path.join(out, `web-${size.name}-${moment}.png`) });
   await game.until('the consent step', 'zz_web_scene', [], (scene) => scene === 'Consent');
+  await shot('consent');
   await game.touchObject('Accept', press);
   await game.until('the map', 'zz_web_scene', [], (scene) => scene === 'MapScene');
-  await frames(game.page, 60);
+  await game.frames(60);
   await shot('map');
   await game.touchObject('MapUI/Map/Trucks/Truck1/Play', press);
   await game.touchButton('BriefingWindow', 'Play', press);
@@ -98,13 +96,32 @@ async function playAndShoot(browser, url, size) {
   const played = await level;
   const { gaps, work } = await stop();
   if (played.window !== 'WinWindow') throw new Error(`level 1 ended with ${played.window}`);
-  await frames(game.page, 90);  // the window's entrance
+  await game.frames(90);  // the window's entrance
   await shot('win');
   await game.touchButton('WinWindow', 'Continue', press);
   await game.until('the map after the level', 'zz_web_scene', [], (scene) => scene === 'MapScene');
   await game.page.waitForFunction(() => window.zzGame.saves > 0 && window.zzGame.written === window.zzGame.saves,
                                   { polling: 'raf', timeout: 30000 });
   return { game, level: { taps: played.taps, frameGap: summary(gaps), frameWork: summary(work) } };
+}
+
+// Loses level 1 from a first start (one client served, the tutorial's, then nothing) and replays the lose
+// window's first moment, taking the lose window and the replay a second into it.
+async function loseAndShoot(browser, url, size) {
+  const game = await GamePage.open(browser, url, size.viewport);
+  const press = game.presser(size.kind);
+  const shot = (moment) => game.page.screenshot({ path: path.join(out, `web-${size.name}-${moment}.png`) });
+  await game.startFirstLevel(press);
+  await game.serveOneThenStop(press);
+  await game.untilLost();
+  await game.frames(90);  // the window's entrance
+  await shot('lose');
+  await game.touchButton('LoseWindow', 'ShowMe1', press);
+  await game.until('the replay drawn', 'zz_web_replay', [], (replay) => replay === 'drawn', 30);
+  await game.frames(60);
+  await shot('show-me');
+  await game.until('the replay run out', 'zz_web_replay', [], (replay) => replay === 'none', 30);
+  await game.page.close();
 }
 
 async function mapFrameMs(game) {
@@ -147,6 +164,14 @@ try {
   for (const size of sizes) {
     const chromium = await openBrowser();
     try {
+      await loseAndShoot(chromium.browser, served.url, size);
+    } finally {
+      await chromium.close();
+    }
+  }
+  for (const size of sizes) {
+    const chromium = await openBrowser();
+    try {
       const { game, level } = await playAndShoot(chromium.browser, served.url, size);
       results.levels[size.name] = level;
       if (size.name === '1280x720') {
@@ -177,7 +202,7 @@ try {
   const cdp = await game.page.createCDPSession();
   // Each start begins from a settled page (its art drawn, nothing left to do), as the native ones do from
   // an ended process.
-  const settle = () => frames(game.page, 120);
+  const settle = () => game.frames(120);
   for (let round = 0; round < starts; ++round) {
     await settle();
     await cdp.send('Network.clearBrowserCache');

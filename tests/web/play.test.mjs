@@ -1,7 +1,8 @@
 // The web build in headless Chromium. On a phone (412 x 915, touch emulated) a first start goes through the
 // consent step to the map, level 1 is opened through the map's truck and the briefing and cooked to a win,
-// every press a touch; after a reload the map offers level 2 without asking for consent again. At
-// 1280 x 720 the same first level is played with the mouse.
+// every press a touch; after a reload the map offers level 2 without asking for consent again. A level lost
+// on the phone replays its moments from the lose window. At 1280 x 720 the first level is played with the
+// mouse.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -22,14 +23,7 @@ after(() => served?.server.close());
 // From the first start to a won level 1, every press made by `kind`; back on the map after the win.
 async function winFirstLevel(game, kind) {
   const press = game.presser(kind);
-  await game.until('the consent step', 'zz_web_scene', [], (scene) => scene === 'Consent');
-  await game.touchObject('Accept', press);
-  await game.until('the map', 'zz_web_scene', [], (scene) => scene === 'MapScene');
-  assert.equal(await game.mapNext(), '1');
-
-  await game.touchObject('MapUI/Map/Trucks/Truck1/Play', press);
-  await game.touchButton('BriefingWindow', 'Play', press);
-  await game.touchObject('StartScreen', press);
+  await game.startFirstLevel(press);
   const played = await game.playLevel(press);
   assert.equal(played.window, 'WinWindow', `level 1 ended with ${played.window} after ${played.taps} taps`);
   await game.touchButton('WinWindow', 'Continue', press);
@@ -49,6 +43,47 @@ test('level 1 is played by touch on a phone and the progress outlives a reload',
     assert.notEqual(first, 'Consent', 'the consent choice was kept');
     await game.until('the map after the reload', 'zz_web_scene', [], (scene) => scene === 'MapScene');
     assert.equal(await game.mapNext(), '2', 'the won level was kept');
+  } finally {
+    await chromium.close();
+  }
+});
+
+// A phone's player cooks the tutorial's burger and stops. Sent to the home screen meanwhile, the page
+// pauses the level at once and holds a life until it is back. Then level 1 is lost; the lose window's
+// "show me" replays its moment in place of the game, and the lose window is back afterwards, once by a
+// touch that ends the replay and once by the replay running out.
+test('a lost level shows its moments again by touch on a phone', async () => {
+  const chromium = await openBrowser();
+  try {
+    const game = await GamePage.open(chromium.browser, served.url, phone);
+    const press = game.presser('touch');
+    await game.startFirstLevel(press);
+    await game.serveOneThenStop(press);
+    const lives = Number(await game.ask('zz_web_lives'));
+    await game.setHidden(true);
+    assert.equal(Number(await game.ask('zz_web_lives')), lives - 1, 'a hidden page holds a life of the level');
+    await game.setHidden(false);
+    assert.equal(Number(await game.ask('zz_web_lives')), lives, 'the life is back with the page');
+    await game.touchButton('PausePopup', 'HideButton', press);
+    await game.untilLost();
+
+    const moment = Number(await game.until('the first moment', 'zz_web_moment', ['1'], (time) => time !== ''));
+    await game.touchButton('LoseWindow', 'ShowMe1', press);
+    await game.until('the replay drawn', 'zz_web_replay', [], (replay) => replay === 'drawn', 30);
+    assert.equal(await game.window(), 'ShowMeWindow');
+    const from = Number(await game.ask('zz_web_replay_time'));
+    assert.ok(from <= moment, `the replay began at ${from} s, after its moment at ${moment} s`);
+    await game.until('the replay at its moment', 'zz_web_replay_time', [],
+                     `(time) => time !== '' && Number(time) >= ${moment}`, 30);
+    await game.touchNearTop(press);
+    await game.until('the replay closed by a touch', 'zz_web_replay', [], (replay) => replay === 'none', 30);
+    await game.until('the lose window again', 'zz_web_window', [], (window) => window === 'LoseWindow', 30);
+    await game.frames(40);  // the replay's window fades out, taking taps until it has gone
+
+    await game.touchButton('LoseWindow', 'ShowMe1', press);
+    await game.until('the replay drawn again', 'zz_web_replay', [], (replay) => replay === 'drawn', 30);
+    await game.until('the replay run out', 'zz_web_replay', [], (replay) => replay === 'none', 30);
+    assert.equal(await game.window(), 'LoseWindow');
   } finally {
     await chromium.close();
   }

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/ShowMe.h"
+#include "app/web/WebBrowserOpener.h"
 #include "engine/Event.h"
 #include "engine/audio/AudioClipCatalogue.h"
+#include "engine/sdl/InputForwarder.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlMainLoop.h"
 #include "engine/sdl/SdlWindow.h"
@@ -20,10 +23,16 @@ namespace Zuzuvidi::Web {
 
 struct WebGame {
     Engine::SteadyMonotonicClock steadyClock;
+    WebBrowserOpener browser;
     std::unique_ptr<Engine::Sdl::SdlWindow> window;
     std::unique_ptr<Engine::Sdl::SdlAudio> audio;
     Engine::AudioClipCatalogue clips;
     std::unique_ptr<GameSession> session;
+    // The lose window's "show me": the level on screen is kept from its start, and while a moment of it is
+    // replayed the page draws the replay in place of the game.
+    App::ShowMe* showMe = nullptr;
+    bool drewReplay = false;  // whether the last frame drawn was a replay's
+    std::unique_ptr<Engine::Sdl::InputForwarder> forwarder;
     std::unique_ptr<Engine::Sdl::SdlMainLoop> loop;
     double lastFrameMs = 0.0;
     bool shownFirstFrame = false;

@@ -15,6 +15,7 @@
 #include "engine/ContentErrors.h"
 #include "engine/Scene.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/SceneDrawing.h"
 #include "scenes/GameContent.h"
 
 using Zuzuvidi::Web::AimBot;
@@ -68,6 +69,22 @@ void RunFrame(void* argument) {
     }
 }
 
+// Tells the game at once when the page is hidden (another tab, the phone's home screen) or shown again,
+// as the window build hears its window minimised and restored: a hidden page gets no animation frames, so
+// the next frame would come too late (a closed tab never gets one).
+void FollowPageVisibility(WebGame* page) {
+    EM_ASM(
+        {
+            const game = $0;
+            document.addEventListener(
+                'visibilitychange', function() {
+                    Module.ccall('zz_web_page_visible', null, [ 'number', 'number' ],
+                                 [ game, document.hidden ? 0 : 1 ]);
+                });
+        },
+        page);
+}
+
 int Fail(const std::string& message) {
     std::cerr << message << "\n";
     EM_ASM(
@@ -81,6 +98,11 @@ int Fail(const std::string& message) {
 
 }  // namespace
 
+// The page was hidden (visible 0) or shown again: the window's minimising and restoring, handled now.
+extern "C" EMSCRIPTEN_KEEPALIVE void zz_web_page_visible(WebGame* game, int visible) {
+    game->loop->SetMinimised(visible == 0);
+}
+
 int main() {
     std::string folderError;
     if (!Engine::EnsureDataFolder(SaveFolder, folderError)) {
@@ -92,6 +114,11 @@ int main() {
     options.contentRoot = ContentRoot;
     options.seed = static_cast<std::uint64_t>(std::time(nullptr));
     options.realTime = &game->steadyClock;
+    // A first-time player meets the tutorials, as in the window build.
+    options.tutorials = true;
+    options.browser = &game->browser;
+    // A page is left by closing its tab: the game cannot end itself there, so it never offers to.
+    options.canQuit = false;
 
     Engine::Sdl::WindowOptions windowOptions;
     PageSize(windowOptions.width, windowOptions.height);
@@ -122,9 +149,19 @@ int main() {
     if (!game->session->StartupNotice().empty()) {
         std::cerr << game->session->StartupNotice() << "\n";
     }
+    // Every level is kept from its start, so the lose window can show its moments again.
+    game->showMe = &Zuzuvidi::App::InstallShowMe(*game->session);
     game->session->Launch();
-    game->loop = std::make_unique<Engine::Sdl::SdlMainLoop>(game->session->World(), *game->window,
-                                                            game->session->Input());
+    game->forwarder = std::make_unique<Engine::Sdl::InputForwarder>(game->session->Input());
+    WebGame* drawn = game.get();
+    game->loop = std::make_unique<Engine::Sdl::SdlMainLoop>(
+        game->session->World(), *game->window,
+        [drawn](Engine::World& world, Engine::Vector2 size, Engine::DrawList& list) {
+            Engine::World& onScreen = drawn->showMe->WorldOnScreen();
+            drawn->drewReplay = &onScreen != &world;
+            Engine::CollectDrawList(onScreen, size, list);
+        },
+        game->forwarder.get());
     // The page owns the game from here on: main returns into the browser, which calls RunFrame on every
     // animation frame for as long as the page is open.
     WebGame* page = game.release();
@@ -133,6 +170,7 @@ int main() {
             page->mapFrame = page->loop->PresentedFrames() + 1;
         }
     });
+    FollowPageVisibility(page);
     EM_ASM({ Module.zzGamePointer = $0; }, page);
     emscripten_set_main_loop_arg(RunFrame, page, 0, 0);
     return 0;

@@ -1,10 +1,13 @@
 // What the browser test asks the page's game: where on the page a button or object is (so it can touch it
-// there), which scene and window show, what the map's first truck offers, and a bot that says where to tap
-// to cook a level, which the test then touches or clicks. The page's script calls these with the game's
-// address.
+// there), which scene and window show, what the map's first truck offers, the player's lives, how the level
+// on screen and its tutorial stand, the lose window's moments and their replay, and a bot that says where
+// to tap to cook a level, which the test then touches or clicks. The page's script calls these with the
+// game's address.
 
 #include <emscripten.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,8 +18,13 @@
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "level/outcome/WinLose.h"
+#include "meta/debrief/DebriefLines.h"
 #include "meta/windows/WindowQueries.h"
+#include "progress/ProgressManager.h"
+#include "scenes/bot/LevelRun.h"
 #include "scenes/bot/ScreenPoints.h"
+#include "scenes/bot/TutorialGuide.h"
 #include "scenes/map/MapQueries.h"
 
 using Zuzuvidi::Web::WebGame;
@@ -34,6 +42,13 @@ bool PagePoint(const WebGame& game, const std::optional<Engine::Vector2>& screen
     out[0] = (static_cast<float>(viewport.x) + screen->x) * toCss;
     out[1] = (static_cast<float>(viewport.y) + screen->y) * toCss;
     return true;
+}
+
+const char* Seconds(WebGame& game, float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(seconds));
+    game.answer = text;
+    return game.answer.c_str();
 }
 
 }  // namespace
@@ -76,6 +91,59 @@ EMSCRIPTEN_KEEPALIVE const char* zz_web_map_next(WebGame* game) {
     const auto look = Zuzuvidi::LookAtMapTruck(game->session->World(), 1);
     game->answer = look ? look->levelText : "";
     return game->answer.c_str();
+}
+
+// The level's goal so far ("1" client served), or "" when no level is on the screen.
+EMSCRIPTEN_KEEPALIVE const char* zz_web_goal(WebGame* game) {
+    const auto* judge = Zuzuvidi::Bot::CurrentLevel(*game->session) != nullptr
+                            ? game->session->World().ActiveScene().FindObjectOfType<Zuzuvidi::WinLose>(true)
+                            : nullptr;
+    game->answer = judge != nullptr ? std::to_string(judge->CurrentGoalCount()) : "";
+    return game->answer.c_str();
+}
+
+// The player's lives.
+EMSCRIPTEN_KEEPALIVE const char* zz_web_lives(WebGame* game) {
+    game->answer = std::to_string(game->session->Progress().GetLives());
+    return game->answer.c_str();
+}
+
+// What a running tutorial asks of the player: "none", "wait" or "tap".
+EMSCRIPTEN_KEEPALIVE const char* zz_web_tutorial(WebGame* game) {
+    using Kind = Zuzuvidi::Bot::TutorialPrompt::Kind;
+    const Kind kind = Zuzuvidi::Bot::ReadTutorialPrompt(game->session->World()).kind;
+    game->answer = kind == Kind::Tap ? "tap" : kind == Kind::Wait ? "wait" : "none";
+    return game->answer.c_str();
+}
+
+// The level second the lose window's moment N (from 1) began at, or "" when it has no such moment.
+EMSCRIPTEN_KEEPALIVE const char* zz_web_moment(WebGame* game, const char* number) {
+    const auto* lines =
+        game->session->World().ActiveScene().FindObjectOfType<Zuzuvidi::Debrief::DebriefLines>(true);
+    const long index = std::strtol(number, nullptr, 10) - 1;
+    if (lines == nullptr || index < 0 || static_cast<std::size_t>(index) >= lines->Shown().size()) {
+        game->answer.clear();
+        return game->answer.c_str();
+    }
+    return Seconds(*game, lines->Shown()[static_cast<std::size_t>(index)].time);
+}
+
+// Whether a moment is being replayed: "none"; "showing" while the page still draws the game; "drawn" once
+// the page draws the replay in its place.
+EMSCRIPTEN_KEEPALIVE const char* zz_web_replay(WebGame* game) {
+    const bool showing = game->showMe->Replayer().Showing();
+    game->answer = !showing ? "none" : game->drewReplay ? "drawn" : "showing";
+    return game->answer.c_str();
+}
+
+// The replayed level's second, or "" when no replay shows.
+EMSCRIPTEN_KEEPALIVE const char* zz_web_replay_time(WebGame* game) {
+    Zuzuvidi::App::MomentReplayer& replayer = game->showMe->Replayer();
+    if (!replayer.Showing()) {
+        game->answer.clear();
+        return game->answer.c_str();
+    }
+    return Seconds(*game, replayer.ReplaySeconds());
 }
 
 EMSCRIPTEN_KEEPALIVE int zz_web_object_point(WebGame* game, const char* path, float* out) {

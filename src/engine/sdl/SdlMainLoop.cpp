@@ -55,6 +55,14 @@ void SdlMainLoop::UpdatePaused() {
     }
 }
 
+void SdlMainLoop::SetMinimised(bool minimised) {
+    _minimised = minimised;
+    if (!minimised) {
+        _redraw.Invalidate();
+    }
+    UpdatePaused();
+}
+
 int SdlMainLoop::FingerPointer(long long fingerId, bool release) {
     auto found = _fingers.find(fingerId);
     int pointer = 0;

@@ -64,6 +64,9 @@ public:
 
     // Handles the pending window events only.
     void PumpEvents();
+    // The window minimised or restored as the platform tells it outside the window's events (a web page
+    // hidden or shown again): the world hears the pause or the resume now, not at the next frame.
+    void SetMinimised(bool minimised);
     bool Paused() const { return _focusLost || _minimised; }
     const DrawList& LastFrame() const { return _list; }
 

@@ -68,7 +68,7 @@ public:
         const auto widgets = BuildUiLayout(scene, canvasObject, *layout, _content.Texts());
         // The windows the map opens, over the map; the upgrade shop after them, so it finds their
         // not-enough window.
-        BuildMapWindows(scene, canvasObject, _content, _options.music);
+        BuildMapWindows(scene, canvasObject, _content, _options.music, _options.quitPrompt);
         BuildUpgradeShop(scene, canvasObject, _content);
         // The daily quests, gifts and achievements: their buttons and windows.
         BuildDailyWindows(scene, _content);

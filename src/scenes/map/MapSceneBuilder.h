@@ -28,6 +28,8 @@ struct MapSceneOptions {
     bool music = false;  // only with a sound device
     // The map tutorials run for a player who has not completed them.
     bool tutorials = false;
+    // The back key with no window open asks whether to quit the game.
+    bool quitPrompt = true;
 };
 
 // The map of layouts/map.json: the three trucks with their play buttons, badges and reward effects, the

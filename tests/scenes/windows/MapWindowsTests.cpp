@@ -219,6 +219,29 @@ TEST(ExitDetector, TheBackKeyWithNoWindowOpenTogglesTheQuitPrompt) {
     EXPECT_TRUE(f.session->World().QuitRequested());
 }
 
+// A game that cannot end itself (a web page: it would only stop and leave the page still) builds no quit
+// prompt on the map, and the back key never quits it; one that can keeps the prompt.
+TEST(ExitDetector, TheMapOffersToQuitOnlyWhenTheGameCanEndItself) {
+    for (const bool canQuit : {true, false}) {
+        SCOPED_TRACE(canQuit ? "can quit" : "cannot quit");
+        SessionOptions options;
+        options.canQuit = canQuit;
+        Engine::ContentErrors errors;
+        auto session = GameSession::Create(options, errors);
+        ASSERT_NE(session, nullptr) << errors.ToString();
+        session->LoadMap();
+        session->Advance(1.0);
+        EXPECT_EQ(session->World().ActiveScene().FindObject("MapUI/QuitPrompt") != nullptr, canQuit);
+        if (!canQuit) {
+            for (int press = 0; press < 3; ++press) {
+                session->Input().InjectKeyDown(Engine::Key::Escape);
+                session->Advance(0.3);
+            }
+            EXPECT_FALSE(session->World().QuitRequested());
+        }
+    }
+}
+
 TEST(SettingsPopup, SwitchesTheLanguageAndTheSettingsButtonKeepsItsGearWhileWindowsAreOpen) {
     MapWindowsFixture f;
     f.Open();
