@@ -61,8 +61,10 @@ export async function openBrowser() {
 export class GamePage {
   constructor(page) { this.page = page; }
 
-  static async open(browser, url, viewport) {
+  // prepare(page), when given, runs before the page loads (to set the browser up for it).
+  static async open(browser, url, viewport, prepare = null) {
     const page = await browser.newPage();
+    if (prepare) await prepare(page);
     const messages = [];
     page.on('console', (message) => messages.push(message.text()));
     page.on('pageerror', (error) => messages.push(String(error)));
@@ -112,9 +114,10 @@ export class GamePage {
       const handle = await this.page.waitForFunction((name, values, wanted) => {
         const answer = Module.ccall(name, 'string', ['number', ...values.map(() => 'string')],
                                     [Module.zzGamePointer, ...values]);
-        return new Function('answer', `return (${wanted})(answer)`)(answer) ? answer : null;
+        // Wrapped, so an accepted empty answer ends the wait too.
+        return new Function('answer', `return (${wanted})(answer)`)(answer) ? { answer } : null;
       }, { polling: 'raf', timeout: seconds * 1000 }, query, args, accept.toString());
-      return handle.jsonValue();
+      return (await handle.jsonValue()).answer;
     } catch (error) {
       throw new Error(`timed out waiting for ${what} (${query} says "${await this.ask(query, ...args)}")`);
     }

@@ -1,8 +1,8 @@
 // The web build in headless Chromium. On a phone (412 x 915, touch emulated) a first start goes through the
 // consent step to the map, level 1 is opened through the map's truck and the briefing and cooked to a win,
 // every press a touch; after a reload the map offers level 2 without asking for consent again. A level lost
-// on the phone replays its moments from the lose window. At 1280 x 720 the first level is played with the
-// mouse.
+// on the phone replays its moments from the lose window. A save the browser has no room for is told to the
+// player and written once there is room. At 1280 x 720 the first level is played with the mouse.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -84,6 +84,37 @@ test('a lost level shows its moments again by touch on a phone', async () => {
     await game.until('the replay drawn again', 'zz_web_replay', [], (replay) => replay === 'drawn', 30);
     await game.until('the replay run out', 'zz_web_replay', [], (replay) => replay === 'none', 30);
     assert.equal(await game.window(), 'LoseWindow');
+  } finally {
+    await chromium.close();
+  }
+});
+
+// A browser with no room left for the page's storage: the first save cannot be written, the player is told,
+// and once there is room again the page's next try writes it, the banner goes and a reload finds the save.
+test('a save the browser has no room for is shown to the player and written once there is room', async () => {
+  const chromium = await openBrowser();
+  try {
+    const origin = new URL(served.url).origin;
+    let cdp;
+    const noRoom = async (page) => {
+      cdp = await page.createCDPSession();
+      await cdp.send('Storage.overrideQuotaForOrigin', { origin, quotaSize: 1 });
+    };
+    const game = await GamePage.open(chromium.browser, served.url, desktop, noRoom);
+    const press = game.presser('mouse');
+    await game.until('the consent step', 'zz_web_scene', [], (scene) => scene === 'Consent');
+    await game.touchObject('Accept', press);
+    const banner = await game.until('the save banner', 'zz_web_save_banner', [], (text) => text !== '', 30);
+    assert.match(banner, /no room/);
+    const stored = () => game.page.evaluate(() => window.zzGame);
+    assert.equal((await stored()).written, 0);
+
+    await cdp.send('Storage.overrideQuotaForOrigin', { origin });
+    await game.until('the banner gone', 'zz_web_save_banner', [], (text) => text === '', 30);
+    const { saves, written } = await stored();
+    assert.equal(written, saves, 'the try that landed holds every save');
+    await game.load();
+    assert.notEqual(await game.scene(), 'Consent', 'the consent choice was kept');
   } finally {
     await chromium.close();
   }

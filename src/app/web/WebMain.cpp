@@ -16,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/SceneDrawing.h"
+#include "engine/store/SqlitePreferenceStore.h"
 #include "scenes/GameContent.h"
 
 using Zuzuvidi::Web::AimBot;
@@ -103,6 +104,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zz_web_page_visible(WebGame* game, int visi
     game->loop->SetMinimised(visible == 0);
 }
 
+// How the page's last write of the save to the browser's storage went: 0 written, 1 no room left (the
+// browser's quota), 2 failed otherwise. The game shows a problem as it shows a save file it cannot write.
+extern "C" EMSCRIPTEN_KEEPALIVE void zz_web_storage_written(WebGame* game, int outcome) {
+    using Problem = Engine::PreferenceStore::SaveProblem;
+    if (auto* store = dynamic_cast<Engine::SqlitePreferenceStore*>(&game->session->Store())) {
+        store->SetCopyProblem(outcome == 0   ? Problem::None
+                              : outcome == 1 ? Problem::DiskFull
+                                             : Problem::Other);
+    }
+}
+
 int main() {
     std::string folderError;
     if (!Engine::EnsureDataFolder(SaveFolder, folderError)) {
@@ -171,7 +183,13 @@ int main() {
         }
     });
     FollowPageVisibility(page);
-    EM_ASM({ Module.zzGamePointer = $0; }, page);
+    EM_ASM(
+        {
+            Module.zzGamePointer = $0;
+            if (Module.zzGameStarted)
+                Module.zzGameStarted();
+        },
+        page);
     emscripten_set_main_loop_arg(RunFrame, page, 0, 0);
     return 0;
 }

@@ -1,8 +1,8 @@
 // What the browser test asks the page's game: where on the page a button or object is (so it can touch it
-// there), which scene and window show, what the map's first truck offers, the player's lives, how the level
-// on screen and its tutorial stand, the lose window's moments and their replay, and a bot that says where
-// to tap to cook a level, which the test then touches or clicks. The page's script calls these with the
-// game's address.
+// there), which scene and window show, what the map's first truck offers, the player's lives and save
+// banner, how the level on screen and its tutorial stand, the lose window's moments and their replay, and a
+// bot that says where to tap to cook a level, which the test then touches or clicks. The page's script
+// calls these with the game's address.
 
 #include <emscripten.h>
 
@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "level/outcome/WinLose.h"
 #include "meta/debrief/DebriefLines.h"
 #include "meta/windows/WindowQueries.h"
@@ -26,6 +27,7 @@
 #include "scenes/bot/ScreenPoints.h"
 #include "scenes/bot/TutorialGuide.h"
 #include "scenes/map/MapQueries.h"
+#include "scenes/views/SaveProblemBanner.h"
 
 using Zuzuvidi::Web::WebGame;
 
@@ -105,6 +107,16 @@ EMSCRIPTEN_KEEPALIVE const char* zz_web_goal(WebGame* game) {
 // The player's lives.
 EMSCRIPTEN_KEEPALIVE const char* zz_web_lives(WebGame* game) {
     game->answer = std::to_string(game->session->Progress().GetLives());
+    return game->answer.c_str();
+}
+
+// The text of the banner that tells the player their progress was not saved, or "" while it is hidden.
+EMSCRIPTEN_KEEPALIVE const char* zz_web_save_banner(WebGame* game) {
+    const auto* banner =
+        game->session->World().ProjectScene().FindObjectOfType<Zuzuvidi::Views::SaveProblemBanner>(true);
+    const bool shown = banner != nullptr && banner->panel != nullptr && banner->panel->ActiveInHierarchy() &&
+                       banner->text != nullptr;
+    game->answer = shown ? banner->text->GetText() : "";
     return game->answer.c_str();
 }
 

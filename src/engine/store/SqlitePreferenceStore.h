@@ -57,7 +57,13 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
-    SaveProblem LastSaveProblem() const override { return _saveProblem; }
+    // The file's own problem, else its copy's (SetCopyProblem).
+    SaveProblem LastSaveProblem() const override {
+        return _saveProblem != SaveProblem::None ? _saveProblem : _copyProblem;
+    }
+    // Where the platform keeps the file's lasting copy (a web page's browser storage), what went wrong the
+    // last time it was written; None once it was written again. The player hears of it as of the file's.
+    void SetCopyProblem(SaveProblem problem) { _copyProblem = problem; }
     bool Checkpoint() override;
     std::vector<PreferenceEntry> Entries() const override;
 
@@ -122,6 +128,7 @@ private:
     bool _unreadable = false;
     bool _reportedUnsaved = false;
     SaveProblem _saveProblem = SaveProblem::None;
+    SaveProblem _copyProblem = SaveProblem::None;
     std::filesystem::path _movedAsidePath;
     std::string _movedAsideReason;
 };
