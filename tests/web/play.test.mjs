@@ -2,7 +2,8 @@
 // consent step to the map, level 1 is opened through the map's truck and the briefing and cooked to a win,
 // every press a touch; after a reload the map offers level 2 without asking for consent again. A level lost
 // on the phone replays its moments from the lose window. A save the browser has no room for is told to the
-// player and written once there is room. At 1280 x 720 the first level is played with the mouse.
+// player and written once there is room. The privacy policy opens in a new tab. At 1280 x 720 the first
+// level is played with the mouse.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -115,6 +116,24 @@ test('a save the browser has no room for is shown to the player and written once
     assert.equal(written, saves, 'the try that landed holds every save');
     await game.load();
     assert.notEqual(await game.scene(), 'Consent', 'the consent choice was kept');
+  } finally {
+    await chromium.close();
+  }
+});
+
+// The privacy window's policy link opens the page of the game's settings in a new tab; the game's page stays.
+test('the privacy policy opens in a new tab', async () => {
+  const chromium = await openBrowser();
+  try {
+    const game = await GamePage.open(chromium.browser, served.url, desktop);
+    const press = game.presser('mouse');
+    await game.until('the consent step', 'zz_web_scene', [], (scene) => scene === 'Consent');
+    await game.touchObject('ConsentUI/PrivacyPolicy/Panel/MainScreen/Settings', press);
+    const policy = 'https://example.com/zuzuvidi/privacy-policy';  // content/settings.json
+    const opened = chromium.browser.waitForTarget((target) => target.url() === policy, { timeout: 30000 });
+    await game.touchObject('ConsentUI/PrivacyPolicy/Panel/SettingsScreen/PrivacyPolicyLink', press);
+    await opened;
+    assert.equal(await game.scene(), 'Consent');
   } finally {
     await chromium.close();
   }
