@@ -2,8 +2,8 @@
 // consent step to the map, level 1 is opened through the map's truck and the briefing and cooked to a win,
 // every press a touch; after a reload the map offers level 2 without asking for consent again. A level lost
 // on the phone replays its moments from the lose window. A save the browser has no room for is told to the
-// player and written once there is room. The privacy policy opens in a new tab. At 1280 x 720 the first
-// level is played with the mouse.
+// player and written once there is room. A second page waits for the first to close. The privacy policy
+// opens in a new tab. At 1280 x 720 the first level is played with the mouse.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -116,6 +116,35 @@ test('a save the browser has no room for is shown to the player and written once
     assert.equal(written, saves, 'the try that landed holds every save');
     await game.load();
     assert.notEqual(await game.scene(), 'Consent', 'the consent choice was kept');
+  } finally {
+    await chromium.close();
+  }
+});
+
+// A second page of the game waits while the first plays on the save, saying so, and starts on that page's
+// save once it is closed: two pages never write their own progress over each other's.
+test('a second page waits for the first to close and starts on its save', async () => {
+  const chromium = await openBrowser();
+  try {
+    const first = await GamePage.open(chromium.browser, served.url, desktop);
+    await first.until('the consent step', 'zz_web_scene', [], (scene) => scene === 'Consent');
+    await first.touchObject('Accept', first.presser('mouse'));
+    await first.until('the map', 'zz_web_scene', [], (scene) => scene === 'MapScene');
+    await first.page.waitForFunction(() => window.zzGame.saves > 0 && window.zzGame.written === window.zzGame.saves,
+                                     { polling: 'raf', timeout: 30000 });
+
+    const second = await chromium.browser.newPage();
+    await second.setViewport(desktop);
+    await second.goto(served.url);
+    await second.waitForFunction(() => window.zzGame.waitingForAnotherPage(), { timeout: 60000 });
+    await second.waitForFunction(() => document.getElementById('status').textContent.includes('another tab'),
+                                 { timeout: 60000 });
+    assert.equal(await second.evaluate(() => window.zzGame.firstFrameMs), null, 'the second page has not started');
+
+    await first.page.close();
+    const game = new GamePage(second);
+    await second.waitForFunction(() => window.zzGame.firstFrameMs !== null, { timeout: 60000 });
+    assert.notEqual(await game.scene(), 'Consent', 'the second page plays on the first one\'s save');
   } finally {
     await chromium.close();
   }
