@@ -50,7 +50,7 @@ test('level 1 is played by touch on a phone and the progress outlives a reload',
 });
 
 // A phone's player cooks the tutorial's burger and stops. Sent to the home screen meanwhile, the page
-// pauses the level at once and holds a life until it is back. Then level 1 is lost; the lose window's
+// pauses the level at once, holds a life and goes silent until it is back. Then level 1 is lost; the lose window's
 // "show me" replays its moment in place of the game, and the lose window is back afterwards, once by a
 // touch that ends the replay and once by the replay running out.
 test('a lost level shows its moments again by touch on a phone', async () => {
@@ -61,10 +61,15 @@ test('a lost level shows its moments again by touch on a phone', async () => {
     await game.startFirstLevel(press);
     await game.serveOneThenStop(press);
     const lives = Number(await game.ask('zz_web_lives'));
+    const sound = (state) => game.page.waitForFunction((wanted) => Module.SDL2.audioContext.state === wanted,
+                                                       { timeout: 10000 }, state);
+    await sound('running');
     await game.setHidden(true);
     assert.equal(Number(await game.ask('zz_web_lives')), lives - 1, 'a hidden page holds a life of the level');
+    await sound('suspended');
     await game.setHidden(false);
     assert.equal(Number(await game.ask('zz_web_lives')), lives, 'the life is back with the page');
+    await sound('running');
     await game.touchButton('PausePopup', 'HideButton', press);
     await game.untilLost();
 
