@@ -140,7 +140,24 @@ export class GamePage {
     if (next !== '1') throw new Error(`a first start's map offers level "${next}", not 1`);
     await this.touchObject('MapUI/Map/Trucks/Truck1/Play', press);
     await this.touchButton('BriefingWindow', 'Play', press);
-    await this.touchObject('StartScreen', press);
+    await this.tapToStart(press);
+  }
+
+  // Touches the level's start screen once it shows, and again (as a player would) if a touch left it
+  // standing: under load the first one has been seen to go unheard.
+  async tapToStart(press) {
+    // (The checks run in the page, so they are written out whole.)
+    for (let touch = 1; ; touch++) {
+      await this.until('the start screen', 'zz_web_object_shown', ['StartScreen'], (shown) => shown === '1', 60);
+      await this.touchObject('StartScreen', press);
+      try {
+        await this.until('the level started', 'zz_web_object_shown', ['StartScreen'], (shown) => shown === '0',
+                         5);
+        return;
+      } catch (error) {
+        if (touch === 3) throw error;
+      }
+    }
   }
 
   // Plays the level on screen as a player who serves one client, tutorial included, and then stops; the

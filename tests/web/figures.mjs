@@ -87,7 +87,7 @@ async function playAndShoot(browser, url, size) {
   await shot('map');
   await game.touchObject('MapUI/Map/Trucks/Truck1/Play', press);
   await game.touchButton('BriefingWindow', 'Play', press);
-  await game.touchObject('StartScreen', press);
+  await game.tapToStart(press);
   const stop = await recordFrameGaps(game.page);
   const level = game.playLevel(press);
   // A running level, some way in.

@@ -158,6 +158,13 @@ EMSCRIPTEN_KEEPALIVE const char* zz_web_replay_time(WebGame* game) {
     return Seconds(*game, replayer.ReplaySeconds());
 }
 
+// "1" while the object (a name or a path) is in the scene and shown, else "0".
+EMSCRIPTEN_KEEPALIVE const char* zz_web_object_shown(WebGame* game, const char* path) {
+    const Engine::GameObject* object = Zuzuvidi::Bot::FindSceneObject(game->session->World(), path);
+    game->answer = object != nullptr && object->ActiveInHierarchy() ? "1" : "0";
+    return game->answer.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int zz_web_object_point(WebGame* game, const char* path, float* out) {
     Engine::World& world = game->session->World();
     Engine::GameObject* object = Zuzuvidi::Bot::FindSceneObject(world, path);
